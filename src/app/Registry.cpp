@@ -1,0 +1,10 @@
+#include "app/Registry.h"
+
+namespace TileGame::Scripts {
+
+void RegisterComponents() {
+    RegisterEngineComponents();
+    RegisterFrameworkComponents();
+}
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,10 @@
+#include "app/Registry.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/core/Namespaces.h"
+
+namespace TileGame::Scripts {
+
+void RegisterFrameworkComponents() {
+}
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,53 @@
+/// What the game knows of the device it runs on, and its pause and quit events. The platform layer
+/// (or a test) fills this in and raises the events.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/reactive/Subject.h"
+
+namespace engine {
+
+enum class SystemLanguage { English, German, French, Japanese, Spanish, Portuguese };
+
+class Application {
+public:
+    static Application& Instance();
+
+    std::string persistentDataPath;  ///< Saves and downloaded updates; no trailing slash.
+    std::string packageAssetsPath;   ///< The read-only folder of the bundles; no trailing slash.
+    std::string deviceId;
+    SystemLanguage systemLanguage = SystemLanguage::English;
+    bool internetReachable = true;
+    bool developerMode = false;
+    int targetFrameRate = 60;
+    /// Opens a web or mail link through the system.
+    std::function<void(const std::string&)> openUrl = [](const std::string&) {};
+
+    Subject<bool> onPause;  ///< True when going to the background, false on return.
+    Subject<> onQuit;
+    Subject<> onScreenResized;
+
+    /// The game's picture in pixels, without any bars around it. Screen points start bottom left.
+    Vec2 ScreenSize() const { return mScreenSize; }
+    void SetScreenSize(Vec2 pixels);
+    /// The part of the screen that no cut-out covers: all of it on the desktop.
+    Rect SafeArea() const { return {Vec2(0.0f), mScreenSize}; }
+
+    /// Raises `onPause` when the state changes.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return mPaused; }
+
+    /// Asks the main loop to end after this frame.
+    void Quit() { mQuitRequested = true; }
+    bool QuitRequested() const { return mQuitRequested; }
+
+private:
+    Vec2 mScreenSize{1080.0f, 1920.0f};
+    bool mPaused = false;
+    bool mQuitRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+/// Whole-file reading and writing. Throughout the code, raw bytes travel in `std::string`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::Files {
+
+bool Exists(const std::string& path);
+/// None when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::string& path);
+/// Writes beside the file and renames, making missing folders. False leaves the old file whole.
+[[nodiscard]] bool Write(const std::string& path, std::string_view bytes);
+
+}  // namespace engine::Files

@@ -1,0 +1,53 @@
+/// The world: it owns every object and runs the components' callbacks.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    static Scene& Instance();
+
+    const std::vector<Transform*>& Roots() const { return mRoots; }
+    SceneObject* FindRoot(std::string_view name) const;
+
+    /// The first component of that kind on any object that is not being destroyed, or none.
+    template <class T>
+    T* FindComponent() const {
+        for (const Transform* root : mRoots) {
+            for (T* match : root->object().GetComponentsInChildren<T>(true)) {
+                if (!match->object().IsDestroyed()) return match;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Destroys every root that is not kept across scenes.
+    void Unload();
+
+    // The frame loop's steps.
+    void Update();
+    void LateUpdate();
+    void FlushDestroyed();
+    void Quit();
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Transform;
+
+    Scene();
+    template <class Call>
+    void Broadcast(Call call);
+    void Free(SceneObject& object);
+
+    std::vector<Transform*> mRoots;          // Owning, as is each transform's list of children.
+    std::vector<Ref<Component>> mScheduled;  // Waiting for `Start`, or updating.
+    std::vector<Ref<SceneObject>> mDoomed;
+};
+
+}  // namespace engine
