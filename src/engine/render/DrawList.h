@@ -1,0 +1,28 @@
+/// Everything that is shown, in the order of drawing.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class Camera;
+
+struct DrawItem {
+    Drawable* drawable = nullptr;
+    const Camera* camera = nullptr;  ///< None in a scene without cameras.
+    DrawOrder order;
+    DrawState state;
+
+    Affine WorldToScreen() const;
+};
+
+/// The running drawables that a camera sees, lowest first; transparent ones too.
+std::vector<DrawItem> CollectDrawItems();
+
+/// Whether `a` is drawn over `b`. An object stands where its first `Renderer` (its own or a
+/// descendant's) does, or else in the default layer at its own depth.
+bool DrawsAbove(const SceneObject& a, const SceneObject& b);
+
+}  // namespace engine

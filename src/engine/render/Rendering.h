@@ -1,0 +1,38 @@
+/// Draws the scene, into the window or off screen. The picture is `Application::ScreenSize()` large.
+#pragma once
+
+#include "engine/reactive/Subject.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Batcher;
+class Camera;
+
+namespace Rendering {
+
+/// Tells SDL what kind of GL context is needed; call before creating the window.
+void RequestContextAttributes();
+
+/// Draws into the current context's window, with the picture's lower left corner at `pictureOrigin`
+/// and bars around it. The caller swaps.
+void DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin);
+
+/// Draws off screen and waits for the result. Without a current context it makes a headless one, and
+/// throws `std::runtime_error` if it cannot. With `only`, just what that camera sees is drawn.
+void DrawOffscreen(const Camera* only = nullptr);
+/// `DrawOffscreen`, then the pixels.
+Bitmap Capture(const Camera* only = nullptr);
+
+/// Sorts, paints and batches a frame without drawing it, which is the processor's share of the work.
+void BatchOnly();
+
+/// Of the last frame drawn or batched.
+int DrawCalls();
+
+/// Raised after the scene is batched, for what goes on top of everything.
+Subject<Batcher*>& OnOverlay();
+
+}  // namespace Rendering
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+/// A picture that can be drawn. It stays in its compact form until it is first drawn, then moves to
+/// the GPU and frees that copy, so nothing needs a GL context before a frame is wanted.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+class Texture : public Asset {
+public:
+    /// Mipmap levels below the full picture. Sprites of one atlas must lie 2^this pixels apart.
+    static constexpr int kMipLevels = 3;
+
+    /// Yields the pixels when they are first needed; none when its data turns out to be corrupt.
+    using Source = std::function<std::optional<Bitmap>()>;
+
+    Texture(int width, int height, Source source, bool mipmapped = true);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
+
+    /// From PNG or JPEG bytes; none when their header is neither.
+    static TexturePtr FromEncoded(std::string encoded);
+    static TexturePtr FromBitmap(Bitmap bitmap, bool mipmapped = true);
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    Vec2 Size() const { return Vec2(mWidth, mHeight); }
+
+    /// Replaces a part, `y` rows below the top, of a texture that has no mipmaps.
+    void Patch(int x, int y, Bitmap bitmap);
+
+    // These need a GL context.
+    void Bind();
+    /// Whether no pixel is translucent, so that it can be drawn without blending.
+    bool Opaque();
+
+private:
+    struct PendingPatch {
+        int x, y;
+        Bitmap bitmap;
+    };
+
+    void Upload();
+
+    int mWidth;
+    int mHeight;
+    Source mSource;
+    bool mMipmapped;
+    bool mOpaque = false;
+    unsigned mHandle = 0;
+    std::vector<PendingPatch> mPatches;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+/// Draws a sprite in its rectangle; without one, plain colour.
+///
+///     Image: {sprite: tex_panel}                              # Sliced if the sprite has borders.
+///     Image: {sprite: tex_coin, fit: contain}                 # Or stretch, cover.
+///     Image: {sprite: tex_bar_fill_jade, fill: horizontal, fillAmount: 0.4}
+///     Image: {color: "#0b1f1ab3", raycastTarget: true}
+///
+/// An image whose node has no size takes its sprite's.
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageFit {
+    Auto,     ///< Sliced when the sprite has borders, otherwise stretched.
+    Stretch,  ///< Ignores the borders.
+    Contain,  ///< Keeps the aspect, inside the rectangle.
+    Cover,    ///< Keeps the aspect, fills the rectangle and is cropped to it.
+};
+
+/// How `fillAmount` applies: from the left, from the bottom, or clockwise from the top. A sliced bar
+/// gets shorter and keeps its ends; any other picture is cut.
+enum class ImageFill { Horizontal, Vertical, Radial };
+
+void ReadField(const Value& value, ImageFit& out);
+void ReadField(const Value& value, ImageFill& out);
+
+class Image : public Graphic {
+public:
+    SpritePtr sprite;
+    ImageFit fit = ImageFit::Auto;
+    /// Scales a sliced sprite's borders.
+    float borderScale = 1.0f;
+    ImageFill fill = ImageFill::Horizontal;
+    /// 0 to 1.
+    float fillAmount = 1.0f;
+    /// Fills from the right, from the top, or counter-clockwise.
+    bool fillReversed = false;
+    Blend blend = Blend::Normal;
+
+    void Bind(Fields& fields) override;
+    void Paint(Painter& painter) const override;
+    Vec2 PreferredSize(float maxWidth = 0.0f) const override;
+
+    /// Gives the rectangle the sprite's size; nothing without a sprite.
+    void SetNativeSize();
+
+protected:
+    void Awake() override;
+
+private:
+    bool Unsized() const;
+    bool Sliced() const;
+};
+
+}  // namespace engine

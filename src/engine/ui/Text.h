@@ -1,0 +1,95 @@
+/// A label. It wraps in its rectangle and, unless told otherwise, shrinks until it fits; a side of
+/// length 0 sets no limit.
+///
+///     Text: {text: "12", fontSize: 56, color: "#ffffff", align: left, verticalAlign: top,
+///            outline: {color: "#0a4634", width: 4}, shadow: {color: "#00000060", offset: [0, -4]},
+///            gradient: {top: "#fff0a0", bottom: "#fbc63f"}}
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// Outline and shadow keep their own colour and fade with the label's alpha.
+struct TextOutline {
+    Color color = kBlack;
+    float width = 0.0f;  ///< Canvas units; 0 for none.
+
+    void Bind(Fields& fields);
+};
+
+struct TextShadow {
+    Color color = kBlack.WithAlpha(0.35f);
+    Vec2 offset{0.0f};  ///< Zero for none.
+
+    void Bind(Fields& fields);
+};
+
+/// Runs down each line and is multiplied by the label's colour.
+struct TextGradient {
+    Color top;
+    Color bottom;
+
+    void Bind(Fields& fields);
+};
+
+class Text : public Graphic {
+public:
+    std::string text;  ///< UTF-8; "\n" breaks a line.
+    FontPtr font;      ///< None: `Font::Default()`.
+    /// The size, and the upper bound while `autoSize` is on.
+    float fontSize = 44.0f;
+    bool autoSize = true;
+    /// The lower bound; 0 means half of `fontSize`.
+    float minFontSize = 0.0f;
+    bool wrap = true;
+    TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    /// A factor of the normal distance between lines.
+    float lineSpacing = 1.0f;
+    TextOutline outline;
+    TextShadow shadow;
+    std::optional<TextGradient> gradient;
+
+    void Bind(Fields& fields) override;
+    void Paint(Painter& painter) const override;
+    /// At `fontSize`, without shrinking.
+    Vec2 PreferredSize(float maxWidth = 0.0f) const override;
+
+    /// Always up to date with the fields and the rectangle.
+    const TextLayout& Layout() const;
+    /// False when the text overflows its rectangle or the font lacks one of its characters.
+    bool Fits() const;
+
+    int CharacterCount() const { return static_cast<int>(Layout().characters.size()); }
+    /// False for spaces, line breaks and an index outside the text.
+    bool IsCharacterVisible(int index) const;
+    /// Draws one character away from its place until the offset is set back to zero.
+    void SetCharacterOffset(int index, Vec2 offset);
+    Vec2 CharacterOffset(int index) const;
+    void ClearCharacterOffsets() { mOffsets.clear(); }
+
+private:
+    struct CachedLayout {
+        TextRequest request;
+        TextLayout layout;
+
+        const TextLayout& For(TextRequest wanted);
+    };
+
+    TextRequest Request() const;
+    bool ScaleIsChanging(float pixelsPerUnit) const;
+
+    std::vector<Vec2> mOffsets;
+    mutable CachedLayout mShown;
+    mutable CachedLayout mPreferred;
+    mutable float mPaintedScale = 0.0f;
+    mutable long mPaintedFrame = -1;
+};
+
+}  // namespace engine
