@@ -1,0 +1,62 @@
+/// Typed values under text keys, kept in JSON files of the data folder (see Record.h for the types).
+///
+/// Every save replaces its file in one step and keeps the previous version as a backup. A damaged file
+/// is set aside, never overwritten, and its backup is used. Files are flushed to the disk when the
+/// application pauses or quits. Without a data folder the values live in memory only. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/Record.h"
+
+namespace engine {
+
+struct SaveSettings {
+    std::string path = "/SaveFile";  ///< Follows the data folder.
+    std::string password;            ///< The file is encrypted unless this is empty.
+};
+
+namespace SaveStore {
+
+/// False when another process has the data folder; otherwise it is ours until we exit.
+[[nodiscard]] bool ClaimDataFolder();
+
+bool KeyExists(std::string_view key, const SaveSettings& settings = {});
+/// Writes the key's file, keeping its other keys. A failure is reported and leaves the old file whole;
+/// the value stays in memory and goes out with the next write.
+bool SaveValue(std::string_view key, Value value, const SaveSettings& settings = {});
+bool DeleteKey(std::string_view key, const SaveSettings& settings = {});
+/// Hands the stored value to `read`, which marks it as damaged by throwing `DataError`; the backup's
+/// value is tried next. False when the key is absent or neither could be read.
+bool LoadValue(std::string_view key, const std::function<void(const Value&)>& read,
+               const SaveSettings& settings = {});
+
+/// Waits until everything written is on the disk.
+void Sync();
+
+template <class T>
+bool Save(std::string_view key, const T& value, const SaveSettings& settings = {}) {
+    return SaveValue(key, ToValue(value), settings);
+}
+
+/// Fields that the stored record lacks keep their values. False leaves `target` untouched.
+template <class T>
+bool LoadInto(std::string_view key, T& target, const SaveSettings& settings = {}) {
+    const auto read = [&](const Value& stored) {
+        T loaded = target;
+        FromValue(stored, loaded);
+        target = std::move(loaded);
+    };
+    return LoadValue(key, read, settings);
+}
+
+template <class T>
+T Load(std::string_view key, T fallback = {}, const SaveSettings& settings = {}) {
+    LoadInto(key, fallback, settings);
+    return fallback;
+}
+
+}  // namespace SaveStore
+}  // namespace engine
