@@ -6,21 +6,20 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# g++ 12 reports false -Wrestrict overlaps inside std::string concatenation.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# The last two are off because g++ 12 raises them falsely inside the standard library.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
+                    -Wno-maybe-uninitialized)
 
 set(TESSALY_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize")
 if(TESSALY_SANITIZERS)
-  # Instrumentation confuses the compiler's flow analysis; the default preset keeps that warning.
-  add_compile_options(-fsanitize=${TESSALY_SANITIZERS} -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_compile_options(-fsanitize=${TESSALY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TESSALY_SANITIZERS})
 endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let separate checkouts share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -37,6 +37,7 @@ public:
 
 private:
     friend class Component;
+    friend class ObjectTemplate;
     friend class SceneObject;
     friend class Transform;
 

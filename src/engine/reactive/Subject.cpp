@@ -1,0 +1,8 @@
+#include "engine/reactive/Subject.h"
+
+namespace engine {
+
+template class Subject<>;
+template class Subject<bool>;
+
+}  // namespace engine
