@@ -1,0 +1,34 @@
+#include "engine/anim/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+/// `member` lies inside `owner`, so it is there for as long as the tween runs.
+template <class T>
+Tween MemberTo(const Object& owner, T& member, T to, float seconds) {
+    const auto get = [&member] { return member; };
+    const auto set = [&member](T value) { member = value; };
+    return ValueTo(owner, get, set, to, seconds);
+}
+
+}  // namespace
+
+Tween ColorTo(Target<Drawable> drawable, Color color, float seconds) {
+    return MemberTo(*drawable, drawable->color, color, seconds);
+}
+
+Tween FadeTo(Target<Drawable> drawable, float alpha, float seconds) {
+    return MemberTo(*drawable, drawable->color.a, alpha, seconds);
+}
+
+Tween FadeTo(Target<CanvasGroup> group, float alpha, float seconds) {
+    return MemberTo(*group, group->alpha, alpha, seconds);
+}
+
+Tween FillTo(Target<Image> image, float amount, float seconds) {
+    return MemberTo(*image, image->fillAmount, amount, seconds);
+}
+
+}  // namespace engine
