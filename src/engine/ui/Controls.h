@@ -1,0 +1,8 @@
+/// Lets templates name the controls, the layouts and the collider.
+#pragma once
+
+namespace engine {
+
+void RegisterControlComponents();
+
+}  // namespace engine
