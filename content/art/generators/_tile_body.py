@@ -39,6 +39,11 @@ def block(top=BONE, back=JADE, shine=""):
     )
 
 
+def bold_edge(back=JADE):
+    """Goes under a block that is drawn small in an icon, to give it the icons' weight of line."""
+    return _slab(0, 1, back.line, 5)
+
+
 def golden_block():
     bands = "M-90 10L40 -115H85L-90 55ZM-90 72L100 -110V-96L-90 86ZM10 115L90 38V70L44 115Z"
     shine = fill(bands, WHITE, 0.3) + stroke(box(FACE_WIDTH - 19, FACE_HEIGHT - 19, 13), GILT.dark, 2.5, 0.7)

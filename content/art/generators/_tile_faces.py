@@ -146,6 +146,10 @@ def characters(count):
     return numeral + place(brush("萬", 48, 98, CRIMSON, 1.2, 1.2), -3) + index(count, CRIMSON)
 
 
+def red_dragon():
+    return place(brush("中", 0, 176, CRIMSON, 4, 0.92), 3)
+
+
 def white_dragon():
     """An empty frame with fretted corners."""
     frame = inked(box(118, 166, 12) + box(82, 130, 4), lit(NAVY), NAVY.line, 1.2)
@@ -243,7 +247,7 @@ def faces():
     """The faces in the order of their kind numbers."""
     suits = [suit(count) for suit in (dots, bamboos, characters) for count in range(1, 10)]
     winds = [brush(character, 12, 140, SUMI, 2.6) + index(letter, CRIMSON) for character, letter in WINDS]
-    dragons = [place(brush("中", 0, 176, CRIMSON, 4, 0.92), 3), brush("發", 0, 160, GREEN, 2.2, 0.9), white_dragon()]
+    dragons = [red_dragon(), brush("發", 0, 160, GREEN, 2.2, 0.9), white_dragon()]
     seasons = [season(scene) for scene in (spring, summer, autumn, winter)]
     flowers = [flower(plant) for plant in (plum, orchid, chrysanthemum, water_lily)]
     return suits + winds + dragons + seasons + flowers
