@@ -56,7 +56,8 @@ def tasks():
 
 
 def golden_tile():
-    return bold_edge(AMBER_BACK) + golden_block() + place(lotus(RED, 2.2), 0, 44, 1.12) + place(fill(twinkle(16), RED.base), 0, -62)
+    face = place(lotus(RED, 2.2), 0, 44, 1.12) + place(fill(twinkle(16), RED.base), 0, -62)
+    return bold_edge(AMBER_BACK) + golden_block() + face
 
 
 def golden_rush():
@@ -75,7 +76,7 @@ def themes():
     frame = solid(box(162, 134, 18), GOLD) + stroke(view, GOLD.line, 4) + clipped(scenery, view)
     tuft = solid("M-9 0C-24 16 -8 36 2 46C4 32 24 16 9 0Z", IVORY, 2.5, 2, detail=fill(circle(0, 44, 24), RED.base))
     brush = cord("M0 -70V-10", RED, 12) + tuft + solid(rect(-10, -14, 20, 16, 3), GOLD, 2.5, 2)
-    return place(frame, -3, -8, turn=-6) + shadowed(place(brush, 48, 44, turn=36))
+    return place(frame, -3, -8, turn=-6) + shadowed(place(brush, 41, 46, turn=36))
 
 
 def no_ads():
