@@ -92,6 +92,7 @@ def _stepping_stones(p, route, near, depth=0.2):
     """Flagstones along `route`, from far to near, growing to `near` wide."""
     line = spline(route, 40)
     top, bottom = line[0][1], line[-1][1]
+    corners = ((-1, -0.5), (-0.7, -1), (0.7, -1), (1, -0.5), (1, 0.5), (0.7, 1), (-0.7, 1), (-1, 0.5))
     y, row = top + 8, 0
     while y < HEIGHT:
         t = (y - top) / (bottom - top)
@@ -99,8 +100,7 @@ def _stepping_stones(p, route, near, depth=0.2):
         width, count, far = near * lerp(0.3, 1, t), 2 + row % 2, depth * (1 - t)
         for i in range(count):
             x, half = middle + width * ((i + 0.5) / count - 0.5), width / count / 2
-            slab = [(x + u * half * p.between(0.88, 0.98), y + v * width * p.between(0.052, 0.066))
-                    for u, v in ((-1, -0.5), (-0.7, -1), (0.7, -1), (1, -0.5), (1, 0.5), (0.7, 1), (-0.7, 1), (-1, 0.5))]
+            slab = [(x + u * half * p.between(0.88, 0.98), y + v * width * p.between(0.052, 0.066)) for u, v in corners]
             face = mix(land.STONE, build.MASONRY, p.between(0.2, 0.9))
             p.fill(polygon([(sx, sy + width * 0.022) for sx, sy in slab]), p.shaded(land.STONE, far, 0.7))
             p.fill(polygon(slab), p.linear([p.tone(face, far), p.lit(face, far, 0.15)], x - half, y, x + half, y))
