@@ -42,14 +42,15 @@ BAMBOOS = {
     4: (72, 30, grid([-31, 31], [-39, 43]), "bggb"),
     5: (72, 27, grid([-45, 45], [-39, 43]) + [(0, 2)], "gbbgr"),
     6: (72, 27, grid([-44, 0, 44], [-39, 43]), "gggbbb"),
-    7: (50, 26, [(0, -63)] + grid([-44, 0, 44], [-4, 55]), "rgbggbg"),
+    7: (47, 27, [(0, -63)] + grid([-44, 0, 44], [-4, 55]), "rgbggbg"),
     8: (
         70, 20,
         [(-18, -35, 30), (18, -35, -30), (-18, 41, -30), (18, 41, 30)] + grid([-53, 53], [-39, 45]),
         "ggbbggbb",
     ),
-    9: (46, 26, grid([-44, 0, 44], [-52, 3, 58]), "brg" * 3),
+    9: (43, 27, grid([-44, 0, 44], [-52, 3, 58]), "brg" * 3),
 }
+SHORT_STICK = 50
 NUMERALS = "一二三四伍六七八九"
 WINDS = (("東", "E"), ("南", "S"), ("西", "W"), ("北", "N"))
 
@@ -94,14 +95,16 @@ def dots(count):
 
 
 def stick(length, width, enamel):
-    """A length of bamboo with a joint at each end and one in the middle."""
-    half, side, joint = length / 2 - 4, width * 0.42, width * 0.36
+    """A length of bamboo with a joint at each end. Only a long one has a third, so that short ones can be counted."""
+    pieces = 2 if length > SHORT_STICK else 1
+    span, side, joint = (length - 8) / pieces, width * 0.42, width * 0.36
     waist = side * 0.5
-    segment = f"M{-side} 0Q{-waist} {half / 2} {-side} {half}H{side}Q{waist} {half / 2} {side} 0Z"
+    segment = f"M{-side} 0Q{-waist} {span / 2} {-side} {span}H{side}Q{waist} {span / 2} {side} 0Z"
     shaft = inked(segment, turned(enamel), enamel.line, 1.2)
-    shaft += stroke(f"M-1 {joint}V{half - joint}", INLAY, width * 0.13, 0.9)
+    shaft += stroke(f"M-1 {joint}V{span - joint}", INLAY, width * 0.13, 0.9)
     knot = inked(box(width, joint, joint / 2), turned(enamel), enamel.line, 1.2)
-    return place(shaft, 0, -half) + shaft + "".join(place(knot, 0, y) for y in (-half, 0, half))
+    joints = [span * (step - pieces / 2) for step in range(pieces + 1)]
+    return "".join(place(shaft, 0, y) for y in joints[:-1]) + "".join(place(knot, 0, y) for y in joints)
 
 
 def bird():
