@@ -59,11 +59,11 @@ def purse(cloth):
 
 def bowl(glaze):
     """A footed bowl heaped with coins, about 220 across."""
-    body = "M-98 -6C-104 44 -62 76 0 76S104 44 98 -6Z"
+    body = "M-98 -6C-104 44 -62 76 0 76S104 44 98 -6Q0 20 -98 -6Z"
     waves = stroke("M-108 34" + "q13.5 20 27 0" * 8, GOLD.base, 4)
     return (
         solid("M-44 66H44L54 88Q0 98 -54 88Z", GOLD, 3, 3, turned(GOLD))
-        + place(heap(196, 5), 0, -14) + solid(body, glaze, 3, 5, domed(glaze), waves)
+        + place(heap(196, 6), 0, -4) + solid(body, glaze, 3, 5, domed(glaze), waves)
         + cord("M-101 -6Q0 20 101 -6", GOLD, 14) + gloss(-66, 30, 15, 6, 50, 0.6)
         + solid(circle(0, 42, 19), GOLD, 2.5, 3) + solid(circle(0, 42, 11), RED, 1.5, 2, domed(RED))
     )

@@ -44,16 +44,16 @@ def coin_piles():
 
 def packs():
     """Six bundles of items and coins, each richer than the last."""
-    pair = item("hint", -78, -26, 0.66, -20) + item("bomb", 80, -22, 0.66)
+    pair = item("hint", -92, 22, 0.7, -18) + item("bomb", 96, 26, 0.66)
     fan = (
         item("light", 100, -26, 0.6) + item("shuffle", -96, -26, 0.54, -14)
         + item("hint", -38, -62, 0.62, -12) + item("bomb", 40, -62, 0.62)
     )
     hoard = stacks((-122, 70, 7), (122, 70, 6))
     return (
-        pair + place(purse(JADE), 0, 22, 0.92) + stacks((-78, 96, 2), (80, 96, 1)),
+        pair + place(purse(JADE), 0, 22, 0.92) + stacks((-78, 96, 3), (84, 96, 2)),
         pair + place(gift(BLUE, GOLD), 0, 20, 1.1) + spilled(100, 94),
-        fan + place(bowl(RED), 0, 36, 0.82) + spilled(96, 94),
+        place(fan, 0, 22, 0.94) + place(bowl(RED), 0, 28, 0.9) + spilled(96, 94),
         place(open_chest(WOOD, fan), 0, 16, 0.88) + stacks((-108, 98, 2), (110, 98, 1)),
         place(open_chest(JADE, fan), 0, 10, 0.94) + spilled(116, 94) + glint(96, -96, 18),
         hoard + place(open_chest(PLUM, fan), 0, 4, 1) + spilled(120, 94) + standing_coin(-52, 86, -12)
