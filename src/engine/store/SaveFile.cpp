@@ -1,0 +1,146 @@
+#include "engine/store/SaveFile.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Problems.h"
+#include "engine/crypto/Crypto.h"
+
+namespace engine {
+namespace {
+
+std::string FreeNameForDamaged(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int number = 2; Files::Exists(name); ++number) name = fmt::format("{}.damaged{}", path, number);
+    return name;
+}
+
+void FlushToDisk(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;
+    if (fsync(file) != 0) Problems::Report("Cannot flush " + path + " to the disk");
+    close(file);
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::string path, std::string password)
+    : mPath(std::move(path)), mPassword(std::move(password)) {
+    if (mPath.empty()) return;
+    if (std::optional<Value> entries = ReadEntries(mPath)) {
+        mEntries = std::move(*entries);
+    } else if (std::optional<Value> backup = ReadEntries(BackupPath())) {
+        Log::Warning("Restoring " + mPath + " from its backup");
+        mEntries = std::move(*backup);
+        Write();
+    }
+}
+
+bool SaveFile::Load(std::string_view key, const std::function<void(const Value&)>& read) {
+    const Value* stored = mEntries.Find(key);
+    if (!stored) return false;
+    try {
+        read(*stored);
+        return true;
+    } catch (const DataError& failure) {
+        if (mPath.empty()) return false;
+        SetAside(mPath, fmt::format("{}: {}", key, failure.what()));
+    }
+    // The other keys are sound and newer than the backup's, so they stay.
+    mEntries.Erase(key);
+    const bool recovered = RecoverKey(key, read);
+    Write();
+    return recovered;
+}
+
+bool SaveFile::RecoverKey(std::string_view key, const std::function<void(const Value&)>& read) {
+    const std::optional<Value> backup = ReadEntries(BackupPath());
+    const Value* stored = backup ? backup->Find(key) : nullptr;
+    if (!stored) return false;
+    try {
+        read(*stored);
+    } catch (const DataError& failure) {
+        SetAside(BackupPath(), fmt::format("{}: {}", key, failure.what()));
+        return false;
+    }
+    Log::Warning(fmt::format("Restoring {} of {} from its backup", key, mPath));
+    mEntries.Set(key, *stored);
+    return true;
+}
+
+bool SaveFile::Save(std::string_view key, Value value) {
+    if (const Value* stored = mEntries.Find(key); stored && *stored == value && !mUnwritten) return true;
+    mEntries.Set(key, std::move(value));
+    return Write();
+}
+
+bool SaveFile::Delete(std::string_view key) {
+    return mEntries.Erase(key) || mUnwritten ? Write() : true;
+}
+
+void SaveFile::Sync() {
+    if (mUnwritten) Write();
+    if (!std::exchange(mUnsynced, false)) return;
+    FlushToDisk(mPath);
+    FlushToDisk(BackupPath());
+    FlushToDisk(std::filesystem::path(mPath).parent_path());
+}
+
+std::optional<Value> SaveFile::ReadEntries(const std::string& path) {
+    if (!Files::Exists(path)) return std::nullopt;
+    try {
+        const std::optional<std::string> bytes = Files::Read(path);
+        if (!bytes) throw DataError("it cannot be read");
+        Value entries =
+            Value::FromJson(mPassword.empty() ? *bytes : Crypto::DecryptWithPassword(*bytes, mPassword));
+        if (!entries.IsMap()) throw DataError("it holds no keys");
+        return entries;
+    } catch (const DataError& failure) {
+        // A parser's message quotes the text, which for an encrypted file is not for the log.
+        SetAside(path, mPassword.empty() ? failure.what() : "it does not decrypt with the password");
+        return std::nullopt;
+    }
+}
+
+void SaveFile::SetAside(const std::string& path, std::string_view reason) {
+    const std::string aside = FreeNameForDamaged(path);
+    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    if (!moved) mProtected = true;
+    Log::Error(
+        fmt::format("The save file {} is damaged ({}); {}", path, reason,
+                    moved ? "it is set aside as " + aside : "it cannot be moved, so nothing is saved"));
+}
+
+/// The file stays in place throughout: the backup is a second name for it until it is replaced.
+void SaveFile::KeepBackup() const {
+    if (!Files::Exists(mPath)) return;
+    std::error_code failure;
+    std::filesystem::remove(BackupPath(), failure);
+    std::filesystem::create_hard_link(mPath, BackupPath(), failure);
+    if (failure) std::filesystem::copy_file(mPath, BackupPath(), failure);
+}
+
+bool SaveFile::Write() {
+    if (mPath.empty()) return true;
+    const bool retrying = std::exchange(mUnwritten, true);
+    const bool written = Guarded([&] {
+        if (mProtected) throw DataError("Not saving over the damaged file " + mPath);
+        const std::string json = mEntries.ToJson();
+        if (!retrying) KeepBackup();
+        if (!Files::Write(mPath, mPassword.empty() ? json : Crypto::EncryptWithPassword(json, mPassword))) {
+            throw DataError("Cannot write the save file " + mPath);
+        }
+    });
+    mUnwritten = !written;
+    mUnsynced |= written;
+    return written;
+}
+
+}  // namespace engine

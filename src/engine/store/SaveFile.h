@@ -1,0 +1,43 @@
+/// One file of the save store, with its backup. The file is read once; after that, memory is the truth.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class SaveFile {
+public:
+    /// With an empty path nothing is read or written; with an empty password nothing is encrypted.
+    SaveFile(std::string path, std::string password);
+
+    bool Has(std::string_view key) const { return mEntries.Find(key) != nullptr; }
+    /// See `SaveStore::LoadValue`.
+    bool Load(std::string_view key, const std::function<void(const Value&)>& read);
+    bool Save(std::string_view key, Value value);
+    bool Delete(std::string_view key);
+    /// Makes up for a failed write, then waits until the file and its backup are on the disk.
+    void Sync();
+
+private:
+    std::string BackupPath() const { return mPath + ".bak"; }
+    /// None when the file is missing, or was damaged and has been set aside.
+    std::optional<Value> ReadEntries(const std::string& path);
+    void SetAside(const std::string& path, std::string_view reason);
+    bool RecoverKey(std::string_view key, const std::function<void(const Value&)>& read);
+    void KeepBackup() const;
+    bool Write();
+
+    std::string mPath;
+    std::string mPassword;
+    Value mEntries = Value::Map();
+    bool mUnwritten = false;  ///< The entries differ from the file.
+    bool mUnsynced = false;   ///< The file may not have reached the disk.
+    bool mProtected = false;  ///< A damaged file could not be moved, so nothing may be written.
+};
+
+}  // namespace engine

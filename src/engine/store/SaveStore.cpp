@@ -1,0 +1,97 @@
+#include "engine/store/SaveStore.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Application.h"
+#include "engine/store/SaveFile.h"
+
+namespace engine::SaveStore {
+namespace {
+
+/// The files opened so far, kept to the very end since objects may save as they are destroyed.
+class OpenFiles : public Object {
+public:
+    static OpenFiles& Instance() {
+        static OpenFiles* const instance = new OpenFiles;
+        return *instance;
+    }
+
+    SaveFile& Get(const SaveSettings& settings) {
+        const std::string& folder = Application::Instance().persistentDataPath;
+        const std::string path = folder + settings.path;
+        return mFiles.try_emplace(path, folder.empty() ? "" : path, settings.password).first->second;
+    }
+
+    void Sync() {
+        for (auto& [path, file] : mFiles) file.Sync();
+    }
+
+    /// Other pause and quit handlers save after ours has run, so their writes are flushed one by one.
+    void SyncIfLeaving(SaveFile& file) const {
+        if (mQuitting || Application::Instance().IsPaused()) file.Sync();
+    }
+
+private:
+    OpenFiles() {
+        Application::Instance().onPause.Subscribe(*this, [this](bool paused) {
+            if (paused) Sync();
+        });
+        Application::Instance().onQuit.Subscribe(*this, [this] {
+            mQuitting = true;
+            Sync();
+        });
+    }
+
+    std::map<std::string, SaveFile> mFiles;
+    bool mQuitting = false;
+};
+
+}  // namespace
+
+bool ClaimDataFolder() {
+    const std::string& folder = Application::Instance().persistentDataPath;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // The handle stays open: the system ends the lock with the process, however that ends. A folder
+    // that cannot be locked at all is no reason to refuse to start.
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0 || flock(handle, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool taken = errno == EWOULDBLOCK;
+    close(handle);
+    return !taken;
+}
+
+bool KeyExists(std::string_view key, const SaveSettings& settings) {
+    return OpenFiles::Instance().Get(settings).Has(key);
+}
+
+bool SaveValue(std::string_view key, Value value, const SaveSettings& settings) {
+    SaveFile& file = OpenFiles::Instance().Get(settings);
+    const bool saved = file.Save(key, std::move(value));
+    OpenFiles::Instance().SyncIfLeaving(file);
+    return saved;
+}
+
+bool DeleteKey(std::string_view key, const SaveSettings& settings) {
+    SaveFile& file = OpenFiles::Instance().Get(settings);
+    const bool deleted = file.Delete(key);
+    OpenFiles::Instance().SyncIfLeaving(file);
+    return deleted;
+}
+
+bool LoadValue(std::string_view key, const std::function<void(const Value&)>& read,
+               const SaveSettings& settings) {
+    return OpenFiles::Instance().Get(settings).Load(key, read);
+}
+
+void Sync() {
+    OpenFiles::Instance().Sync();
+}
+
+}  // namespace engine::SaveStore
