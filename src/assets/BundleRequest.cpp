@@ -1,0 +1,46 @@
+#include "assets/BundleRequest.h"
+
+#include "engine/bundle/Bundle.h"
+#include "engine/core/Log.h"
+
+namespace brevan {
+
+std::shared_ptr<Bundle> BundleRequest::AssetBundle() const {
+    return As<Bundle>();
+}
+
+void BundleRequest::Load() {
+    Finish(Opener(), name + " LoadFromFile failed.");
+}
+
+std::function<AssetPtr()> BundleRequest::Opener() const {
+    return [path = name] { return Bundle::Open(path, kPrefixSize); };
+}
+
+void BundleRequestAsync::Load() {
+    if (mOperation) return;
+    mOperation.emplace(Opener());
+    SetState(LoadState::LoadAsset);
+}
+
+void BundleRequestAsync::LoadImmediate() {
+    if (IsDone()) return;
+    Load();
+    TakeBundle();
+    if (asset) Log::Warning("LoadImmediate:" + FileName());
+}
+
+void BundleRequestAsync::Unload() {
+    mOperation.reset();
+    BundleRequest::Unload();
+}
+
+void BundleRequestAsync::Advance() {
+    if (mOperation->IsDone()) TakeBundle();
+}
+
+void BundleRequestAsync::TakeBundle() {
+    Finish([this] { return mOperation->Get(); }, "unable to load assetBundle:" + name);
+}
+
+}  // namespace brevan

@@ -1,0 +1,67 @@
+#include "framework/res/ThemeImages.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "framework/constants/PathDefine.h"
+#include "framework/res/AssetLoader.h"
+
+namespace Corvane::UI::UIHelper {
+namespace {
+
+/// One kind of picture of every theme.
+class ThemeSprites {
+public:
+    ThemeSprites(const char* folder, Vec2 size) : mFolder(folder), mSize(size) {}
+
+    SpritePtr Cached(int index) const {
+        const auto found = mSprites.find(index);
+        return found == mSprites.end() ? nullptr : found->second;
+    }
+
+    SpritePtr Decode(int index, const std::shared_ptr<TextAsset>& picture) {
+        if (!picture) return nullptr;
+        return mSprites[index] = Sprite::FromTexture(Texture::FromEncoded(picture->bytes), mSize);
+    }
+
+    SpritePtr Get(int index) {
+        if (SpritePtr sprite = Cached(index)) return sprite;
+        const std::string path = fmt::format("{}/{}/{}.bytes", PathDefine::TEXTURE_PATH_PRE, mFolder, index);
+        const brevan::AssetRequestPtr request =
+            AssetLoader::LoadAsset(path, brevan::AssetType::Of<TextAsset>());
+        AssetLoader::UnloadAsset(*request);
+        return Decode(index, request->As<TextAsset>());
+    }
+
+private:
+    const char* mFolder;
+    Vec2 mSize;
+    std::map<int, SpritePtr> mSprites;
+};
+
+ThemeSprites gBackgrounds("Bg", {1080.0f, 1920.0f});
+ThemeSprites gBlurredBackgrounds("BlurBg", {1080.0f, 1920.0f});
+ThemeSprites gIcons("BgIcon", {320.0f, 475.0f});
+
+}  // namespace
+
+SpritePtr GetBg(int bgIndex) {
+    return gBackgrounds.Get(bgIndex);
+}
+
+SpritePtr GetBlurBg(int bgIndex) {
+    return gBlurredBackgrounds.Get(bgIndex);
+}
+
+SpritePtr GetBgIcon(int bgIndex) {
+    return gIcons.Get(bgIndex);
+}
+
+SpritePtr GetIndex0Bg() {
+    if (SpritePtr sprite = gBackgrounds.Cached(0)) return sprite;
+    // SEAM(CustomParam): return gBackgrounds.Decode(0, CustomParam::Instance().index0Bg);
+    return GetBg(0);
+}
+
+}  // namespace Corvane::UI::UIHelper
