@@ -1,0 +1,27 @@
+// The game's typeface, and the licences of the fonts that the game and its art use.
+
+#include "content/Steps.h"
+#include "framework/constants/Res.h"
+
+namespace content {
+namespace {
+
+// Where the packages of packages.txt put them. M PLUS covers both Latin and Japanese.
+constexpr const char* kTypeface = "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf";
+constexpr const char* kFontPackages[] = {"fonts-mplus", "fonts-lxgw-wenkai"};
+
+}  // namespace
+
+void BuildFonts(Build& build) {
+    const std::string typeface = ReadFile(kTypeface);
+    const Key key{typeface};
+    for (const char* path : {TileGameConst::Res::EN_FONT, TileGameConst::Res::JA_FONT}) {
+        build.AddCached(path, AssetTypes::kFont, key, [&] { return typeface; });
+    }
+    for (const std::string package : kFontPackages) {
+        build.Ship("bundles/licences/" + package + ".txt",
+                   ReadFile("/usr/share/doc/" + package + "/copyright"));
+    }
+}
+
+}  // namespace content
