@@ -1,0 +1,51 @@
+/// The typed events that start, restart and steer a game, carried by `EventManager`.
+#pragma once
+
+#include "framework/core/Namespaces.h"
+
+namespace TileGame::Scripts {
+
+struct GameEvents {
+    // Items.
+    struct Bomb {};
+    struct Hint {};
+    struct Shuffle {};
+
+    // Starting and leaving a board.
+    struct NormalGameStart {
+        bool ignoreAd = false;  ///< Skips the "gamestart" interstitial.
+    };
+    struct CalendarGameStart {
+        bool isFromRvStart = false;  ///< Opened by a rewarded video, so no interstitial follows.
+    };
+    struct GuideGameStart {};
+    struct ChallengeGameStart {};
+    struct GameRestart {};
+    struct CalendarGameRestart {};
+    struct NextLevel {};
+    struct LastLevel {};
+    struct ClearGame {};
+    struct ClearChallenge {};
+
+    // Results.
+    struct GameWin {
+        int level = 0;  ///< The current level at the moment of the win.
+    };
+    struct GameLose {
+        int level = 0;
+    };
+
+    // The look of the board.
+    struct ChangeGameBg {};
+    struct InitGameViewBg {};
+    struct ChangeTileTheme {};
+    struct GameViewUIClose {};
+
+    // The rate prompt.
+    struct RateClose {};
+    struct RecordHasRate {};
+    struct RecordRateOpen {};
+    struct RecordRateWinCount {};
+};
+
+}  // namespace TileGame::Scripts
