@@ -1,9 +1,13 @@
 #include "app/Registry.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/GraphicComponents.h"
 
 namespace TileGame::Scripts {
 
 // Each engine folder that has components offers one registration function.
 void RegisterEngineComponents() {
+    engine::RegisterRenderComponents();
+    engine::RegisterGraphicComponents();
 }
 
 }  // namespace TileGame::Scripts

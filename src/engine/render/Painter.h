@@ -12,6 +12,7 @@
 namespace engine {
 
 class Batcher;
+struct ScreenVertex;
 
 struct Vertex {
     Vec2 position{0.0f};
@@ -32,6 +33,8 @@ public:
     /// From here on positions are screen pixels.
     void SetScreenSpace() { mToScreen = {}; }
     const Affine& ToScreen() const { return mToScreen; }
+    /// False when nothing of that area would be drawn, so that painting it can be skipped.
+    bool Sees(const Rect& area) const;
     /// Changing it costs no draw call.
     void SetBlend(Blend blend) { mBlend = blend; }
     /// Replaces the drawable's colour, but not its alpha, for what follows.
@@ -47,6 +50,8 @@ public:
     void PlacedSprite(const Sprite& sprite, const Affine& place, Vec2 size, Color color = kWhite);
 
 private:
+    ScreenVertex Project(const Vertex& vertex) const;
+
     Batcher& mBatcher;
     Affine mWorldToScreen;
     Affine mToScreen;

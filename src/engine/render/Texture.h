@@ -38,10 +38,11 @@ public:
     /// Replaces a part, `y` rows below the top, of a texture that has no mipmaps.
     void Patch(int x, int y, Bitmap bitmap);
 
-    // These need a GL context.
+    /// Whether it is known that no pixel is translucent, so that it can be drawn without blending.
+    bool Opaque() const { return mOpaque; }
+
+    /// Needs a GL context.
     void Bind();
-    /// Whether no pixel is translucent, so that it can be drawn without blending.
-    bool Opaque();
 
 private:
     struct PendingPatch {

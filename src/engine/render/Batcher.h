@@ -1,0 +1,56 @@
+/// Gathers a frame's triangles into as few draw calls as their overlaps allow. It makes no GL call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct ScreenVertex {
+    Vec2 position{0.0f};  ///< Pixels.
+    Vec2 uv{0.0f};
+    std::array<uint8_t, 4> color{};  ///< Premultiplied, so that an alpha of 0 adds light.
+};
+
+/// One draw call.
+struct Batch {
+    TexturePtr texture;  ///< None for plain colour.
+    Rect clip;           ///< Whole pixels.
+    bool opaque = false;
+    std::vector<ScreenVertex> vertices;  ///< Three to a triangle.
+    std::vector<Rect> areas;             ///< Around each of its shapes.
+};
+
+class Batcher {
+public:
+    /// Forgets the last frame and lets go of its textures.
+    void Begin(Vec2 screenSize);
+    /// Limits what follows to an area of the screen.
+    void SetClip(const std::optional<Rect>& pixels);
+    const Rect& Clip() const { return mClip; }
+
+    /// Corners in order around the quad.
+    void AddQuad(const TexturePtr& texture, const std::array<ScreenVertex, 4>& corners);
+    void AddTriangles(const TexturePtr& texture, std::span<const ScreenVertex> vertices);
+
+    std::span<const Batch> Batches() const { return {mBatches.data(), mCount}; }
+    /// Whether the first batch paints every pixel, so that the picture need not be cleared.
+    bool Covered() const { return mCovered; }
+
+private:
+    void Add(const TexturePtr& texture, bool opaque, const Rect& area, std::span<const ScreenVertex> vertices);
+    Batch& BatchFor(const TexturePtr& texture, bool opaque, const Rect& area);
+    void DropBatches();
+
+    std::vector<Batch> mBatches;  // Those from mCount on only keep their memory.
+    size_t mCount = 0;
+    Rect mScreen;
+    Rect mClip;
+    bool mCovered = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/Rendering.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::Rendering {
+
+namespace {
+
+Batcher& TheBatcher() {
+    static Batcher batcher;
+    return batcher;
+}
+
+Vec2 PictureSize() {
+    const Vec2 size = Application::Instance().ScreenSize();
+    return {std::round(size.x), std::round(size.y)};
+}
+
+void PaintItem(const DrawItem& item, Batcher& batcher) {
+    Color tint = item.drawable->PaintColor();
+    tint.a *= item.state.alpha;
+    if (tint.a <= 0.0f) return;
+    const Affine view = item.WorldToScreen();
+    batcher.SetClip(item.state.clip ? std::optional(view.Apply(*item.state.clip)) : std::nullopt);
+    Painter painter(batcher, view, item.drawable->transform().LocalToWorld(), tint);
+    Guarded([&] { item.drawable->Paint(painter); });
+}
+
+const Batcher& BatchScene(const Camera* only) {
+    Batcher& batcher = TheBatcher();
+    batcher.Begin(PictureSize());
+    for (const DrawItem& item : CollectDrawItems()) {
+        if (!only || item.camera == only) PaintItem(item, batcher);
+    }
+    batcher.SetClip(std::nullopt);
+    if (!only) OnOverlay().Emit(&batcher);
+    return batcher;
+}
+
+Color Background(const Camera* only) {
+    const Camera* camera = only ? only : Camera::Main();
+    return camera ? camera->background : kBlack;
+}
+
+/// The window and its context last as long as the process.
+void MakeHeadlessContext() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL would otherwise turn SIGINT and SIGTERM into events that nobody polls.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    RequestContextAttributes();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window || !SDL_GL_CreateContext(window)) {
+        throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
+    }
+}
+
+}  // namespace
+
+void RequestContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+void DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin) {
+    const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
+    const Rect picture{origin, origin + PictureSize()};
+    GlDevice& device = GlDevice::Instance();
+    device.TargetWindow(windowPixels, picture);
+    device.Draw(BatchScene(nullptr), picture, Background(nullptr));
+}
+
+void DrawOffscreen(const Camera* only) {
+    if (!SDL_GL_GetCurrentContext()) MakeHeadlessContext();
+    GlDevice& device = GlDevice::Instance();
+    device.TargetOffscreen(PictureSize());
+    device.Draw(BatchScene(only), {Vec2(0.0f), PictureSize()}, Background(only));
+    device.Finish();
+}
+
+Bitmap Capture(const Camera* only) {
+    DrawOffscreen(only);
+    return GlDevice::Instance().ReadPixels();
+}
+
+void BatchOnly() {
+    BatchScene(nullptr);
+}
+
+int DrawCalls() {
+    return static_cast<int>(TheBatcher().Batches().size());
+}
+
+Subject<Batcher*>& OnOverlay() {
+    static Subject<Batcher*> overlay;
+    return overlay;
+}
+
+}  // namespace engine::Rendering

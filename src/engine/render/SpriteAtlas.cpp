@@ -1,0 +1,116 @@
+// The payload is a run of blocks, each after its length in four little-endian bytes: first an index in
+// CBOR, then the zstd-compressed pixels of each page.
+
+#include "engine/render/SpriteAtlas.h"
+
+#include <zstd.h>
+
+#include "engine/core/Value.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kCompressionLevel = 3;
+constexpr int kMaxPageSide = 8192;
+constexpr size_t kLengthBytes = 4;
+constexpr std::string_view kPngSuffix = ".png";
+
+void AppendBlock(std::string& payload, std::string_view block) {
+    for (size_t i = 0; i < kLengthBytes; ++i) payload += static_cast<char>(block.size() >> (8 * i));
+    payload += block;
+}
+
+std::string_view Take(std::string_view& rest, size_t count) {
+    if (rest.size() < count) throw DataError("The sprite atlas is truncated");
+    const std::string_view taken = rest.substr(0, count);
+    rest.remove_prefix(count);
+    return taken;
+}
+
+std::string_view TakeBlock(std::string_view& rest) {
+    const std::string_view prefix = Take(rest, kLengthBytes);
+    size_t length = 0;
+    for (size_t i = 0; i < kLengthBytes; ++i) length |= size_t{static_cast<uint8_t>(prefix[i])} << (8 * i);
+    return Take(rest, length);
+}
+
+std::string Compress(std::string_view bytes) {
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), kCompressionLevel));
+    return packed;
+}
+
+TexturePtr ReadPage(const Value& page, std::string_view packed) {
+    const int width = page["width"].AsInt();
+    const int height = page["height"].AsInt();
+    if (std::min(width, height) < 1 || std::max(width, height) > kMaxPageSide) {
+        throw DataError("A page of the sprite atlas has an impossible size");
+    }
+    return std::make_shared<Texture>(width, height, [width, height, bytes = std::string(packed)] {
+        Bitmap bitmap = Bitmap::Blank(width, height);
+        const size_t size = ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), bytes.data(), bytes.size());
+        return size == bitmap.pixels.size() ? std::optional(std::move(bitmap)) : std::nullopt;
+    });
+}
+
+Value WriteSprite(const AtlasSheet::Entry& entry) {
+    const Borders& borders = entry.borders;
+    return Value::List{entry.page,   entry.x,      entry.y,     entry.width,   entry.height,  entry.size.x,
+                       entry.size.y, borders.left, borders.top, borders.right, borders.bottom};
+}
+
+SpritePtr ReadSprite(const std::string& name, const Value& numbers, const std::vector<TexturePtr>& pages) {
+    enum Slot { Page, X, Y, Width, Height, SizeX, SizeY, Left, Top, Right, Bottom, SlotCount };
+    const Value::List& list = numbers.AsList();
+    if (list.size() != SlotCount || static_cast<size_t>(list[Page].AsInt()) >= pages.size()) {
+        throw DataError("The sprite atlas has a malformed entry for " + name);
+    }
+    const auto at = [&](Slot slot) { return list[slot].AsFloat(); };
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = pages[list[Page].AsInt()];
+    const Vec2 pageSize = sprite->texture->Size();
+    const Vec2 bottomLeft(at(X), pageSize.y - at(Y) - at(Height));
+    sprite->uv = {bottomLeft / pageSize, (bottomLeft + Vec2(at(Width), at(Height))) / pageSize};
+    sprite->size = {at(SizeX), at(SizeY)};
+    sprite->borders = {at(Left), at(Top), at(Right), at(Bottom)};
+    return sprite;
+}
+
+}  // namespace
+
+std::string SpriteAtlas::Encode(const AtlasSheet& sheet) {
+    Value::List pages;
+    for (const Bitmap& page : sheet.pages) {
+        pages.emplace_back(Value::Map{{"width", page.width}, {"height", page.height}});
+    }
+    Value::Map sprites;
+    for (const AtlasSheet::Entry& entry : sheet.entries) sprites.emplace_back(entry.name, WriteSprite(entry));
+
+    std::string payload;
+    AppendBlock(payload, Value(Value::Map{{"pages", pages}, {"sprites", sprites}}).ToCbor());
+    for (const Bitmap& page : sheet.pages) AppendBlock(payload, Compress(page.pixels));
+    return payload;
+}
+
+AtlasPtr SpriteAtlas::Decode(std::string_view payload) {
+    const Value index = Value::FromCbor(TakeBlock(payload));
+    std::vector<TexturePtr> pages;
+    for (const Value& page : index["pages"].AsList()) pages.push_back(ReadPage(page, TakeBlock(payload)));
+
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (const auto& [name, numbers] : index["sprites"].AsMap()) {
+        atlas->mSprites[name] = ReadSprite(name, numbers, pages);
+    }
+    return atlas;
+}
+
+SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
+    if (name.ends_with(kPngSuffix)) name.remove_suffix(kPngSuffix.size());
+    const auto found = mSprites.find(name);
+    return found == mSprites.end() ? nullptr : found->second;
+}
+
+}  // namespace engine

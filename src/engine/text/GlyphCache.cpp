@@ -1,0 +1,68 @@
+#include "engine/text/GlyphCache.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kMaxPages = 3;
+constexpr int kRim = 1;  // Clear pixels around each glyph, so that a scaled one fades out at its edge.
+
+uint64_t KeyOf(const Font& font, unsigned glyph, GlyphLook look) {
+    uint64_t key = font.Id();
+    key = key << 16 | static_cast<uint16_t>(glyph);
+    key = key << 12 | look.size;
+    key = key << 12 | look.outline;
+    return key << 2 | look.shift;
+}
+
+}  // namespace
+
+GlyphCache& GlyphCache::Instance() {
+    static GlyphCache cache;
+    return cache;
+}
+
+const CachedGlyph& GlyphCache::Get(const Font& font, unsigned glyph, GlyphLook look) {
+    const uint64_t key = KeyOf(font, glyph, look);
+    if (const auto known = mGlyphs.find(key); known != mGlyphs.end()) return known->second;
+    const auto pixels = [](int steps) { return static_cast<float>(steps) / GlyphLook::kStepsPerPixel; };
+    CachedGlyph stored = Store(font.Rasterize(glyph, pixels(look.size), pixels(look.shift), pixels(look.outline)));
+    return mGlyphs[key] = std::move(stored);
+}
+
+CachedGlyph GlyphCache::Store(GlyphBitmap glyph) {
+    const int width = glyph.bitmap.width + 2 * kRim;
+    const int height = glyph.bitmap.height + 2 * kRim;
+    if (glyph.bitmap.pixels.empty() || std::max(width, height) > kPageSide) return {};
+    if (mX + width > kPageSide) {
+        mX = 0;
+        mY += std::exchange(mShelfHeight, 0);
+    }
+    if (!mPage || mY + height > kPageSide) StartPage();
+
+    const Vec2 size(width, height);
+    const Vec2 fromPen(glyph.topLeft.x - kRim, glyph.topLeft.y + kRim - size.y);
+    const Vec2 onPage(mX, kPageSide - mY - height);
+    mPage->Patch(mX + kRim, mY + kRim, std::move(glyph.bitmap));
+    mX += width;
+    mShelfHeight = std::max(mShelfHeight, height);
+    return {mPage, {fromPen, fromPen + size}, {onPage / mPage->Size(), (onPage + size) / mPage->Size()}};
+}
+
+// When the pages are used up everything is forgotten, and what is still shown comes back within a
+// frame. The batches of the present frame keep the old pages alive.
+void GlyphCache::StartPage() {
+    if (mPageCount == kMaxPages) {
+        mGlyphs.clear();
+        mPageCount = 0;
+    }
+    ++mPageCount;
+    mPage = std::make_shared<Texture>(
+        kPageSide, kPageSide, [] { return Bitmap::Blank(kPageSide, kPageSide); }, /*mipmapped=*/false);
+    mX = mY = mShelfHeight = 0;
+}
+
+}  // namespace engine

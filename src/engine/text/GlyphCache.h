@@ -1,0 +1,48 @@
+/// Rasterised glyphs, packed into a few textures as they are first asked for.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+
+/// One look of a glyph. Lengths are whole steps so that equal looks meet in the cache.
+struct GlyphLook {
+    static constexpr float kStepsPerPixel = 4.0f;
+    static constexpr float kMaxPixelSize = 320.0f;
+
+    int size = 0;
+    int outline = 0;
+    int shift = 0;  ///< To the right; less than a pixel.
+};
+
+struct CachedGlyph {
+    TexturePtr texture;  ///< None when there is nothing to draw.
+    Rect area;           ///< Pixels from the pen.
+    Rect uv;
+};
+
+class GlyphCache {
+public:
+    static GlyphCache& Instance();
+
+    /// Valid until the next call.
+    const CachedGlyph& Get(const Font& font, unsigned glyph, GlyphLook look);
+
+private:
+    CachedGlyph Store(GlyphBitmap glyph);
+    void StartPage();
+
+    std::unordered_map<uint64_t, CachedGlyph> mGlyphs;
+    TexturePtr mPage;
+    int mPageCount = 0;
+    // Glyphs go left to right on a shelf; this is the next free place.
+    int mX = 0;
+    int mY = 0;
+    int mShelfHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Clock.h"
+#include "engine/scene/Fields.h"
+#include "engine/text/GlyphPainter.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDefaultShrink = 0.5f;
+constexpr float kScaleSlack = 1e-5f;  // Turning a label changes its scale by rounding alone.
+
+}  // namespace
+
+void TextOutline::Bind(Fields& fields) {
+    fields(FIELD(color));
+    fields(FIELD(width));
+}
+
+void TextShadow::Bind(Fields& fields) {
+    fields(FIELD(color));
+    fields(FIELD(offset));
+}
+
+void TextGradient::Bind(Fields& fields) {
+    fields(FIELD(top));
+    fields(FIELD(bottom));
+}
+
+void Text::Bind(Fields& fields) {
+    Graphic::Bind(fields);
+    fields(FIELD(text));
+    fields(FIELD(font));
+    fields(FIELD(fontSize));
+    fields(FIELD(autoSize));
+    fields(FIELD(minFontSize));
+    fields(FIELD(wrap));
+    fields(FIELD(align));
+    fields(FIELD(verticalAlign));
+    fields(FIELD(lineSpacing));
+    fields(FIELD(outline));
+    fields(FIELD(shadow));
+    fields(FIELD(gradient));
+}
+
+void Text::Paint(Painter& painter) const {
+    const bool steady = !ScaleIsChanging(Length(painter.ToScreen().xAxis) + Length(painter.ToScreen().yAxis));
+    const TextLayout& layout = Layout();
+    if (layout.characters.empty() || painter.ToScreen().Degenerate()) return;
+    const Rect box = transform().LocalRect();
+    const Vec2 reach = layout.size + layout.fontSize;
+    if (!painter.Sees({box.min - reach, box.max + reach})) return;
+
+    const GlyphPainter glyphs(painter, *mShown.request.font, layout, mOffsets, steady);
+    const float width = std::max(outline.width, 0.0f) * layout.fontSize / fontSize;
+    painter.SetHue(tint);
+    if (shadow.offset != Vec2(0.0f)) glyphs.Paint({shadow.offset, width, shadow.color, shadow.color});
+    if (width > 0.0f) glyphs.Paint({Vec2(0.0f), width, outline.color, outline.color});
+    painter.SetHue(PaintColor());
+    glyphs.Paint(gradient ? GlyphCoat{.top = gradient->top, .bottom = gradient->bottom} : GlyphCoat{});
+}
+
+Vec2 Text::PreferredSize(float maxWidth) const {
+    if (text.empty()) return Vec2(0.0f);
+    TextRequest request = Request();
+    request.box = {Vec2(0.0f), {maxWidth, 0.0f}};
+    request.minSize = 0.0f;
+    return mPreferred.For(std::move(request)).size;
+}
+
+const TextLayout& Text::Layout() const {
+    return mShown.For(Request());
+}
+
+bool Text::Fits() const {
+    return !Layout().overflows && !Layout().lacksGlyph;
+}
+
+bool Text::IsCharacterVisible(int index) const {
+    return index >= 0 && index < CharacterCount() && Layout().characters[index].visible;
+}
+
+void Text::SetCharacterOffset(int index, Vec2 offset) {
+    if (index < 0) return;
+    if (index >= std::ssize(mOffsets)) mOffsets.resize(index + 1, Vec2(0.0f));
+    mOffsets[index] = offset;
+}
+
+Vec2 Text::CharacterOffset(int index) const {
+    return index >= 0 && index < std::ssize(mOffsets) ? mOffsets[index] : Vec2(0.0f);
+}
+
+const TextLayout& Text::CachedLayout::For(TextRequest wanted) {
+    if (wanted != request) {
+        request = std::move(wanted);
+        layout = LayOutText(request);
+    }
+    return layout;
+}
+
+TextRequest Text::Request() const {
+    const float minSize = minFontSize > 0.0f ? minFontSize : fontSize * kDefaultShrink;
+    return {text,        font ? font : Font::Default(), transform().LocalRect(), fontSize, autoSize ? minSize : 0.0f,
+            lineSpacing, wrap, align, verticalAlign};
+}
+
+// Only a change since the frame just before counts; a lone screenshot is always sharp.
+bool Text::ScaleIsChanging(float pixelsPerUnit) const {
+    const bool changing = mPaintedFrame + 1 == Time::FrameCount() && mPaintedScale != 0.0f &&
+                          std::abs(pixelsPerUnit - mPaintedScale) > mPaintedScale * kScaleSlack;
+    mPaintedFrame = Time::FrameCount();
+    mPaintedScale = pixelsPerUnit;
+    return changing;
+}
+
+}  // namespace engine
