@@ -1,0 +1,40 @@
+/// A soft-edged ribbon along the way its object has just come.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/anim/Curve.h"
+#include "engine/anim/EffectRenderer.h"
+
+namespace engine {
+
+class TrailRenderer : public EffectRenderer {
+public:
+    float time = 0.3f;  ///< Seconds that each part of the ribbon lasts.
+    float width = 30.0f;
+    // From the head (0) to the tail (1). The ribbon also fades out towards its tail.
+    Curve widthOverLength = Curve::Constant(1.0f);
+    std::vector<Color> colorOverLength;
+
+    void Bind(Fields& fields) override;
+    void Paint(Painter& painter) const override;
+
+    /// Also happens when the object is switched off or jumps.
+    void Clear() { mPoints.clear(); }
+    size_t PointCount() const { return mPoints.size(); }
+
+protected:
+    void OnDisable() override { Clear(); }
+    void LateUpdate() override;
+
+private:
+    struct Point {
+        Vec2 position;  // World space.
+        float age = 0.0f;
+    };
+
+    std::deque<Point> mPoints;  // Newest first.
+};
+
+}  // namespace engine
