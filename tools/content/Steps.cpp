@@ -11,10 +11,18 @@ void WriteBundles(Build& build) {
     build.WriteBundles();
 }
 
-// Templates come after everything that they can name.
+// Tables come after the steps that add rows, and templates after everything that they can name.
+// clang-format off
 constexpr void (*kSteps[])(Build&) = {
-    BuildFonts, BuildArt, BuildTemplates, CopySettings, WriteBundles,
+    BuildFonts,
+    BuildTexts,
+    BuildArt,
+    BuildTables,
+    BuildTemplates,
+    CopySettings,
+    WriteBundles,
 };
+// clang-format on
 
 }  // namespace
 

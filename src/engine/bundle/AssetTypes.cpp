@@ -6,7 +6,9 @@
 #include <mutex>
 
 #include "engine/core/Value.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/text/Font.h"
 
 namespace engine::AssetTypes {
 namespace {
@@ -19,10 +21,21 @@ AssetPtr DecodeTemplate(const std::string&, std::string payload) {
     return std::make_shared<ObjectTemplate>(Value::FromCbor(payload));
 }
 
+AssetPtr DecodeAtlas(const std::string&, std::string payload) {
+    return SpriteAtlas::Decode(payload);
+}
+
+AssetPtr DecodeFont(const std::string& name, std::string payload) {
+    return std::make_shared<Font>(name.substr(0, name.rfind('.')), std::move(payload));
+}
+
 struct Registry {
     std::mutex mutex;
     std::map<std::string, Decoder, std::less<>> decoders = {
-        {std::string(kText), DecodeText}, {std::string(kTemplate), DecodeTemplate},
+        {std::string(kText), DecodeText},
+        {std::string(kTemplate), DecodeTemplate},
+        {std::string(kAtlas), DecodeAtlas},
+        {std::string(kFont), DecodeFont},
         // SEAM(AudioClip): {std::string(kAudio), DecodeAudio},
     };
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Problems.h"
 #include "engine/core/Value.h"
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/AtlasRequests.h"
 
 namespace engine {
 
@@ -13,8 +13,8 @@ namespace {
 SpritePtr FromAtlas(std::string_view reference) {
     const size_t slash = reference.find('/');
     const bool common = slash == std::string_view::npos;
-    const AtlasPtr atlas = AssetSource::Load<SpriteAtlas>(fmt::format(
-        "Assets/Game/GameRes/Atlas/atlas_{}.spriteatlas", common ? "common" : reference.substr(0, slash)));
+    const AtlasPtr atlas =
+        AtlasRequests::Get(fmt::format("atlas_{}", common ? "common" : reference.substr(0, slash)));
     return atlas ? atlas->GetSprite(common ? reference : reference.substr(slash + 1)) : nullptr;
 }
 
@@ -34,7 +34,8 @@ SpritePtr Lookup(std::string_view reference) {
 SpritePtr LookupOrReport(std::string_view reference, const std::string& origin) {
     SpritePtr sprite = Lookup(reference);
     if (!sprite) {
-        Problems::Report(fmt::format("{}{}unknown sprite \"{}\"", origin, origin.empty() ? "" : ": ", reference));
+        Problems::Report(
+            fmt::format("{}{}unknown sprite \"{}\"", origin, origin.empty() ? "" : ": ", reference));
     }
     return sprite;
 }

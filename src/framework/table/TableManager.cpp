@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
 #include "framework/core/LogManager.h"
+#include "framework/res/AssetLoader.h"
 #include "framework/table/Table.h"
 #include "framework/table/TableReader.h"
 
@@ -20,7 +21,22 @@ const Row* RowIn(const RowMap<Row>* rows, const typename RowMap<Row>::Key& key) 
 
 }  // namespace
 
-// SEAM(AssetLoader): define LoadTableFromBundle.
+void LoadTableFromBundle(const std::string& tablePath, Action tableLoaded,
+                         std::function<void(const std::string& reason)> failed) {
+    AssetLoader::LoadAssetAsync<TextAsset>(tablePath, [=](const std::shared_ptr<TextAsset>& file) {
+        if (!file) {
+            if (failed) failed("Cannot load " + tablePath);
+            return;
+        }
+        try {
+            InitTableByStream(file->bytes);
+        } catch (const DataError& failure) {
+            if (failed) failed(failure.what());
+            throw;
+        }
+        if (tableLoaded) tableLoaded();
+    });
+}
 
 void InitTableByStream(std::string_view bytes) {
     TableReader reader(bytes);

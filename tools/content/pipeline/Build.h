@@ -9,7 +9,7 @@
 ///         });
 ///     }
 ///
-/// A step reports a fault by throwing. Everything here is safe from the threads of `ForEach`.
+/// A step reports a fault by throwing. Every method is safe from the threads of `ForEach`.
 #pragma once
 
 #include <map>
@@ -19,6 +19,7 @@
 #include "content/pipeline/Cache.h"
 #include "content/pipeline/SourceFile.h"
 #include "engine/bundle/AssetTypes.h"
+#include "framework/table/Table.h"
 
 namespace content {
 
@@ -34,8 +35,8 @@ class Build {
 public:
     explicit Build(Folders folders) : mFolders(std::move(folders)), mCache(mFolders.cache) {}
 
-    /// The keys of the translated texts, once the tables are built.
-    std::set<std::string> textKeys;
+    /// Rows for the table file, which steps before `BuildTables` add from their own thread.
+    CorvaneTable::Table tables;
 
     // Paths of sources are relative to the project.
     const std::string& ProjectFolder() const { return mFolders.project; }

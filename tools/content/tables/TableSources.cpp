@@ -98,6 +98,7 @@ void ReadSource(const std::string& path, CorvaneTable::RowMap<Row>& rows) {
 }  // namespace
 
 void ReadTableSources(const std::string& folder, CorvaneTable::Table& tables) {
+    if (!std::filesystem::exists(folder)) return;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::filesystem::path& path = entry.path();
         if (path.extension() != ".csv") continue;
