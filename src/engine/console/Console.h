@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +31,9 @@ public:
         std::string output;  ///< What the command wrote, as it wrote it; or why it failed.
     };
 
+    static constexpr Color kWarningColor{1.0f, 0.9f, 0.3f};
+    static constexpr Color kErrorColor{1.0f, 0.45f, 0.4f};
+
     static Console& Instance();
 
     /// Takes a function or lambda whose parameters are integers, floats, bools or strings.
@@ -47,6 +50,8 @@ public:
 
     /// Shown without its markup tags, in the colour of its first `<color=...>`.
     void Write(std::string_view text);
+    /// Shown as it is, and no part of a command's output: for the engine log.
+    void Append(std::string_view text, Color color);
     /// The latest lines, oldest first.
     const std::vector<Line>& Lines() const { return mLines; }
 
@@ -65,13 +70,16 @@ private:
     void RegisterTyped(std::string name, std::function<Return(Args...)> function) {
         std::string usage = name;
         ((usage += TypeLabel<std::remove_cvref_t<Args>>()), ...);
-        auto run = [function = std::move(function)]([[maybe_unused]] const Words& words) {
-            [[maybe_unused]] size_t next = 0;
-            // Braces, because they evaluate from left to right.
-            std::apply(function, std::tuple<std::remove_cvref_t<Args>...>{
-                                     Parse<std::remove_cvref_t<Args>>(words[next++])...});
+        auto run = [function = std::move(function)](const Words& words) {
+            Call(function, words, std::index_sequence_for<Args...>());
         };
         Add(name, {std::move(usage), sizeof...(Args), std::move(run)});
+    }
+
+    template <class Return, class... Args, size_t... Index>
+    static void Call(const std::function<Return(Args...)>& function, [[maybe_unused]] const Words& words,
+                     std::index_sequence<Index...>) {
+        function(Parse<std::remove_cvref_t<Args>>(words[Index])...);
     }
 
     template <class T>
@@ -100,7 +108,6 @@ private:
     static double ParseNumber(const std::string& word);
     void Add(std::string_view name, Command command);
     void Run(std::string_view line);
-    void Append(std::string_view text, Color color);
 
     std::map<std::string, Command> mCommands;  // By lower-case name.
     std::vector<Line> mLines;
