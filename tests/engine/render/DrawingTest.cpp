@@ -1,0 +1,315 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Problems.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicComponents.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Vec2 kScreen{540.0f, 960.0f};  // Two canvas units to a pixel.
+
+bool Near(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) < 0.03f;
+}
+
+/// Two sprites of 64 pixels and 200 units. "quarters" is red, green (above) and blue, white (below);
+/// "frame" is green inside a red border of 50 units.
+AtlasSheet SampleSheet() {
+    Bitmap page = Bitmap::Blank(128, 128);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            page.Set(x, y, y < 32 ? (x < 32 ? kRed : kGreen) : (x < 32 ? kBlue : kWhite));
+            page.Set(64 + x, 64 + y, std::min(x, y) < 16 || std::max(x, y) >= 48 ? kRed : kGreen);
+        }
+    }
+    return {{page},
+            {{"quarters", 0, 0, 0, 64, 64, {200, 200}}, {"frame", 0, 64, 64, 64, 64, {200, 200}, {50, 50, 50, 50}}}};
+}
+
+struct Probe {
+    Vec2 at;  ///< Canvas units from the centre.
+    Color expected;
+};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        RegisterRenderComponents();
+        RegisterGraphicComponents();
+        Application::Instance().SetScreenSize(kScreen);
+        const AtlasPtr atlas = SpriteAtlas::Decode(SpriteAtlas::Encode(SampleSheet()));
+        AssetSource::Install([atlas](const std::string& path) -> AssetPtr {
+            return path.ends_with("/atlas_common.spriteatlas") || path.ends_with("/atlas_pass.spriteatlas") ? atlas
+                                                                                                         : nullptr;
+        });
+        mMain = Make("{Camera: {exceptLayers: [5]}}").GetComponent<Camera>();
+        mUiCamera = Make("{Camera: {layers: [5], depth: 1}}").GetComponent<Camera>();
+        mCanvas = &Make("{layer: 5, Canvas: {}, CanvasScaler: {}}");
+    }
+
+    static SceneObject& Make(const std::string& yaml, Transform* parent = nullptr) {
+        return ObjectTemplate(Value::FromYaml(yaml, "test.yaml")).Instantiate(parent);
+    }
+    SceneObject& Ui(const std::string& yaml) { return Make(yaml, &mCanvas->transform()); }
+
+    static void ExpectPixels(const std::vector<Probe>& probes) {
+        const Bitmap picture = Rendering::Capture();
+        for (const auto& [at, expected] : probes) {
+            const Color seen = picture.At(int(kScreen.x + at.x) / 2, int(kScreen.y - at.y) / 2);
+            EXPECT_TRUE(Near(seen, expected))
+                << "at " << at.x << ", " << at.y << ": " << seen.r << " " << seen.g << " " << seen.b << " " << seen.a;
+        }
+    }
+
+    /// Around the pixels of that colour, in canvas units from the centre.
+    static Rect Extent(Color color) {
+        const Bitmap picture = Rendering::Capture();
+        Rect extent{kScreen, -kScreen};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (!Near(picture.At(x, y), color)) continue;
+                const Vec2 at(2 * x - kScreen.x, kScreen.y - 2 * y);
+                extent = {{std::min(extent.min.x, at.x), std::min(extent.min.y, at.y - 2)},
+                          {std::max(extent.max.x, at.x + 2), std::max(extent.max.y, at.y)}};
+            }
+        }
+        return extent;
+    }
+
+    static std::vector<std::string> HitNames(Vec2 at) {
+        std::vector<std::string> names;
+        for (const GraphicHit& hit : RaycastGraphics((kScreen + at) * 0.5f)) names.push_back(hit.graphic->object().name);
+        return names;
+    }
+
+    Camera* mMain;
+    Camera* mUiCamera;
+    SceneObject* mCanvas;
+};
+
+TEST_F(Drawing, EveryKindOfGraphicPaintsTheRightPixels) {
+    const std::pair<std::string, std::vector<Probe>> cases[] = {
+        {"{Image: {sprite: quarters}}",
+         {{{-50, 50}, kRed}, {{50, 50}, kGreen}, {{-50, -50}, kBlue}, {{90, -90}, kWhite}, {{110, 0}, kBlack}}},
+        {"{rotation: 90, Image: {sprite: pass/quarters}}", {{{-50, 50}, kGreen}, {{-50, -50}, kRed}}},
+        {"{size: 100, Image: {color: '#ff000080'}}", {{{0, 0}, {0.5f, 0, 0}}, {{60, 0}, kBlack}}},
+        {"{size: [600, 200], Image: {sprite: quarters, fit: contain}}", {{{90, 50}, kGreen}, {{110, 50}, kBlack}}},
+        {"{size: [400, 160], Image: {sprite: frame, fit: cover}}",
+         {{{0, 70}, kGreen}, {{85, 0}, kGreen}, {{115, 0}, kRed}, {{0, 90}, kBlack}}},
+        {"{size: [800, 400], Image: {sprite: frame}}",
+         {{{370, 0}, kRed}, {{280, 0}, kGreen}, {{0, -170}, kRed}, {{0, -120}, kGreen}}},
+        {"{size: [800, 400], Image: {sprite: frame, fit: stretch}}", {{{280, 0}, kRed}}},
+        // Borders higher than the rectangle shrink, sideways too.
+        {"{size: [200, 40], Image: {sprite: frame}}", {{{90, 0}, kRed}, {{60, 8}, kRed}, {{0, 26}, kBlack}}},
+        // A sliced bar keeps its end cap.
+        {"{size: [800, 200], Image: {sprite: frame, fillAmount: 0.5}}",
+         {{{-20, 0}, kRed}, {{-100, 0}, kGreen}, {{10, 0}, kBlack}}},
+        {"{Image: {sprite: quarters, fillAmount: 0.75}}", {{{-20, 50}, kRed}, {{30, 50}, kGreen}, {{70, 50}, kBlack}}},
+        {"{Image: {sprite: quarters, fill: vertical, fillReversed: true, fillAmount: 0.5}}",
+         {{{-50, 20}, kRed}, {{-50, -20}, kBlack}}},
+        {"{Image: {sprite: quarters, fill: radial, fillAmount: 0.375}}",
+         {{{90, 90}, kGreen}, {{80, -30}, kWhite}, {{30, -80}, kBlack}, {{-50, 50}, kBlack}}},
+        {"{Image: {sprite: quarters, fill: radial, fillAmount: 0.25, fillReversed: true}}",
+         {{{-90, 90}, kRed}, {{50, 50}, kBlack}}},
+        {"{size: [400, 200], RawImage: {sprite: quarters, uvRect: [-0.5, 0, 2, 1]}}",
+         {{{-150, 50}, kGreen}, {{-50, 50}, kRed}, {{50, 50}, kGreen}, {{150, -50}, kBlue}}},
+        {"{size: 100, Image: {color: '#ff0000'}, children: [{size: 50, Image: {color: '#0000ff', blend: additive}}]}",
+         {{{0, 0}, {1, 0, 1}}}},
+        {"{CanvasGroup: {alpha: 0.5}, children: [{size: 50, Image: {}, CanvasGroup: {alpha: 0.5}}]}",
+         {{{0, 0}, {0.25f, 0.25f, 0.25f}}}},
+        {"{size: 200, RectMask: {}, children: [{pos: [100, 0], size: 200, RectMask: {}, children: [{size: 900, "
+         "Image: {}}]}]}",
+         {{{50, 90}, kWhite}, {{-10, 0}, kBlack}, {{110, 0}, kBlack}, {{50, 110}, kBlack}}},
+        {"{size: 100, RectMask: {}, children: [{pos: [300, 300], size: 100, RectMask: {}, children: [{size: 900, "
+         "Image: {}}]}]}",
+         {{{150, 150}, kBlack}, {{0, 0}, kBlack}}},
+    };
+    for (const auto& [yaml, probes] : cases) {
+        SCOPED_TRACE(yaml);
+        SceneObject& object = Ui(yaml);
+        ExpectPixels(probes);
+        object.SetActive(false);
+    }
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
+TEST_F(Drawing, CameraThenLayerThenOrderThenDepthThenHierarchyDecide) {
+    // Each one is below the one before, although it is made later.
+    const std::pair<std::string, std::string> topFirst[] = {
+        {"layer: 5", "sortingLayer: Background"},    {"layer: 0", "sortingLayer: UIMax, sortingOrder: -5"},
+        {"pos: [0, 0, 9]", "sortingLayer: Tile, sortingOrder: 1"}, {"pos: [0, 0, -1]", "sortingLayer: Tile"},
+        {"pos: [0, 0, 0]", "sortingLayer: Tile"},
+    };
+    std::vector<SpriteRenderer*> sprites;
+    for (const auto& [node, sorting] : topFirst) {
+        sprites.push_back(
+            Make("{" + node + ", SpriteRenderer: {sprite: quarters, " + sorting + "}}").GetComponent<SpriteRenderer>());
+    }
+    for (size_t i = 0; i + 1 < sprites.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(DrawsAbove(sprites[i]->object(), sprites[i + 1]->object()));
+        EXPECT_FALSE(DrawsAbove(sprites[i + 1]->object(), sprites[i]->object()));
+        sprites[i]->color = kBlue;
+        ExpectPixels({{{50, -50}, kBlue}, {{110, -50}, kBlack}});
+        sprites[i]->SetActive(false);
+    }
+    SceneObject& later = Make("{SpriteRenderer: {sprite: quarters, sortingLayer: Tile, color: '#00ff00'}}");
+    EXPECT_TRUE(DrawsAbove(later, sprites.back()->object()));
+    ExpectPixels({{{50, -50}, kGreen}});
+    EXPECT_EQ(sprites.back()->Bounds(), (Rect{{-1, -1}, {1, 1}}));
+}
+
+TEST_F(Drawing, HitsFollowTheDrawingOrderMasksAndGroups) {
+    Ui("{size: 100, RectMask: {}, children: ["
+       "{name: raised, size: 300, Image: {color: '#ff0000', raycastTarget: true},"
+       " Canvas: {overrideSorting: true, sortingLayer: PopUp}},"
+       "{name: masked, size: 300, Image: {raycastTarget: true}}]}");
+    Ui("{name: clear, size: 200, Image: {alpha: 0, raycastTarget: true, raycastPadding: 20}}");
+    Ui("{name: decoration, size: 400, Image: {color: '#0000ff'}}");
+    Ui("{name: passive, size: 400, Image: {alpha: 0, raycastTarget: true}, CanvasGroup: {blocksRaycasts: false}}");
+    Ui("{name: flat, size: 400, scale: 0, Image: {raycastTarget: true}}");
+
+    ExpectPixels({{{140, 0}, kRed}, {{160, 0}, kBlue}});
+    EXPECT_THAT(HitNames({0, 0}), ElementsAre("raised", "clear", "masked"));
+    EXPECT_THAT(HitNames({110, 0}), ElementsAre("raised", "clear"));
+    EXPECT_THAT(HitNames({160, 0}), IsEmpty());
+    EXPECT_EQ(VisibleGraphics().size(), 3u);
+
+    mCanvas->Components().front()->SetEnabled(false);
+    EXPECT_THAT(HitNames({0, 0}), IsEmpty());
+}
+
+TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
+    for (int y = -900; y <= 900; y += 300) {
+        Ui("{pos: [300, " + std::to_string(y) + "], Image: {sprite: frame}, children: [{Text: {text: Ab}}]}");
+    }
+    Ui("{pos: [2000, 0], size: 100, Image: {}}");
+    Ui("{size: 100, Image: {alpha: 0}}");
+    Rendering::BatchOnly();
+    EXPECT_EQ(Rendering::DrawCalls(), 2);
+
+    Ui("{size: 300, Image: {color: '#0000ff'}, children: [{size: 100, Image: {sprite: quarters}}]}");
+    ExpectPixels({{{-25, 25}, kRed}, {{-100, 0}, kBlue}});
+    EXPECT_EQ(Rendering::DrawCalls(), 4);
+
+    Ui("{anchor: stretch, Image: {color: '#00ff00'}}");
+    ExpectPixels({{{-540, 959}, kGreen}, {{538, -958}, kGreen}});
+    EXPECT_EQ(Rendering::DrawCalls(), 1) << "what an opaque picture hides is not drawn";
+}
+
+TEST_F(Drawing, SmallPicturesAreAveragedAndTranslucentOnesBlendOnce) {
+    Bitmap stripes = Bitmap::Blank(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; x += 4) stripes.Set(x, y, kWhite);
+    }
+    auto& image = *Ui("{size: 128, Image: {}}").GetComponent<Image>();
+    image.sprite = Sprite::FromTexture(Texture::FromEncoded(stripes.EncodePng()));
+    EXPECT_EQ(image.sprite->size, Vec2(256.0f));
+    ExpectPixels({{{0, 0}, {0.25f, 0.25f, 0.25f}}});
+
+    Bitmap veil = Bitmap::Blank(1, 1);
+    veil.Set(0, 0, {0.5f, 0, 0, 0.5f});
+    image.sprite = Sprite::FromTexture(Texture::FromEncoded(veil.EncodePng()));
+    mMain->background = kBlue;
+    ExpectPixels({{{0, 0}, {0.5f, 0, 0.5f}}});
+}
+
+TEST_F(Drawing, CanvasAndCameraFollowTheScreen) {
+    const Transform& canvas = mCanvas->transform();
+    EXPECT_EQ(canvas.Size(), Vec2(1080, 1920));
+    EXPECT_FLOAT_EQ(canvas.LocalScale().x, 0.01f);
+    Application::Instance().SetScreenSize({720, 960});
+    EXPECT_EQ(canvas.Size(), Vec2(1440, 1920));
+
+    Application::Instance().SetScreenSize({540, 1200});
+    mUiCamera->SetOrthographicSize(12.0f);
+    mCanvas->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(0.0f);
+    EXPECT_EQ(canvas.Size(), Vec2(1080, 2400));
+    EXPECT_FLOAT_EQ(canvas.LocalScale().x, 0.01f);
+    EXPECT_LT(Length(Vec2(mUiCamera->ScreenToWorldPoint({540, 1200})) - Vec2(5.4f, 12.0f)), 1e-4f);
+    EXPECT_LT(Length(mMain->WorldToScreenPoint({0, -9.6f, 0}) - Vec2(270, 0)), 1e-3f);
+}
+
+TEST_F(Drawing, ACameraRendersItsOwnLayersIntoATexture) {
+    SceneObject& world = Make("{SpriteRenderer: {sprite: quarters}}");
+    auto& cover = *Ui("{size: 400, Image: {}}").GetComponent<Image>();
+    cover.sprite = Sprite::FromTexture(mMain->RenderToTexture({{270, 430}, {320, 530}}));
+    world.SetActive(false);
+    EXPECT_EQ(cover.sprite->size, Vec2(50, 100));
+    ExpectPixels({{{0, 100}, kGreen}, {{0, -100}, kWhite}});
+}
+
+TEST_F(Drawing, TextHasItsFaceOutlineShadowAndOffsets) {
+    auto& label = *Ui("{size: [600, 200], Text: {text: 'H H', fontSize: 100, color: '#ff0000'}}").GetComponent<Text>();
+    const Rect face = Extent(kRed);
+    EXPECT_NEAR(face.Height(), 73, 4);
+    EXPECT_LE(Length(face.Center()), 3.0f);
+
+    label.outline = {kGreen, 8};
+    label.shadow = {kBlue, {0, -20}};
+    EXPECT_NEAR(Extent(kGreen).Width(), face.Width() + 16, 3);
+    EXPECT_NEAR(Extent(kBlue).min.y, face.min.y - 28, 3);
+
+    EXPECT_FALSE(label.IsCharacterVisible(1));
+    label.SetCharacterOffset(2, {0, 40});
+    EXPECT_EQ(Extent(kRed), (Rect{face.min, face.max + Vec2(0, 40)}));
+
+    label.ClearCharacterOffsets();
+    label.transform().SetRotation(90);
+    EXPECT_NEAR(Extent(kRed).Height(), face.Width(), 5);
+    label.SetAlpha(0);
+    EXPECT_TRUE(Extent(kGreen).Empty());
+}
+
+TEST_F(Drawing, TextSurvivesGrowingAndAFullGlyphCache) {
+    auto& label = *Ui("{Text: {text: 'HELLO 麻雀', fontSize: 100, outline: {width: 4}}}").GetComponent<Text>();
+    const Bitmap before = Rendering::Capture();
+    const Rect atRest = Extent(kWhite);
+    Frame::Step(Frame::kFixedStep);
+    label.transform().SetLocalScale(1.5f);
+    EXPECT_NEAR(Extent(kWhite).Width(), atRest.Width() * 1.5f, 8);
+
+    label.transform().SetLocalScale(1.0f);
+    for (label.fontSize = 600; label.fontSize > 100; label.fontSize -= 10) Rendering::BatchOnly();
+    EXPECT_TRUE(Rendering::Capture().pixels == before.pixels);
+}
+
+TEST_F(Drawing, BadDataIsRefusedOrReported) {
+    EXPECT_EQ(Ui("{Image: {sprite: shop/absent}}").GetComponent<Image>()->sprite, nullptr);
+    EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("test.yaml:1: unknown sprite \"shop/absent\"")));
+    EXPECT_NE(FindSprite("quarters.png"), nullptr);
+    EXPECT_EQ(Texture::FromEncoded("not a picture"), nullptr);
+    EXPECT_THROW(Font("junk", "not a font"), DataError);
+
+    std::string payload = SpriteAtlas::Encode(SampleSheet());
+    for (size_t length = 0; length < payload.size(); ++length) {
+        EXPECT_THROW(SpriteAtlas::Decode(payload.substr(0, length)), DataError) << length;
+    }
+    payload[payload.size() - 20] ^= 0x55;
+    Ui("{size: 100, Image: {}}").GetComponent<Image>()->sprite = SpriteAtlas::Decode(payload)->GetSprite("frame");
+    ExpectPixels({{{0, 0}, kBlack}});
+    EXPECT_THAT(Problems::All().back(), HasSubstr("cannot be decoded"));
+}
+
+}  // namespace
+}  // namespace engine
