@@ -1,5 +1,6 @@
 #include "app/Registry.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/GraphicComponents.h"
 
 namespace TileGame::Scripts {
@@ -8,6 +9,7 @@ namespace TileGame::Scripts {
 void RegisterEngineComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterGraphicComponents();
+    engine::RegisterControlComponents();
 }
 
 }  // namespace TileGame::Scripts
