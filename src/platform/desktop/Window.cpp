@@ -1,0 +1,97 @@
+#include "platform/desktop/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/render/Rendering.h"
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+
+constexpr Vec2 kPortrait{540.0f, 960.0f};
+constexpr float kShareOfScreen = 0.9f;  // Leaves room for the title bar.
+constexpr Vec2 kSmallest{216.0f, 384.0f};
+
+Vec2 SizeForScreen() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kPortrait;
+    const Vec2 room = Vec2(usable.w, usable.h) * kShareOfScreen / kPortrait;
+    return kPortrait * std::min(room.x, room.y);
+}
+
+void StartVideo() {
+    constexpr const char* kNoDisplay = "there is no display to open a window on";
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error(kNoDisplay);
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("{}: {}", kNoDisplay, SDL_GetError()));
+    }
+    // Left to itself SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) throw std::runtime_error(kNoDisplay);
+}
+
+}  // namespace
+
+Window::Window(const char* title, std::optional<Vec2> size) {
+    StartVideo();
+    engine::Rendering::RequestContextAttributes();
+    const Vec2 points = size ? *size : SizeForScreen();
+    mWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(points.x), static_cast<int>(points.y),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mWindow) Fail("cannot open a window");
+    if (!SDL_GL_CreateContext(mWindow)) Fail("cannot start OpenGL ES 3");
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(mWindow, static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
+    Measure();
+}
+
+// The context stays until the process ends, because so do the textures of cached assets.
+Window::~Window() {
+    SDL_HideWindow(mWindow);
+}
+
+void Window::Fail(const char* what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+void Window::SetIcon(const std::string& imageFile) {
+    SDL_Surface* icon = IMG_Load(imageFile.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(mWindow, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::Measure() {
+    int width = 0, height = 0, pointsAcross = 0;
+    SDL_GL_GetDrawableSize(mWindow, &width, &height);
+    SDL_GetWindowSize(mWindow, &pointsAcross, nullptr);
+    if (width <= 0 || height <= 0 || pointsAcross <= 0) return;
+    mPixelsPerPoint = static_cast<float>(width) / static_cast<float>(pointsAcross);
+    mPicture = Picture::In(Vec2(width, height));
+    engine::Application::Instance().SetScreenSize(mPicture.size);
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    return mPicture.ToScreen(Vec2(x, y) * mPixelsPerPoint);
+}
+
+void Window::Present() {
+    engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin);
+    SDL_GL_SwapWindow(mWindow);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+/// The game's resizable window and its GL context.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/desktop/Picture.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Window {
+public:
+    /// Without a size: portrait, as tall as the screen comfortably allows. Throws `std::runtime_error`
+    /// when there is no display or it cannot draw.
+    Window(const char* title, std::optional<engine::Vec2> size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// A file that cannot be read leaves the desktop's own icon.
+    void SetIcon(const std::string& imageFile);
+
+    /// Reads the window's size and passes the picture's on to `Application`.
+    void Measure();
+    /// From the units of mouse events, which on a high-DPI display are not pixels.
+    engine::Vec2 ToScreen(int x, int y) const;
+    void Present();
+
+private:
+    [[noreturn]] static void Fail(const char* what);
+
+    SDL_Window* mWindow = nullptr;
+    Picture mPicture;
+    float mPixelsPerPoint = 1.0f;
+};
+
+}  // namespace platform
