@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <numeric>
-#include <optional>
 #include <string>
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/LogManager.h"
 
 namespace Corvane::CorvaneAPIExtension {
@@ -36,6 +37,15 @@ std::string WithoutThousandsSeparators(std::string_view text) {
     return plain;
 }
 
+/// Half as wide and high as the object's sprite; empty without one.
+Rect SpriteCore(const SceneObject& object) {
+    const auto* renderer = object.GetComponent<SpriteRenderer>();
+    if (!renderer || !renderer->sprite) return {};
+    const Vec2 center(object.transform().Position());
+    const Vec2 reach = renderer->sprite->WorldSize() * 0.25f;
+    return {center - reach, center + reach};
+}
+
 }  // namespace
 
 int ToInt(std::string_view text, int defaultValue) {
@@ -43,8 +53,12 @@ int ToInt(std::string_view text, int defaultValue) {
 }
 
 float ToFloat(std::string_view text, int defaultValue) {
+    return ParseFloat(text).value_or(static_cast<float>(defaultValue));
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
     const std::optional<float> number = Parse<float>(WithoutThousandsSeparators(text));
-    return number && std::isfinite(*number) ? *number : static_cast<float>(defaultValue);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 int GetRandomWithWeight(std::span<const int> weights) {
@@ -60,6 +74,11 @@ int GetRandomWithWeight(std::span<const int> weights) {
 float GetOverlapsRectArea(const Rect& a, const Rect& b) {
     const Rect overlap = a.Intersection(b);
     return overlap.Empty() ? 0.0f : overlap.Width() * overlap.Height();
+}
+
+bool GetOverlapsRectArea(const SceneObject& a, const SceneObject& b, float& area) {
+    area = GetOverlapsRectArea(SpriteCore(a), SpriteCore(b));
+    return area > 0.0f;
 }
 
 }  // namespace Corvane::CorvaneAPIExtension

@@ -1,6 +1,7 @@
 /// Small operations on data: random picks, shuffling, parsing with a default, overlap of rectangles.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "framework/core/Namespaces.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Corvane::CorvaneAPIExtension {
 
@@ -25,6 +30,8 @@ constexpr bool IsNotNull(const void* reference) {
 int ToInt(std::string_view text, int defaultValue = 0);
 /// Also allows a decimal point, an exponent and commas between thousands, whatever the locale.
 float ToFloat(std::string_view text, int defaultValue = 0);
+/// Like `ToFloat`, but none in place of a default.
+std::optional<float> ParseFloat(std::string_view text);
 
 /// Truncates toward zero.
 constexpr int ToInt(float value) {
@@ -79,7 +86,7 @@ auto GetRandomWithWeight(const Pairs& weightByKey) {
 
 /// 0 for rectangles that only touch.
 float GetOverlapsRectArea(const Rect& a, const Rect& b);
-
-// SEAM(SpriteRenderer): GetOverlapsRectArea of two scene objects.
+/// The same for the middle quarters of two objects' sprites; false without an overlap or a sprite.
+bool GetOverlapsRectArea(const SceneObject& a, const SceneObject& b, float& area);
 
 }  // namespace Corvane::CorvaneAPIExtension
