@@ -1,5 +1,5 @@
 /// Turns saved values into trees of plain data and back. Numbers, flags, enumerations, texts, vectors,
-/// text-keyed maps and optionals work as they are; a record names its stored fields once, for both ways:
+/// optionals and maps keyed by text or int work as they are; a record names its stored fields once:
 ///
 ///     struct Profile {
 ///         std::string nickName;
@@ -61,6 +61,14 @@ concept SavedMap = requires {
 template <class T>
 concept SavedOptional = std::same_as<T, std::optional<typename T::value_type>>;
 
+/// The keys of a stored map are always texts.
+namespace MapKey {
+std::string Write(int key);
+std::string Write(const std::string& key);
+void Read(const std::string& text, int& key);
+void Read(const std::string& text, std::string& key);
+}  // namespace MapKey
+
 template <class T>
 Value ToValue(const T& source) {
     if constexpr (std::is_enum_v<T>) {
@@ -76,7 +84,7 @@ Value ToValue(const T& source) {
         return record;
     } else if constexpr (SavedMap<T>) {
         Value::Map map;
-        for (const auto& [key, item] : source) map.emplace_back(key, ToValue(item));
+        for (const auto& [key, item] : source) map.emplace_back(MapKey::Write(key), ToValue(item));
         return map;
     } else {
         Value::List list;
@@ -106,7 +114,11 @@ void FromValue(const Value& value, T& target) {
         target.Describe(fields);
     } else if constexpr (SavedMap<T>) {
         target.clear();
-        for (const auto& [key, item] : value.AsMap()) FromValue(item, target[key]);
+        for (const auto& [text, item] : value.AsMap()) {
+            typename T::key_type key{};
+            MapKey::Read(text, key);
+            FromValue(item, target[key]);
+        }
     } else {
         target.clear();
         for (const Value& item : value.AsList()) FromValue(item, target.emplace_back());
