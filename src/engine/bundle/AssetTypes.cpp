@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Value.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -29,14 +30,16 @@ AssetPtr DecodeFont(const std::string& name, std::string payload) {
     return std::make_shared<Font>(name.substr(0, name.rfind('.')), std::move(payload));
 }
 
+AssetPtr DecodeAudio(const std::string&, std::string payload) {
+    return std::make_shared<AudioClip>(std::move(payload));
+}
+
 struct Registry {
     std::mutex mutex;
     std::map<std::string, Decoder, std::less<>> decoders = {
-        {std::string(kText), DecodeText},
-        {std::string(kTemplate), DecodeTemplate},
-        {std::string(kAtlas), DecodeAtlas},
-        {std::string(kFont), DecodeFont},
-        // SEAM(AudioClip): {std::string(kAudio), DecodeAudio},
+        {std::string(kText), DecodeText},   {std::string(kTemplate), DecodeTemplate},
+        {std::string(kAtlas), DecodeAtlas}, {std::string(kFont), DecodeFont},
+        {std::string(kAudio), DecodeAudio},
     };
 };
 
