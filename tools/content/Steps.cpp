@@ -17,6 +17,7 @@ constexpr void (*kSteps[])(Build&) = {
     BuildFonts,
     BuildTexts,
     BuildArt,
+    BuildSounds,
     BuildTables,
     BuildTemplates,
     CopySettings,

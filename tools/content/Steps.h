@@ -7,6 +7,7 @@ namespace content {
 
 void BuildArt(Build& build);
 void BuildFonts(Build& build);
+void BuildSounds(Build& build);
 void BuildTexts(Build& build);
 void BuildTables(Build& build);
 void BuildTemplates(Build& build);
