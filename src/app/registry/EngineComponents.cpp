@@ -1,5 +1,6 @@
 #include "app/Registry.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/anim/MotionComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/GraphicComponents.h"
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterGraphicComponents();
     engine::RegisterControlComponents();
+    engine::RegisterMotionComponents();
 }
 
 }  // namespace TileGame::Scripts
