@@ -6,6 +6,7 @@
 
 #include "framework/constants/PathDefine.h"
 #include "framework/res/AssetLoader.h"
+#include "framework/scene/CustomParam.h"
 
 namespace Corvane::UI::UIHelper {
 namespace {
@@ -60,8 +61,7 @@ SpritePtr GetBgIcon(int bgIndex) {
 
 SpritePtr GetIndex0Bg() {
     if (SpritePtr sprite = gBackgrounds.Cached(0)) return sprite;
-    // SEAM(CustomParam): return gBackgrounds.Decode(0, CustomParam::Instance().index0Bg);
-    return GetBg(0);
+    return gBackgrounds.Decode(0, CustomParam::Instance()->index0Bg);
 }
 
 }  // namespace Corvane::UI::UIHelper
