@@ -10,6 +10,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontMaterial.h"
 
 namespace engine::AssetTypes {
 namespace {
@@ -39,7 +40,7 @@ struct Registry {
     std::map<std::string, Decoder, std::less<>> decoders = {
         {std::string(kText), DecodeText},   {std::string(kTemplate), DecodeTemplate},
         {std::string(kAtlas), DecodeAtlas}, {std::string(kFont), DecodeFont},
-        {std::string(kAudio), DecodeAudio},
+        {std::string(kAudio), DecodeAudio}, {std::string(kMaterial), FontMaterial::Decode},
     };
 };
 

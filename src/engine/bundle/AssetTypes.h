@@ -12,6 +12,7 @@ inline constexpr std::string_view kText = "text";          ///< `TextAsset`: the
 inline constexpr std::string_view kTemplate = "template";  ///< `ObjectTemplate`: its tree as CBOR.
 inline constexpr std::string_view kAtlas = "atlas";        ///< `SpriteAtlas`.
 inline constexpr std::string_view kFont = "font";          ///< `Font`: a font file.
+inline constexpr std::string_view kMaterial = "material";  ///< `FontMaterial`.
 inline constexpr std::string_view kAudio = "audio";        ///< `AudioClip`: an MP3 or WAV file.
 
 /// Makes the asset with the file name `name`, or throws. Runs on any thread, so it must leave the

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 const std::initializer_list<std::string_view> kLayerNames = {
-    "Background", "Default", "Tile", "GameUI", "Fixed", "Normal", "TopBar", "Upper", "PopUp", "UIMax"};
+    "Background", "Default", "GameUI", "Fixed", "Normal", "TopBar", "Upper", "PopUp", "Tile", "UIMax"};
 
 }  // namespace
 

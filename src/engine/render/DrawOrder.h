@@ -8,8 +8,9 @@ namespace engine {
 
 class Value;
 
-/// Lowest first.
-enum class SortingLayer { Background, Default, Tile, GameUI, Fixed, Normal, TopBar, Upper, PopUp, UIMax };
+/// Lowest first. The board is on `Tile` and yet below every window, because its camera draws first; flying
+/// coins use that layer to pass above them.
+enum class SortingLayer { Background, Default, GameUI, Fixed, Normal, TopBar, Upper, PopUp, Tile, UIMax };
 
 /// `Default` for an empty name; an unknown one is also reported to `Problems`.
 SortingLayer SortingLayerNamed(std::string_view name);

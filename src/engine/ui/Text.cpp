@@ -18,11 +18,6 @@ void TextOutline::Bind(Fields& fields) {
     fields(FIELD(width));
 }
 
-void TextShadow::Bind(Fields& fields) {
-    fields(FIELD(color));
-    fields(FIELD(offset));
-}
-
 void TextGradient::Bind(Fields& fields) {
     fields(FIELD(top));
     fields(FIELD(bottom));
@@ -41,6 +36,7 @@ void Text::Bind(Fields& fields) {
     fields(FIELD(lineSpacing));
     fields(FIELD(outline));
     fields(FIELD(shadow));
+    fields(FIELD(material));
     fields(FIELD(gradient));
 }
 
@@ -55,7 +51,8 @@ void Text::Paint(Painter& painter) const {
     const GlyphPainter glyphs(painter, *mShown.request.font, layout, mOffsets, steady);
     const float width = std::max(outline.width, 0.0f) * layout.fontSize / fontSize;
     painter.SetHue(tint);
-    if (shadow.offset != Vec2(0.0f)) glyphs.Paint({shadow.offset, width, shadow.color, shadow.color});
+    const TextShadow& drop = material && shadow.offset == Vec2(0.0f) ? material->underlay : shadow;
+    if (drop.offset != Vec2(0.0f)) glyphs.Paint({drop.offset, width, drop.color, drop.color});
     if (width > 0.0f) glyphs.Paint({Vec2(0.0f), width, outline.color, outline.color});
     painter.SetHue(PaintColor());
     glyphs.Paint(gradient ? GlyphCoat{.top = gradient->top, .bottom = gradient->bottom} : GlyphCoat{});
@@ -101,8 +98,15 @@ const TextLayout& Text::CachedLayout::For(TextRequest wanted) {
 
 TextRequest Text::Request() const {
     const float minSize = minFontSize > 0.0f ? minFontSize : fontSize * kDefaultShrink;
-    return {text,        font ? font : Font::Default(), transform().LocalRect(), fontSize, autoSize ? minSize : 0.0f,
-            lineSpacing, wrap, align, verticalAlign};
+    return {text,
+            font ? font : Font::Default(),
+            transform().LocalRect(),
+            fontSize,
+            autoSize ? minSize : 0.0f,
+            lineSpacing,
+            wrap,
+            align,
+            verticalAlign};
 }
 
 // Only a change since the frame just before counts; a lone screenshot is always sharp.

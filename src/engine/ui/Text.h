@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/FontMaterial.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,13 +20,6 @@ namespace engine {
 struct TextOutline {
     Color color = kBlack;
     float width = 0.0f;  ///< Canvas units; 0 for none.
-
-    void Bind(Fields& fields);
-};
-
-struct TextShadow {
-    Color color = kBlack.WithAlpha(0.35f);
-    Vec2 offset{0.0f};  ///< Zero for none.
 
     void Bind(Fields& fields);
 };
@@ -40,8 +34,9 @@ struct TextGradient {
 
 class Text : public Graphic {
 public:
-    std::string text;  ///< UTF-8; "\n" breaks a line.
-    FontPtr font;      ///< None: `Font::Default()`.
+    std::string text;          ///< UTF-8; "\n" breaks a line.
+    FontPtr font;              ///< None: `Font::Default()`.
+    FontMaterialPtr material;  ///< Its underlay is drawn when the label has no shadow of its own.
     /// The size, and the upper bound while `autoSize` is on.
     float fontSize = 44.0f;
     bool autoSize = true;
