@@ -6,6 +6,7 @@
 #include "assets/Assets.h"
 #include "assets/Manifest.h"
 #include "assets/ManifestRequest.h"
+#include "assets/PackagedAssets.h"
 #include "content/pipeline/SourceFile.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleFormat.h"
@@ -15,6 +16,7 @@ namespace content {
 namespace {
 
 using namespace brevan;
+using PackagedAssets::BundleNameOf;
 namespace fs = std::filesystem;
 
 bool IsUpToDate(const std::string& path, const std::string& prefix) {
@@ -34,16 +36,6 @@ int IndexOrAppend(std::vector<std::string>& texts, const std::string& text) {
 }
 
 }  // namespace
-
-std::string BundleFolder::BundleNameOf(const std::string& assetPath) {
-    const fs::path path(assetPath);
-    std::string name = path.extension() == ".spriteatlas" ? path.stem() : path.parent_path();
-    for (const std::string_view common : {"Assets/", "Game/", "GameRes/"}) {
-        if (name.starts_with(common)) name.erase(0, common.size());
-    }
-    for (char& letter : name) letter = letter == '/' ? '_' : static_cast<char>(std::tolower(letter));
-    return name + Assets::Extension;
-}
 
 void BundleFolder::Add(Item item) {
     mBundles[BundleNameOf(item.path)].items.push_back(std::move(item));

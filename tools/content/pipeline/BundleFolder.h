@@ -23,9 +23,6 @@ public:
 
     explicit BundleFolder(std::string folder) : mFolder(std::move(folder)) {}
 
-    /// "Assets/Game/GameRes/Prefabs/UI/x.prefab" lies in "prefabs_ui.tovra3d".
-    static std::string BundleNameOf(const std::string& assetPath);
-
     void Add(Item item);
     void AddDependency(const std::string& path, const std::string& neededPath);
     void Write() const;

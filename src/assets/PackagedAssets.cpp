@@ -1,0 +1,27 @@
+#include "assets/PackagedAssets.h"
+
+#include <filesystem>
+
+#include "assets/Assets.h"
+#include "assets/BundleRequest.h"
+#include "engine/bundle/Bundle.h"
+#include "engine/core/Application.h"
+
+namespace brevan::PackagedAssets {
+
+std::string BundleNameOf(const std::string& assetPath) {
+    const std::filesystem::path path(assetPath);
+    std::string name = path.extension() == ".spriteatlas" ? path.stem() : path.parent_path();
+    for (const std::string_view common : {"Assets/", "Game/", "GameRes/"}) {
+        if (name.starts_with(common)) name.erase(0, common.size());
+    }
+    for (char& letter : name) letter = letter == '/' ? '_' : static_cast<char>(std::tolower(letter));
+    return name + Assets::Extension;
+}
+
+AssetPtr Load(const std::string& assetPath) {
+    const std::string file = Application::Instance().packageAssetsPath + "/" + BundleNameOf(assetPath);
+    return Bundle::Open(file, BundleRequest::kPrefixSize)->Load(std::filesystem::path(assetPath).filename());
+}
+
+}  // namespace brevan::PackagedAssets

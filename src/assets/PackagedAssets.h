@@ -1,0 +1,18 @@
+/// Reads assets straight from the package's bundles, without the manifest, updates or any cache: for the
+/// start scene, which has to be on screen before the asset system runs and even when that fails.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Asset.h"
+
+namespace brevan::PackagedAssets {
+
+/// Each atlas, and each other folder of assets, is one bundle:
+/// "Assets/Game/GameRes/Prefabs/UI/x.prefab" lies in "prefabs_ui.tovra3d".
+std::string BundleNameOf(const std::string& assetPath);
+
+/// None when the bundle lacks the asset. Throws `DataError` when the bundle is missing or damaged.
+engine::AssetPtr Load(const std::string& assetPath);
+
+}  // namespace brevan::PackagedAssets
