@@ -167,13 +167,6 @@ def selection_frame():
     return blurred(stroke(shape, GOLD.base, 12), 3) + cord(shape, GOLD, 8, 1.5)
 
 
-def spinner():
-    def spoke(index):
-        return place(stroke("M0 -30V-50", WHITE, 11, round(0.12 + 0.08 * index, 2)), turn=30 * index)
-
-    return "".join(spoke(index) for index in range(12))
-
-
 def add_surfaces(atlas):
     atlas.add("tex_panel", 304, 312, panel(IVORY), (104, 100, 104, 116))
     atlas.add("tex_panel_dark", 304, 312, panel(tinted(DEEP_JADE, DEEP_JADE.line, 0.55)), (104, 100, 104, 116))
@@ -224,7 +217,6 @@ def add_controls(atlas):
     atlas.add("tex_badge", 64, 64, badge(RED), (31,) * 4)
     atlas.add("tex_badge_jade", 64, 64, badge(JADE), (31,) * 4)
     atlas.add("tex_badge_alert", 64, 64, badge(RED) + place(glyph("alert", WHITE), scale=0.52))
-    atlas.add("tex_spinner", 120, 120, spinner())
 
 
 def add_tintables(atlas):

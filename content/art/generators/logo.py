@@ -2,7 +2,7 @@
 
 from _draw import Atlas, box, cord, glint, glow, linear, mirrored, place, shadowed, solid, stroke
 from _motifs import leaf, lotus
-from _palette import DEEP_JADE, GOLD, JADE, LEAF, PINK
+from _palette import DEEP_JADE, GOLD, JADE, LEAF, PINK, WHITE
 from _tile_body import block, bold_edge
 from _tile_faces import bird, great_dot, red_dragon
 
@@ -67,10 +67,18 @@ def app_icon():
     return picture + cord(ground, GOLD, 8, 2)
 
 
+def spinner():
+    def spoke(index):
+        return place(stroke("M0 -30V-50", WHITE, 11, round(0.12 + 0.08 * index, 2)), turn=30 * index)
+
+    return "".join(spoke(index) for index in range(12))
+
+
 def main():
     atlas = Atlas("atlas_logo")
     atlas.add("tex_logo", 840, 520, place(logo(), -6, -8))
     atlas.add("app_icon", 256, 256, app_icon())
+    atlas.add("tex_spinner", 120, 120, spinner())
 
 
 if __name__ == "__main__":
