@@ -5,6 +5,9 @@ namespace TileGame::Scripts {
 void RegisterComponents() {
     RegisterEngineComponents();
     RegisterFrameworkComponents();
+    RegisterWindowSystem();
+    RegisterGameScreens();
+    RegisterHomeScreens();
 }
 
 }  // namespace TileGame::Scripts

@@ -9,5 +9,8 @@ void RegisterComponents();
 // One function for each group, in the files under registry/.
 void RegisterEngineComponents();
 void RegisterFrameworkComponents();
+void RegisterWindowSystem();
+void RegisterGameScreens();
+void RegisterHomeScreens();
 
 }  // namespace TileGame::Scripts

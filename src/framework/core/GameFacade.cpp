@@ -17,11 +17,8 @@ Scripts::UserProxy* GameFacade::UserProxy() const {
 }
 
 GameFacade::GameFacade() {
-    // SEAM(Startup): RegisterCommand(Commands::START_UP, [] { return std::make_unique<StartupCommand>(); });
     RegisterCommand(Commands::INIT_PROXIES, [] { return std::make_unique<InitProxyCommand>(); });
-    // SEAM(Startup): subscribe the quit and pause handlers to Application::Instance().onQuit and onPause.
+    ListenToApplication();
 }
-
-// SEAM(Startup): define GameFacade::Launch.
 
 }  // namespace TileGame::Scripts

@@ -23,6 +23,8 @@ public:
 
 private:
     GameFacade();
+    /// Binds the start-up command and the pause and quit handlers; see framework/startup.
+    void ListenToApplication();
 };
 
 }  // namespace TileGame::Scripts

@@ -63,7 +63,5 @@ inline void LogCommonEvent(std::string_view /*name*/, std::string_view /*key*/, 
 inline void LogAllPlatformEvent(std::string_view /*name*/, std::string_view /*key*/,
                                 std::string_view /*value*/) {}
 
-// SEAM(Startup): define LogManager::Init3rdLogSDK in framework/startup.
-
 }  // namespace LogManager
 }  // namespace Corvane

@@ -1,6 +1,7 @@
 #include "framework/res/ScriptableObjectManager.h"
 
 #include "engine/bundle/AssetTypes.h"
+#include "engine/core/Settings.h"
 #include "framework/constants/Res.h"
 #include "framework/res/AssetLoader.h"
 
@@ -21,6 +22,12 @@ std::shared_ptr<UIAssetPathConfig> ScriptableObjectManager::GetUIPathConfig() {
 
 void ScriptableObjectManager::AddUIPathConfig(const std::string& className, const std::string& templatePath) {
     if (const auto config = GetUIPathConfig()) config->AddUIPath({className, templatePath});
+}
+
+GameProductionConfig ScriptableObjectManager::GetServerConfig() {
+    GameProductionConfig config;
+    Fields::Read(Settings::Get("GameConfigs.ProductionConfig"), config);
+    return config;
 }
 
 }  // namespace Corvane

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/Singleton.h"
+#include "framework/res/GameBaseConfig.h"
 #include "framework/res/UIAssetPathConfig.h"
 
 namespace Corvane {
@@ -15,6 +16,8 @@ public:
     std::shared_ptr<UI::UIAssetPathConfig> GetUIPathConfig();
     /// Adds to the table as it is loaded now; the bundle is not changed.
     void AddUIPathConfig(const std::string& className, const std::string& templatePath);
+    /// The production servers, from the settings.
+    static GameProductionConfig GetServerConfig();
 
 private:
     friend Singleton;

@@ -1,0 +1,13 @@
+/// The way into the game, for the desktop program, the driver and the benchmark alike.
+#pragma once
+
+namespace TileGame::Scripts {
+
+/// Loads the start scene, whose loading page does the rest over the next frames. `Settings` and
+/// `Application` must be set up. Throws when the package's bundles are missing or damaged.
+void StartGame();
+
+/// True until the loading page has given way to the first screen, or has shown a failure.
+bool IsLoading();
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,37 @@
+/// Every word that the player reads, in the language of the device.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/text/Font.h"
+#include "framework/core/Namespaces.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace TileGame::Scripts::I18N {
+
+/// The font of the language; none before `Init`.
+inline FontPtr fontAsset;
+/// Whether labels have to leave the font they were designed with.
+inline bool needChangeFont = false;
+
+/// Loads the font and its materials.
+void Init();
+void InitMaterials(const std::string& prefix);
+/// Gives the label the language's counterpart of the material with that name.
+void RefreshMaterial(Text* text, std::string_view sharedMaterialName);
+
+/// The text of a key. A key without a row is reported as a problem and comes back trimmed.
+std::string T(std::string_view i18NCode);
+/// The same with "%n%", and then "%n1%", filled in.
+std::string T(std::string_view i18NCode, std::string_view n, std::string_view n1 = {});
+std::string T(std::string_view i18NCode, int64_t n);
+
+/// Applies texts, fonts and materials to every label on and below `root`, inactive ones too.
+void Apply(const SceneObject& root);
+
+}  // namespace TileGame::Scripts::I18N

@@ -1,0 +1,83 @@
+#include "framework/startup/GameEntry.h"
+
+#include "assets/Assets.h"
+#include "framework/constants/ConstDefine.h"
+#include "framework/constants/Res.h"
+#include "framework/core/LogManager.h"
+#include "framework/i18n/I18N.h"
+#include "framework/scene/CustomParam.h"
+#include "framework/ui/UIManager.h"
+#include "player/ABTestManager.h"
+#include "player/ActivityManager.h"
+#include "player/CalendarChallengeManager.h"
+#include "player/PassManager.h"
+#include "player/TaskManager.h"
+#include "player/ThemeUnlocker.h"
+#include "player/UserProxy.h"
+
+namespace TileGame::Scripts {
+namespace {
+
+using namespace UI;
+
+constexpr int kGuideGroup = 1;  // The A/B group that plays the guide game.
+
+void InitManagers() {
+    // SEAM(AdjustManager): AdjustManager::Instance().Init();
+    I18N::Init();
+    // SEAM(GameManager): Init of GameManager, SaveManager, ItemManager, DiffcultyController, in this order.
+    // SEAM(RateController): RateController::Instance().Init();
+    // SEAM(NoAdsHandler): NoAdsHandler::Instance().Init();
+    ThemeUnlocker::Instance().Init();
+    PassManager::Instance().Init();
+    CalendarChallengeManager::Instance().Init();
+    TaskManager::Instance().Init();
+    ActivityManager::Instance().Init();
+    Windows().Init();
+}
+
+/// Starts the current level, or the guide while that is unfinished.
+void StartBoard() {
+    // SEAM(GameManager): send GameEvents::ChangeGameBg; game type Normal, or Guide with guide step 1 when
+    // !Player().GuideEndABTest202501171(); RootGameView StartGame.
+}
+
+void OpenHomePage() {
+    // Only the play screen can measure the borders between which boards are fitted.
+    if (CustomParam::Instance()->BottomBorderPosY() == 0.0f) {
+        // SEAM(GameViewUI): Windows().OpenUIWindow(WindowKeys::GameViewUI, kAnimated).Close(kAnimated);
+    }
+    // SEAM(HomePageUI): Windows().OpenUIWindow(WindowKeys::HomePageUI, kInstant).Refresh();
+}
+
+void OpenFirstScreen() {
+    if (Player().FirstEnterGame()) {
+        StartBoard();
+        Player().SetFirstEnterGame(false);
+    } else if (Player().GuideEndABTest202501171()) {
+        OpenHomePage();
+    } else {
+        StartBoard();
+    }
+}
+
+}  // namespace
+
+void GameEntry::MainSceneLoad() {
+    InitManagers();
+    brevan::Assets::LoadAsset(Res::SOUND_UI_LEVEL_START);  // Ready for the first level.
+
+    LogManager::Log("Login: 进入主场景 首次进游戏标记:", Player().FirstEnterGame());
+    if (ABTestManager::Instance().GetGroupId(ConstDefine::MAHJONG_GUIDE_ABTEST_20250117_NAME) !=
+        kGuideGroup) {
+        Player().SetGuideEndABTest202501171(true);
+    }
+    OpenFirstScreen();
+
+    // SEAM(NativeManager): NativeManager& device = NativeManager::Instance();
+    // SEAM(NativeManager): if (device.AreNotificationsEnabled()) CustomParam::Instance()->fromNotificationClickLaunch = device.CheckAppLaunchFromNotification();
+    // SEAM(GameLogManager): GameLogManager::Instance().SendLoginLog();
+    // SEAM(NativeManager): device.ClearBadgeIconNum();
+}
+
+}  // namespace TileGame::Scripts

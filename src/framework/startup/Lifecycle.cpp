@@ -1,0 +1,57 @@
+// The facade's part in the life of the application: launch, pause, resume and quit.
+
+#include "engine/core/Application.h"
+#include "framework/constants/Commands.h"
+#include "framework/core/GameFacade.h"
+#include "framework/startup/LoadingPageMediator.h"
+#include "framework/startup/StartupCommand.h"
+#include "player/ActivityManager.h"
+#include "player/TaskManager.h"
+#include "player/UserProxy.h"
+
+namespace TileGame::Scripts {
+namespace {
+
+/// Writes what is not saved as it changes.
+void SaveProgress() {
+    TaskManager::Instance().SaveTasks();
+    ActivityManager::Instance().SaveActivitys();
+    // SEAM(GameManager): unless the state is None, Lose or Win: SaveManager SaveGame(true),
+    // Player().SaveDuvedaData().
+}
+
+void OnPaused() {
+    // SEAM(NativeManager): NativeManager& device = NativeManager::Instance();
+    // SEAM(NativeManager): if (Player().PopNoti() && device.AreNotificationsEnabled()) device.AddLocalNoti();
+    SaveProgress();
+}
+
+void OnResumed() {
+    // SEAM(AdsManager): if (!AdsManager::Instance().IsShowAdPausedGame()) GameAdsManager::Instance().ShowInterAds("resume");
+    // SEAM(GameAdsManager): GameAdsManager::Instance().SetIsRvPlayed(false);
+    // SEAM(AdsManager): AdsManager::Instance().ResetShowAdPausedGame();
+    // SEAM(NativeManager): NativeManager::Instance().RemoveLocalNoti();
+}
+
+}  // namespace
+
+void GameFacade::ListenToApplication() {
+    RegisterCommand(Commands::START_UP, [] { return std::make_unique<StartupCommand>(); });
+
+    // Until the player record is loaded there is nothing to save and nobody to show an ad to.
+    Application& application = Application::Instance();
+    application.onQuit.Subscribe(Owner::Process(), [this] {
+        if (UserProxy()) SaveProgress();
+    });
+    application.onPause.Subscribe(Owner::Process(), [this](bool paused) {
+        if (UserProxy()) paused ? OnPaused() : OnResumed();
+    });
+}
+
+void GameFacade::Launch(LoadingPage& page) {
+    RegisterMediator(std::make_shared<LoadingPageMediator>(page));
+    SendNotification(Commands::INIT_PROXIES);
+    SendNotification(Commands::START_UP);
+}
+
+}  // namespace TileGame::Scripts

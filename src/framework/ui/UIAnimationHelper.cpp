@@ -1,0 +1,66 @@
+#include "framework/ui/UIAnimationHelper.h"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/ui/Text.h"
+
+namespace Corvane::UI {
+namespace {
+
+std::optional<int> ShownNumber(std::string shown, const std::string& prefix) {
+    if (!prefix.empty()) {
+        for (size_t at; (at = shown.find(prefix)) != std::string::npos;) shown.erase(at, prefix.size());
+    }
+    std::erase_if(shown, [](char c) { return c == ',' || c == ' '; });
+    int number = 0;
+    const char* end = shown.data() + shown.size();
+    const auto [stop, error] = std::from_chars(shown.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+std::string FormatN0(int64_t number) {
+    constexpr int kGroup = 3;
+    std::string digits = std::to_string(number);
+    const int first = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(digits.size()) - kGroup; at > first; at -= kGroup) digits.insert(at, ",");
+    return digits;
+}
+
+Tween UIAnimationHelper::TextRollAnim(Text* text, int newNum, float dur, const std::string& prefix) {
+    return Start(text, Roll::By, newNum, dur, prefix);
+}
+
+Tween UIAnimationHelper::TextRollAnimDirectly(Text* text, int newNum, float dur, const std::string& prefix) {
+    return Start(text, Roll::To, newNum, dur, prefix);
+}
+
+Tween UIAnimationHelper::GetSeq(const Text* text) const {
+    for (const auto& [label, tween] : mSeqDict) {
+        if (label == Owner(text) && tween.Active()) return tween;
+    }
+    return {};
+}
+
+Tween UIAnimationHelper::Start(Text* text, Roll roll, int number, float seconds, const std::string& prefix) {
+    if (!text) return {};
+    GetSeq(text).Complete();
+    const std::optional<int> shown = ShownNumber(text->text, prefix);
+    if (!shown) return {};
+
+    const double from = *shown;
+    const double to = roll == Roll::By ? from + number : number;
+    const Tween tween(text, seconds, [=] {
+        return [=](float t) {
+            const auto value = static_cast<int64_t>(std::floor(Lerp(from, to, t)));
+            text->text = prefix + (roll == Roll::By ? FormatN0(value) : std::to_string(value));
+        };
+    });
+    std::erase_if(mSeqDict, [](const auto& entry) { return !entry.second.Active(); });
+    mSeqDict.emplace_back(text, tween);
+    return tween;
+}
+
+}  // namespace Corvane::UI

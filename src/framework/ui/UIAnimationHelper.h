@@ -1,0 +1,41 @@
+/// Rolls the number shown by a label to a new one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "framework/core/Singleton.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Corvane::UI {
+
+/// A number with commas between its thousands, as in "12,500".
+std::string FormatN0(int64_t number);
+
+class UIAnimationHelper final : public Singleton<UIAnimationHelper> {
+public:
+    // Both read the label's present number, after `prefix`, and give an empty tween when it has none.
+    // A label rolls once at a time: an earlier roll first jumps to its end.
+
+    /// Rolls by `newNum`, showing thousands separators.
+    Tween TextRollAnim(Text* text, int newNum, float dur, const std::string& prefix = {});
+    /// Rolls to `newNum`, without separators.
+    Tween TextRollAnimDirectly(Text* text, int newNum, float dur, const std::string& prefix = {});
+    /// The label's running roll, or an empty tween.
+    Tween GetSeq(const Text* text) const;
+
+private:
+    friend Singleton;
+    UIAnimationHelper() = default;
+
+    enum class Roll { By, To };
+    Tween Start(Text* text, Roll roll, int number, float seconds, const std::string& prefix);
+
+    std::vector<std::pair<Owner, Tween>> mSeqDict;
+};
+
+}  // namespace Corvane::UI

@@ -1,0 +1,84 @@
+/// The base of every screen and popup. The window manager makes it from its template and calls its
+/// hooks; arguments arrive through `Refresh`, after it has opened.
+#pragma once
+
+#include <any>
+
+#include "engine/scene/Transform.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UITypes.h"
+
+namespace engine {
+class Canvas;
+class Image;
+}  // namespace engine
+
+namespace Corvane::UI {
+
+class UIWindowBase : public UIBase {
+public:
+    enum class WindowStatus { Create, Open, Close, OpenAnim, CloseAnim, Hide };
+
+    std::string cameraKey;  ///< Empty for the first camera record.
+    UIType uiType = UIType::Normal;
+    Ref<Image> bgMask;        ///< Dims what lies behind.
+    Ref<SceneObject> uiRoot;  ///< The content, which the default animations scale and fade.
+    float posZ = 0.0f;
+    Ref<Transform> topRectTrans;  ///< This and the next move below a notch.
+    Ref<Transform> midRectTrans;
+    WindowStatus windowStatus = WindowStatus::Create;
+
+    void Bind(Fields& fields) override;
+
+    void InitWindow(std::string_view uiClassName) { Init(uiClassName); }
+    void Refresh(const UIArgs& args = {});
+    /// Closes this window through the window manager.
+    void Close(bool isPlayAnim = kAnimated, UICallBack callback = {});
+    /// The canvas that holds the window's place in the order.
+    Canvas& canvas() const;
+
+    // These go on while the window is closed, and end when it is destroyed.
+    Subscription Delay(float seconds, Action action);
+    Subscription Interval(float seconds, Action action);
+
+    static void SendNotification(std::string_view name, std::any body = {});
+
+    virtual void NotchScreenAdpater();
+    virtual void UpdateI18NTexts();
+    /// Closes the window with its animation. Every shown window hears the same key.
+    virtual void OnBackPressed();
+    /// Applies the localised texts; overrides call it first.
+    virtual void OnOpen();
+    /// Lets the next queued popup open; overrides call it.
+    virtual void OnClose();
+    virtual void OnHide() {}
+    virtual void OnShow() {}
+    virtual void OnRefresh(const UIArgs& /*args*/) {}
+    /// An override ties its tweens to `Transition()`.
+    virtual void EnterAnim(UIAnimCallBack animComplete);
+    virtual void OnCompleteEnterAnim() {}
+    virtual void ExitAnim(UIAnimCallBack animComplete);
+    virtual void OnCompleteExitAnim() {}
+    virtual void Show() { SetActive(true); }
+    virtual void Hide() { SetActive(false); }
+
+protected:
+    /// Lasts until the window's next opening or closing, which first completes the tweens tied to it.
+    const Scope& Transition() const { return mTransition; }
+
+    /// A window's own work in every frame in which it is shown.
+    virtual void OnUpdate() {}
+
+private:
+    friend class UIAnimManager;
+
+    void Update() final;
+    /// Sets the content and the mask to a point between gone (0) and fully shown (1).
+    void ShowContent(float amount);
+
+    Scope mTransition;
+    Action mEndTransition;  // Set while an enter or exit animation has yet to report its end.
+    int64_t mOpenedInFrame = -1;
+};
+
+}  // namespace Corvane::UI

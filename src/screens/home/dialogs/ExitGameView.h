@@ -1,0 +1,28 @@
+/// Asks whether to leave the game.
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "framework/ui/UIWindowBase.h"
+#include "framework/ui/WindowMediator.h"
+
+namespace Corvane::UI {
+
+class ExitGameView final : public UIWindowBase {
+public:
+    Ref<Button> yes;
+    Ref<Button> no;
+    Ref<Button> close;
+
+    void Bind(Fields& fields) override;
+    void OnBackPressed() override {}  // The back key is what opened it.
+};
+
+class ExitGameViewMediator final : public WindowMediator<ExitGameView> {
+public:
+    explicit ExitGameViewMediator(ExitGameView& view);
+
+private:
+    void Stay();
+};
+
+}  // namespace Corvane::UI
