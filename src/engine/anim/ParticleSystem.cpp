@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kTurn = 2.0f * kPi;
+constexpr float kGoldenAngle = 2.39996f;
+constexpr float kBearingJitter = 0.25f;
 constexpr float kPrewarmStep = 1.0f / 30.0f;
 constexpr float kSwayRadiansPerSecond = 3.0f;
 
@@ -32,18 +34,13 @@ Vec2 PointOnFrame(Vec2 half) {
     return half * (horizontal ? Vec2(Chance(-1.0f, 1.0f), side) : Vec2(side, Chance(-1.0f, 1.0f)));
 }
 
-Vec2 PointIn(EmitterShape shape, Vec2 half) {
+Vec2 PointIn(EmitterShape shape, Vec2 half, float bearing) {
     switch (shape) {
-        case EmitterShape::Disc:
-            return UnitVector(Chance(0.0f, kTurn)) * half * std::sqrt(Chance(0.0f, 1.0f));
-        case EmitterShape::Ring: return UnitVector(Chance(0.0f, kTurn)) * half;
+        case EmitterShape::Disc: return UnitVector(bearing) * half * std::sqrt(Chance(0.0f, 1.0f));
+        case EmitterShape::Ring: return UnitVector(bearing) * half;
         case EmitterShape::Box: return half * Vec2{Chance(-1.0f, 1.0f), Chance(-1.0f, 1.0f)};
         default: return PointOnFrame(half);
     }
-}
-
-float OutwardAngle(Vec2 point) {
-    return point == Vec2(0.0f) ? Chance(0.0f, kTurn) : std::atan2(point.y, point.x);
 }
 
 }  // namespace
@@ -196,9 +193,13 @@ int ParticleSystem::DueCount(float seconds, float distance) {
     return static_cast<int>(due);
 }
 
-Particle ParticleSystem::Spawn(const Affine& space) const {
-    const Vec2 position = PointIn(shape, area * 0.5f);
-    const Vec2 heading = UnitVector(direction ? direction->Pick() * kDegToRad : OutwardAngle(position));
+Particle ParticleSystem::Spawn(const Affine& space) {
+    // Steps of the golden angle spread a burst all round, where pure chance would leave it lopsided.
+    mBearing = std::fmod(mBearing + kGoldenAngle, kTurn);
+    const float bearing = mBearing + Chance(-kBearingJitter, kBearingJitter);
+    const Vec2 position = PointIn(shape, area * 0.5f, bearing);
+    const float outwards = position == Vec2(0.0f) ? bearing : std::atan2(position.y, position.x);
+    const Vec2 heading = UnitVector(direction ? direction->Pick() * kDegToRad : outwards);
     return {.position = position,
             .velocity = heading * speed.Pick(),
             .size = size.Pick(),

@@ -111,13 +111,14 @@ private:
     void Simulate(float seconds);
     void Move(Particle& particle, float seconds) const;
     int DueCount(float seconds, float distance);
-    Particle Spawn(const Affine& space) const;
+    Particle Spawn(const Affine& space);
     Affine PlaceOf(const Particle& particle) const;
 
     std::vector<Particle> mParticles;
     std::optional<Vec3> mLastOrigin;
     float mTime = 0.0f;  // Within the present cycle; negative during the delay.
     float mOwed = 0.0f;  // The fraction of a particle that the rates have earned.
+    float mBearing = 0.0f;
     bool mEmitting = false;
     bool mPaused = false;
 };
