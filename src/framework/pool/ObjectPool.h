@@ -17,39 +17,39 @@ public:
 
     explicit ObjectPool(int capacity, Callback actionOnGet = {}, Callback actionOnRelease = {})
         : mCapacity(capacity),
-          mActionOnGet(std::move(actionOnGet)),
-          mActionOnRelease(std::move(actionOnRelease)) {}
+          m_ActionOnGet(std::move(actionOnGet)),
+          m_ActionOnRelease(std::move(actionOnRelease)) {}
 
     int countAll() const { return mCountAll; }
-    int countInactive() const { return static_cast<int>(mStack.size()); }
+    int countInactive() const { return static_cast<int>(m_Stack.size()); }
     int countActive() const { return countAll() - countInactive(); }
 
     std::shared_ptr<T> Get() {
-        if (mStack.empty()) {
-            mStack.push_back(std::make_shared<T>());
+        if (m_Stack.empty()) {
+            m_Stack.push_back(std::make_shared<T>());
             ++mCountAll;
         }
-        const std::shared_ptr<T> element = std::move(mStack.back());
-        mStack.pop_back();
-        if (mActionOnGet) mActionOnGet(*element);
+        const std::shared_ptr<T> element = std::move(m_Stack.back());
+        m_Stack.pop_back();
+        if (m_ActionOnGet) m_ActionOnGet(*element);
         return element;
     }
 
     /// A full pool drops the element.
     void Release(std::shared_ptr<T> element) {
-        if (!mStack.empty() && mStack.back() == element) {
+        if (!m_Stack.empty() && m_Stack.back() == element) {
             Log::Error("Internal error. Trying to destroy object that is already released to pool.");
             return;  // Keeping it twice would hand it to two users.
         }
-        if (mActionOnRelease) mActionOnRelease(*element);
-        if (countInactive() < mCapacity) mStack.push_back(std::move(element));
+        if (m_ActionOnRelease) m_ActionOnRelease(*element);
+        if (countInactive() < mCapacity) m_Stack.push_back(std::move(element));
     }
 
 private:
-    std::vector<std::shared_ptr<T>> mStack;
+    std::vector<std::shared_ptr<T>> m_Stack;
     int mCapacity;
-    Callback mActionOnGet;
-    Callback mActionOnRelease;
+    Callback m_ActionOnGet;
+    Callback m_ActionOnRelease;
     int mCountAll = 0;
 };
 
