@@ -18,6 +18,7 @@ constexpr void (*kSteps[])(Build&) = {
     BuildTexts,
     BuildArt,
     BuildSounds,
+    BuildLevels,
     BuildTables,
     BuildTemplates,
     CopySettings,

@@ -8,6 +8,7 @@ namespace content {
 void BuildArt(Build& build);
 void BuildFonts(Build& build);
 void BuildSounds(Build& build);
+void BuildLevels(Build& build);
 void BuildTexts(Build& build);
 void BuildTables(Build& build);
 void BuildTemplates(Build& build);
