@@ -65,6 +65,8 @@ public:
     virtual void Unload();
 
 protected:
+    static constexpr const char* kNoAsset = "asset == null";
+
     /// Takes a pending load one step further.
     virtual void Advance() {}
     virtual float PendingProgress() const { return 0.0f; }

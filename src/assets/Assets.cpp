@@ -10,6 +10,7 @@
 #include "assets/ManifestRequest.h"
 #include "assets/RequestCache.h"
 #include "assets/SceneAssetRequest.h"
+#include "assets/WebRequests.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,11 @@ bool IsIndexOf(int index, const std::vector<T>& items) {
     return index >= 0 && static_cast<size_t>(index) < items.size();
 }
 
+bool IsUrl(std::string_view path) {
+    return path.starts_with("http://") || path.starts_with("https://") || path.starts_with("file://") ||
+           path.starts_with("ftp://");
+}
+
 std::string ResolvePath(const std::string& path) {
     if (gLookups.assetToBundles.contains(path)) return path;
     for (const std::string& folder : gLookups.searchPaths) {
@@ -60,7 +66,7 @@ AssetRequestPtr MakeAssetRequest(const std::string& path, bool async) {
         if (async) return std::make_shared<BundleAssetRequestAsync>(*bundle);
         return std::make_shared<BundleAssetRequest>(*bundle);
     }
-    // SEAM(Http): a path with a URL scheme makes a WebAssetRequest
+    if (IsUrl(path) || path.starts_with("jar:file://")) return std::make_shared<WebAssetRequest>();
     return std::make_shared<AssetRequest>();
 }
 
@@ -86,6 +92,11 @@ AssetRequestPtr RequestAsset(const std::string& givenPath, AssetType type, bool 
     return request;
 }
 
+BundleRequestPtr MakeBundleRequest(const std::string& path, bool async) {
+    if (IsUrl(path)) return std::make_shared<WebBundleRequest>();
+    return async ? std::make_shared<BundleRequestAsync>() : std::make_shared<BundleRequest>();
+}
+
 void StartBundle(const BundleRequestPtr& request) {
     request->Load();
     gBundles.Schedule(request);
@@ -101,11 +112,10 @@ BundleRequestPtr RequestBundle(const std::string& givenName, bool async) {
     const std::string path = Assets::GetDataPath(name) + name;
     BundleRequestPtr request = std::static_pointer_cast<BundleRequest>(gBundles.Find(path));
     if (!request) {
-        // SEAM(Http): a path with a URL scheme makes a WebBundleRequest
-        request = async ? std::make_shared<BundleRequestAsync>() : std::make_shared<BundleRequest>();
+        request = MakeBundleRequest(path, async);
         request->name = path;
         gBundles.Add(request);
-        if (async && Assets::MAX_BUNDLES_PERFRAME > 0) {
+        if ((async || IsUrl(path)) && Assets::MAX_BUNDLES_PERFRAME > 0) {
             gWaitingBundles.push_back(request);
         } else {
             StartBundle(request);

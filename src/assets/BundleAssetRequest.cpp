@@ -6,7 +6,6 @@
 namespace brevan {
 namespace {
 
-constexpr const char* kNoAsset = "asset == null";
 /// The part of the progress that opening the bundles accounts for.
 constexpr float kBundleShare = 0.3f;
 
@@ -46,7 +45,10 @@ void BundleAssetRequestAsync::Load() {
 void BundleAssetRequestAsync::LoadImmediate() {
     if (IsDone()) return;
     if (mOperation) return TakeAsset();
-    for (const BundleRequestPtr& bundle : mBundles) bundle->LoadImmediate();
+    for (const BundleRequestPtr& bundle : mBundles) {
+        bundle->LoadImmediate();
+        if (!bundle->IsDone()) return;  // A download cannot be hurried.
+    }
     ReadAsset();
 }
 

@@ -17,8 +17,17 @@ namespace {
 
 enum IndexColumn { kName, kType, kPackedSize, kSize, kColumnCount };
 
-[[noreturn]] void FailWithErrno() {
-    throw DataError(std::generic_category().message(errno));
+std::string ErrnoText() {
+    return std::generic_category().message(errno);
+}
+
+template <class Work>
+auto NamingFailures(const std::string& place, const Work& work) {
+    try {
+        return work();
+    } catch (const std::exception& failure) {
+        throw DataError(fmt::format("{}: {}", place, failure.what()));
+    }
 }
 
 uint64_t LittleEndian(std::string_view bytes) {
@@ -31,12 +40,19 @@ uint64_t LittleEndian(std::string_view bytes) {
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& path, uint64_t offset) {
     std::shared_ptr<Bundle> bundle(new Bundle(path));
-    try {
-        bundle->OpenFile();
-        bundle->ReadIndex(offset);
-    } catch (const DataError& failure) {
-        throw DataError(fmt::format("{}: {}", path, failure.what()));
-    }
+    bundle->mFile = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (bundle->mFile < 0 || fstat(bundle->mFile, &status) != 0) throw DataError(path + ": " + ErrnoText());
+    bundle->mFileSize = static_cast<uint64_t>(status.st_size);
+    NamingFailures(path, [&] { bundle->ReadIndex(offset); });
+    return bundle;
+}
+
+std::shared_ptr<Bundle> Bundle::FromMemory(const std::string& name, std::string bytes, uint64_t offset) {
+    std::shared_ptr<Bundle> bundle(new Bundle(name));
+    bundle->mFileSize = bytes.size();
+    bundle->mMemory = std::move(bytes);
+    NamingFailures(name, [&] { bundle->ReadIndex(offset); });
     return bundle;
 }
 
@@ -48,19 +64,10 @@ AssetPtr Bundle::Load(const std::string& name) const {
     const auto found = mEntries.find(name);
     if (found == mEntries.end()) return nullptr;
     const Entry& entry = found->second;
-    try {
-        return AssetTypes::Decode(entry.type, name,
-                                  BundleFormat::Unpack(Read(entry.position, entry.packedSize), entry.size));
-    } catch (const std::exception& failure) {
-        throw DataError(fmt::format("{}: {}: {}", mPath, name, failure.what()));
-    }
-}
-
-void Bundle::OpenFile() {
-    mFile = open(mPath.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (mFile < 0 || fstat(mFile, &status) != 0) FailWithErrno();
-    mFileSize = static_cast<uint64_t>(status.st_size);
+    return NamingFailures(mPath + ": " + name, [&] {
+        const std::string frame = Read(entry.position, entry.packedSize);
+        return AssetTypes::Decode(entry.type, name, BundleFormat::Unpack(frame, entry.size));
+    });
 }
 
 void Bundle::ReadIndex(uint64_t offset) {
@@ -91,11 +98,12 @@ void Bundle::ExpectWithinFile(uint64_t position, uint64_t count) const {
 
 std::string Bundle::Read(uint64_t position, uint64_t count) const {
     ExpectWithinFile(position, count);
+    if (mFile < 0) return mMemory.substr(position, count);
     std::string bytes(count, '\0');
     for (uint64_t done = 0; done < count;) {
         const ssize_t got = pread(mFile, &bytes[done], count - done, static_cast<off_t>(position + done));
         if (got == 0) throw DataError("the file is cut short");
-        if (got < 0 && errno != EINTR) FailWithErrno();
+        if (got < 0 && errno != EINTR) throw DataError(ErrnoText());
         if (got > 0) done += static_cast<uint64_t>(got);
     }
     return bytes;

@@ -15,6 +15,8 @@ public:
     /// Opens the bundle that starts `offset` bytes into the file; other data may follow it. Throws
     /// `DataError` when the file is missing, cut short or damaged.
     static std::shared_ptr<Bundle> Open(const std::string& path, uint64_t offset = 0);
+    /// The same for the bytes of a file; `name` serves error messages.
+    static std::shared_ptr<Bundle> FromMemory(const std::string& name, std::string bytes, uint64_t offset = 0);
 
     Bundle(const Bundle&) = delete;
     Bundle& operator=(const Bundle&) = delete;
@@ -33,13 +35,13 @@ private:
     };
 
     explicit Bundle(std::string path) : mPath(std::move(path)) {}
-    void OpenFile();
     void ReadIndex(uint64_t offset);
     void ExpectWithinFile(uint64_t position, uint64_t count) const;
     std::string Read(uint64_t position, uint64_t count) const;
 
     std::string mPath;
     int mFile = -1;
+    std::string mMemory;  // In place of the file.
     uint64_t mFileSize = 0;
     std::unordered_map<std::string, Entry> mEntries;
 };

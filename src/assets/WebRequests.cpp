@@ -1,0 +1,50 @@
+#include "assets/WebRequests.h"
+
+#include "engine/bundle/Bundle.h"
+#include "engine/render/Texture.h"
+
+namespace brevan {
+
+void WebAssetRequest::Load() {
+    mDownload.emplace(name);
+    SetState(LoadState::LoadAsset);
+}
+
+void WebAssetRequest::Unload() {
+    mDownload.reset();
+    text.clear();
+    bytes.clear();
+    AssetRequest::Unload();
+}
+
+void WebAssetRequest::Advance() {
+    if (!mDownload->Poll()) return;
+    if (!mDownload->Error().empty()) return Fail(mDownload->Error());
+
+    const std::string& body = mDownload->Body();
+    if (assetType == AssetType::Of<Texture>()) {
+        return Finish([&] { return Texture::FromEncoded(body); }, kNoAsset);
+    }
+    // SEAM(AudioClip): for AssetType::Of<AudioClip>(), Finish with AssetTypes::Decode(AssetTypes::kAudio, FileName(), body)
+    (assetType == AssetType::Of<TextAsset>() ? text : bytes) = body;
+    SetState(LoadState::Loaded);
+}
+
+void WebBundleRequest::Load() {
+    mDownload.emplace(name);
+    SetState(LoadState::LoadAssetBundle);
+}
+
+void WebBundleRequest::Unload() {
+    mDownload.reset();
+    BundleRequest::Unload();
+}
+
+void WebBundleRequest::Advance() {
+    if (!mDownload->Poll()) return;
+    if (!mDownload->Error().empty()) return Fail(mDownload->Error());
+    Finish([&] { return Bundle::FromMemory(name, mDownload->Body(), kPrefixSize); }, "unable to load assetBundle:" + name);
+    mDownload.reset();
+}
+
+}  // namespace brevan
