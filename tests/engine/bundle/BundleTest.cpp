@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "engine/bundle/AssetTypes.h"
+#include "engine/bundle/BackgroundLoad.h"
+#include "engine/bundle/Bundle.h"
+#include "engine/bundle/BundleFormat.h"
+#include "engine/bundle/BundleWriter.h"
+#include "engine/core/Value.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+const std::map<std::string, std::string> kTexts = {{"empty.txt", ""},
+                                                   {"binary.bytes", std::string("a\0b\xff", 4)},
+                                                   {"long.txt", std::string(5000, 'z') + "end"}};
+
+std::string SampleBundle() {
+    BundleWriter writer;
+    for (const auto& [name, text] : kTexts) writer.Add(name, AssetTypes::kText, text);
+    return writer.Bytes();
+}
+
+std::string TextOf(const Bundle& bundle, const std::string& name) {
+    const auto asset = std::dynamic_pointer_cast<TextAsset>(bundle.Load(name));
+    return asset ? asset->bytes : "(none)";
+}
+
+TEST(Bundle, ReadsAssetsAtAnOffsetAndOutlivesTheReplacementOfItsFile) {
+    const support::TempFolder folder;
+    const auto bundle = Bundle::Open(folder.Write("disk", "before" + SampleBundle() + "after"), 6);
+    folder.Write("disk", "something else");
+
+    for (const auto& [name, text] : kTexts) EXPECT_EQ(TextOf(*bundle, name), text);
+    EXPECT_EQ(bundle->Load("absent.txt"), nullptr);
+}
+
+TEST(Bundle, EveryTruncationFailsToOpen) {
+    const support::TempFolder folder;
+    const std::string whole = SampleBundle();
+    for (size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_THROW(Bundle::Open(folder.Write("cut", whole.substr(0, length))), DataError) << length;
+    }
+    EXPECT_THROW(Bundle::Open(folder.Write("whole", whole), UINT64_MAX - 4), DataError);
+    EXPECT_THROW(Bundle::Open(folder / "missing"), DataError);
+    EXPECT_THROW(Bundle::Open(folder.Path()), DataError);
+}
+
+TEST(Bundle, NoFlippedBitGivesWrongData) {
+    const std::string whole = SampleBundle();
+    size_t noticed = 0;
+    for (size_t bit = 0; bit < whole.size() * 8; ++bit) {
+        std::string damaged = whole;
+        damaged[bit / 8] ^= static_cast<char>(1 << bit % 8);
+        try {
+            const auto bundle = Bundle::FromMemory("damaged", damaged);
+            for (const auto& [name, text] : kTexts) ASSERT_EQ(TextOf(*bundle, name), text) << "bit " << bit;
+        } catch (const DataError&) {
+            ++noticed;
+        }
+    }
+    EXPECT_GT(noticed, whole.size() * 7);  // A few bits of the compressed form mean nothing.
+}
+
+TEST(Bundle, DamageToOneAssetLeavesTheOthersReadable) {
+    std::string bytes = SampleBundle();
+    bytes.back() ^= 1;
+    const auto bundle = Bundle::FromMemory("sample", bytes);
+
+    EXPECT_EQ(TextOf(*bundle, "binary.bytes"), kTexts.at("binary.bytes"));
+    EXPECT_THAT([&] { bundle->Load("long.txt"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("sample: long.txt")));
+}
+
+TEST(Bundle, RejectsAWellFormedIndexThatLies) {
+    const std::string frame = BundleFormat::Pack("0123456789");
+    const auto rows = {
+        Value::List{"a", "text", -1, 10},
+        Value::List{"a", "text", INT64_MAX, 10},
+        Value::List{"a", "text", frame.size(), int64_t{1} << 40},
+        Value::List{"a", "text", frame.size(), 9},
+        Value::List{"a", "no such type", frame.size(), 10},
+        Value::List{"a", "text"},
+    };
+    for (const Value row : rows) {
+        Value index;
+        index.Push(row);
+        const std::string packed = BundleFormat::Pack(index.ToCbor());
+        const std::string length{static_cast<char>(packed.size()), 0, 0, 0};
+        const std::string bytes = std::string(BundleFormat::kSignature) + length + packed + frame;
+        EXPECT_THROW(Bundle::FromMemory("lying", bytes)->Load("a"), DataError) << row.ToJson();
+    }
+}
+
+TEST(BackgroundLoad, DoesNotBlockItsPollerAndPassesFailuresOn) {
+    std::promise<void> gate;
+    const BackgroundLoad load([opened = gate.get_future().share()]() -> AssetPtr {
+        opened.wait();
+        throw DataError("broken");
+    });
+    EXPECT_FALSE(load.IsDone());
+    gate.set_value();
+    EXPECT_THROW(load.Get(), DataError);
+    EXPECT_TRUE(load.IsDone());
+}
+
+}  // namespace
+}  // namespace engine
