@@ -57,7 +57,8 @@ std::string ResolvePath(const std::string& path) {
         std::string candidate = fmt::format("{}/{}", folder, path);
         if (gLookups.assetToBundles.contains(candidate)) return candidate;
     }
-    Problems::Report("资源没有收集打包" + path);
+    // An unlisted URL can still be fetched; any other unlisted path is a missing asset.
+    (IsUrl(path) ? Log::Error : Problems::Report)("资源没有收集打包" + path);
     return path;
 }
 

@@ -13,6 +13,12 @@ void BundleRequest::Load() {
     Finish(Opener(), name + " LoadFromFile failed.");
 }
 
+void BundleRequest::LoadImmediate() {
+    if (IsDone()) return;
+    Wait();
+    if (asset) Log::Warning("LoadImmediate:" + FileName());
+}
+
 std::function<AssetPtr()> BundleRequest::Opener() const {
     return [path = name] { return Bundle::Open(path, kPrefixSize); };
 }
@@ -23,11 +29,10 @@ void BundleRequestAsync::Load() {
     SetState(LoadState::LoadAsset);
 }
 
-void BundleRequestAsync::LoadImmediate() {
+void BundleRequestAsync::Wait() {
     if (IsDone()) return;
     Load();
     TakeBundle();
-    if (asset) Log::Warning("LoadImmediate:" + FileName());
 }
 
 void BundleRequestAsync::Unload() {

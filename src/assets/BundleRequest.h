@@ -22,6 +22,10 @@ public:
     std::shared_ptr<Bundle> AssetBundle() const;
 
     void Load() override;
+    /// Finishes a pending load now, blocking, and warns of the stall.
+    void LoadImmediate() final;
+    /// The same without the warning, for a wait that is meant.
+    virtual void Wait() {}
 
 protected:
     /// A call that opens the bundle and can be made on any thread.
@@ -31,7 +35,7 @@ protected:
 class BundleRequestAsync final : public BundleRequest {
 public:
     void Load() override;
-    void LoadImmediate() override;
+    void Wait() override;
     void Unload() override;
 
 private:

@@ -16,7 +16,7 @@ void ManifestRequest::Load() {
 
 void ManifestRequest::LoadImmediate() {
     if (IsDone()) return;
-    mBundle->LoadImmediate();
+    mBundle->Wait();
     Advance();
 }
 

@@ -1,5 +1,7 @@
 #include "assets/WebRequests.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/bundle/AssetTypes.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/render/Texture.h"
 
@@ -25,7 +27,9 @@ void WebAssetRequest::Advance() {
     if (assetType == AssetType::Of<Texture>()) {
         return Finish([&] { return Texture::FromEncoded(body); }, kNoAsset);
     }
-    // SEAM(AudioClip): for AssetType::Of<AudioClip>(), Finish with AssetTypes::Decode(AssetTypes::kAudio, FileName(), body)
+    if (assetType == AssetType::Of<AudioClip>()) {
+        return Finish([&] { return AssetTypes::Decode(AssetTypes::kAudio, FileName(), body); }, kNoAsset);
+    }
     (assetType == AssetType::Of<TextAsset>() ? text : bytes) = body;
     SetState(LoadState::Loaded);
 }
@@ -43,7 +47,8 @@ void WebBundleRequest::Unload() {
 void WebBundleRequest::Advance() {
     if (!mDownload->Poll()) return;
     if (!mDownload->Error().empty()) return Fail(mDownload->Error());
-    Finish([&] { return Bundle::FromMemory(name, mDownload->Body(), kPrefixSize); }, "unable to load assetBundle:" + name);
+    Finish([&] { return Bundle::FromMemory(name, mDownload->Body(), kPrefixSize); },
+           "unable to load assetBundle:" + name);
     mDownload.reset();
 }
 
