@@ -33,6 +33,19 @@ bool Upright(const std::array<ScreenVertex, 4>& corners) {
     return true;
 }
 
+/// How many of the texture's pixels fall on one of the screen's, along the triangle's denser side.
+float TexelsPerPixel(const Texture& texture, std::span<const ScreenVertex> triangle) {
+    const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
+    float densest = 0.0f;
+    for (size_t i = 0; i < triangle.size(); ++i) {
+        const ScreenVertex& from = triangle[i];
+        const ScreenVertex& to = triangle[(i + 1) % triangle.size()];
+        const float pixels = squared(to.position - from.position);
+        if (pixels > 0.0f) densest = std::max(densest, squared((to.uv - from.uv) * texture.Size()) / pixels);
+    }
+    return std::sqrt(densest);
+}
+
 Vec2 Rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
@@ -64,11 +77,12 @@ void Batcher::AddQuad(const TexturePtr& texture, const std::array<ScreenVertex, 
     }
     // Small patches of plain colour gain more from sharing a batch than from skipping the blend.
     const bool opaque = texture ? solid : covers;
-    Add(texture, opaque, area, std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    Add(texture, opaque, area,
+        std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
 }
 
 void Batcher::AddTriangles(const TexturePtr& texture, std::span<const ScreenVertex> vertices) {
-    if (vertices.empty()) return;
+    if (vertices.size() < 3) return;
     const Rect area = AreaOf(vertices).Intersection(mClip);
     if (!area.Empty()) Add(texture, false, area, vertices);
 }
@@ -78,6 +92,10 @@ void Batcher::Add(const TexturePtr& texture, bool opaque, const Rect& area,
     Batch& batch = BatchFor(texture, opaque, area);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     batch.areas.push_back(area);
+    if (!texture) return;
+    const Affine& level = texture->LevelFor(TexelsPerPixel(*texture, vertices.first(3)));
+    for (ScreenVertex& added : std::span(batch.vertices).last(vertices.size()))
+        added.uv = level.Apply(added.uv);
 }
 
 // A shape may join an earlier batch as long as it touches nothing that is drawn in between.

@@ -21,7 +21,7 @@ struct Batch {
     TexturePtr texture;  ///< None for plain colour.
     Rect clip;           ///< Whole pixels.
     bool opaque = false;
-    std::vector<ScreenVertex> vertices;  ///< Three to a triangle.
+    std::vector<ScreenVertex> vertices;  ///< Three to a triangle, with the GL texture's coordinates.
     std::vector<Rect> areas;             ///< Around each of its shapes.
 };
 
@@ -42,7 +42,8 @@ public:
     bool Covered() const { return mCovered; }
 
 private:
-    void Add(const TexturePtr& texture, bool opaque, const Rect& area, std::span<const ScreenVertex> vertices);
+    void Add(const TexturePtr& texture, bool opaque, const Rect& area,
+             std::span<const ScreenVertex> vertices);
     Batch& BatchFor(const TexturePtr& texture, bool opaque, const Rect& area);
     void DropBatches();
 

@@ -5,34 +5,37 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "engine/render/GlTexture.h"
+
 namespace engine {
 
 namespace {
 
 constexpr Color kBarColor{0.03f, 0.09f, 0.08f, 1.0f};
 
-// Textures are stored top row first, so v is turned over here.
+// `tint` must be declared before `texel`: the fast routines of Mesa 22.3's software driver otherwise
+// mistake the one for the other.
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-out vec2 texel;
 out vec4 tint;
+out vec2 texel;
 void main() {
-    texel = vec2(uv.x, 1.0 - uv.y);
+    texel = uv;
     tint = color;
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The bias keeps the larger mipmap level a little longer, which is the sharper choice.
+// Anything beyond this one product would take the software driver off its fast routines.
 constexpr const char* kTexturedShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
-in vec2 texel;
 in vec4 tint;
+in vec2 texel;
 out vec4 pixel;
-void main() { pixel = texture(picture, texel, -0.25) * tint; })";
+void main() { pixel = texture(picture, texel) * tint; })";
 
 constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
@@ -100,7 +103,8 @@ GlDevice::Program GlDevice::Link(const char* fragmentSource) {
     if (!linked) {
         std::array<char, 512> reason{};
         glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-        throw std::runtime_error(std::string("The graphics driver cannot run OpenGL ES 3 shaders: ") + reason.data());
+        throw std::runtime_error(std::string("The graphics driver cannot run OpenGL ES 3 shaders: ") +
+                                 reason.data());
     }
     return {program, glGetUniformLocation(program, "screenSize")};
 }
@@ -114,15 +118,12 @@ void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture) {
 }
 
 void GlDevice::TargetOffscreen(Vec2 pixels) {
-    if (mFramebuffer == 0) {
-        glGenFramebuffers(1, &mFramebuffer);
-        glGenRenderbuffers(1, &mColorBuffer);
-    }
+    if (mFramebuffer == 0) glGenFramebuffers(1, &mFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     if (pixels == mOffscreenSize) return;
-    glBindRenderbuffer(GL_RENDERBUFFER, mColorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColorBuffer);
+    glDeleteTextures(1, &mColorBuffer);
+    mColorBuffer = GlTexture::Create(pixels);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mColorBuffer, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw off screen at this size");
     }

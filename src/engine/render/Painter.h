@@ -37,6 +37,7 @@ public:
     bool Sees(const Rect& area) const;
     /// Changing it costs no draw call.
     void SetBlend(Blend blend) { mBlend = blend; }
+    float Alpha() const { return mTint.a; }
     /// Replaces the drawable's colour, but not its alpha, for what follows.
     void SetHue(Color hue) { mTint = hue.WithAlpha(mTint.a); }
 

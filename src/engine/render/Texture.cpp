@@ -8,20 +8,35 @@
 #include <utility>
 
 #include "engine/core/Problems.h"
+#include "engine/render/GlTexture.h"
 
 namespace engine {
 
 namespace {
 
-void UploadLevel(int level, const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+// Each level has its edge pixels repeated once around it, so that filtering never reads a neighbour.
+constexpr int kRim = 1;
+// A level is kept until it is this many times too fine; above the square root of 2 favours sharpness.
+constexpr float kMaxShrink = 1.68f;
+
+Bitmap WithRim(const Bitmap& bitmap) {
+    constexpr size_t kPixel = Bitmap::kBytesPerPixel;
+    const size_t rowBytes = bitmap.width * kPixel;
+    Bitmap framed{bitmap.width + 2 * kRim, bitmap.height + 2 * kRim, {}};
+    framed.pixels.reserve(framed.width * kPixel * framed.height);
+    for (int y = -kRim; y < bitmap.height + kRim; ++y) {
+        const std::string_view row(&bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * rowBytes], rowBytes);
+        framed.pixels.append(row.substr(0, kPixel)).append(row).append(row.substr(rowBytes - kPixel));
+    }
+    return framed;
 }
 
 }  // namespace
 
 Texture::Texture(int width, int height, Source source, bool mipmapped)
-    : mWidth(width), mHeight(height), mSource(std::move(source)), mMipmapped(mipmapped) {}
+    : mWidth(width), mHeight(height), mSource(std::move(source)) {
+    ArrangeLevels(mipmapped ? kMipLevels + 1 : 1);
+}
 
 Texture::~Texture() {
     // Caches outlive the window, whose context took its textures with it.
@@ -55,38 +70,53 @@ void Texture::Patch(int x, int y, Bitmap bitmap) {
     mPatches.push_back({x, y, std::move(bitmap)});
 }
 
+const Affine& Texture::LevelFor(float texelsPerPixel) const {
+    size_t level = 0;
+    for (; texelsPerPixel > kMaxShrink && level + 1 < mLevels.size(); texelsPerPixel *= 0.5f) ++level;
+    return mLevels[level].uvToSheet;
+}
+
 void Texture::Bind() {
     if (mHandle == 0) Upload();
     glBindTexture(GL_TEXTURE_2D, mHandle);
-    for (const PendingPatch& patch : mPatches) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.bitmap.width, patch.bitmap.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, patch.bitmap.pixels.data());
-    }
+    for (PendingPatch& patch : mPatches)
+        GlTexture::Write(kRim + patch.x, kRim + patch.y, std::move(patch.bitmap));
     mPatches.clear();
+}
+
+// The full picture is on top, and the smaller levels make a row beneath it.
+void Texture::ArrangeLevels(int count) {
+    std::vector<Rect> areas;
+    Vec2 corner(kRim);
+    for (int level = 0; level < count; ++level) {
+        const Vec2 size(std::max(mWidth >> level, 1), std::max(mHeight >> level, 1));
+        areas.push_back({corner, corner + size});
+        mSheetSize = {std::max(mSheetSize.x, corner.x + size.x + kRim),
+                      std::max(mSheetSize.y, corner.y + size.y + kRim)};
+        const int axis = level == 0 ? 1 : 0;
+        corner[axis] += size[axis] + 2 * kRim;
+    }
+    // The sheet's rows run downwards, so v is turned over.
+    for (const Rect& area : areas) {
+        const Vec2 span = area.Size() / mSheetSize;
+        const Vec2 origin = Vec2(area.min.x, area.max.y) / mSheetSize;
+        mLevels.push_back({static_cast<int>(area.min.x),
+                           static_cast<int>(area.min.y),
+                           {{span.x, 0.0f}, {0.0f, -span.y}, 1.0f, {origin, 0.0f}}});
+    }
 }
 
 void Texture::Upload() {
     std::optional<Bitmap> bitmap = std::exchange(mSource, nullptr)();
-    if (!bitmap || bitmap->pixels.empty()) {
+    if (!bitmap || bitmap->pixels.empty() || bitmap->width != mWidth || bitmap->height != mHeight) {
         Problems::Report(fmt::format("A {} x {} texture cannot be decoded", mWidth, mHeight));
-        bitmap = Bitmap::Blank(1, 1);
+        bitmap = Bitmap::Blank(std::max(mWidth, 1), std::max(mHeight, 1));
     }
     mOpaque = mPatches.empty() && bitmap->Opaque();
-
-    glGenTextures(1, &mHandle);
-    glBindTexture(GL_TEXTURE_2D, mHandle);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Blending two levels would look softer and cost a software driver twice the samples.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mMipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    // The levels are made here because a software driver would first compile a shader to make them.
-    int level = 0;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mMipmapped ? kMipLevels : 0);
-    UploadLevel(level, *bitmap);
-    while (mMipmapped && level < kMipLevels && std::max(bitmap->width, bitmap->height) > 1) {
-        bitmap = bitmap->Halved();
-        UploadLevel(++level, *bitmap);
+    mHandle = GlTexture::Create(mSheetSize);
+    for (const Level& level : mLevels) {
+        if (&level != &mLevels.front()) bitmap = bitmap->Halved();
+        GlTexture::Write(level.x - kRim, level.y - kRim, WithRim(*bitmap));
     }
 }
 

@@ -1,5 +1,8 @@
 /// A picture that can be drawn. It stays in its compact form until it is first drawn, then moves to
 /// the GPU and frees that copy, so nothing needs a GL context before a frame is wanted.
+///
+/// On the GPU the mipmap levels lie side by side in one plain texture, and the batcher picks a level for
+/// each shape. A software driver draws that more than twice as fast as choosing a level for each pixel.
 #pragma once
 
 #include <functional>
@@ -41,6 +44,10 @@ public:
     /// Whether it is known that no pixel is translucent, so that it can be drawn without blending.
     bool Opaque() const { return mOpaque; }
 
+    /// Maps texture coordinates to those of the GL texture, at the level that suits a shape which has
+    /// so many of the picture's pixels to one of the screen's.
+    const Affine& LevelFor(float texelsPerPixel) const;
+
     /// Needs a GL context.
     void Bind();
 
@@ -50,12 +57,19 @@ private:
         Bitmap bitmap;
     };
 
+    struct Level {
+        int x, y;  ///< Of its top left pixel on the sheet.
+        Affine uvToSheet;
+    };
+
+    void ArrangeLevels(int count);
     void Upload();
 
     int mWidth;
     int mHeight;
     Source mSource;
-    bool mMipmapped;
+    std::vector<Level> mLevels;
+    Vec2 mSheetSize{0.0f};
     bool mOpaque = false;
     unsigned mHandle = 0;
     std::vector<PendingPatch> mPatches;

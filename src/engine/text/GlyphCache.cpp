@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kMaxPages = 3;
+constexpr float kSolid = 0.9f;
 constexpr int kRim = 1;  // Clear pixels around each glyph, so that a scaled one fades out at its edge.
 
 uint64_t KeyOf(const Font& font, unsigned glyph, GlyphLook look) {
@@ -15,7 +16,23 @@ uint64_t KeyOf(const Font& font, unsigned glyph, GlyphLook look) {
     key = key << 16 | static_cast<uint16_t>(glyph);
     key = key << 12 | look.size;
     key = key << 12 | look.outline;
-    return key << 2 | look.shift;
+    key = key << 2 | look.shift;
+    return key << 1 | static_cast<uint64_t>(look.hollow);
+}
+
+GlyphBitmap Rasterize(const Font& font, unsigned glyph, GlyphLook look) {
+    const auto pixels = [](int steps) { return static_cast<float>(steps) / GlyphLook::kStepsPerPixel; };
+    GlyphBitmap outer = font.Rasterize(glyph, pixels(look.size), pixels(look.shift), pixels(look.outline));
+    if (!look.hollow) return outer;
+    const GlyphBitmap face = font.Rasterize(glyph, pixels(look.size), pixels(look.shift), 0.0f);
+    const int left = static_cast<int>(face.topLeft.x - outer.topLeft.x);
+    const int top = static_cast<int>(outer.topLeft.y - face.topLeft.y);
+    for (int y = 0; y < face.bitmap.height; ++y) {
+        for (int x = 0; x < face.bitmap.width; ++x) {
+            if (face.bitmap.At(x, y).a > kSolid) outer.bitmap.Set(left + x, top + y, kWhite * 0.0f);
+        }
+    }
+    return outer;
 }
 
 }  // namespace
@@ -28,8 +45,7 @@ GlyphCache& GlyphCache::Instance() {
 const CachedGlyph& GlyphCache::Get(const Font& font, unsigned glyph, GlyphLook look) {
     const uint64_t key = KeyOf(font, glyph, look);
     if (const auto known = mGlyphs.find(key); known != mGlyphs.end()) return known->second;
-    const auto pixels = [](int steps) { return static_cast<float>(steps) / GlyphLook::kStepsPerPixel; };
-    CachedGlyph stored = Store(font.Rasterize(glyph, pixels(look.size), pixels(look.shift), pixels(look.outline)));
+    CachedGlyph stored = Store(Rasterize(font, glyph, look));
     return mGlyphs[key] = std::move(stored);
 }
 

@@ -16,7 +16,8 @@ struct GlyphLook {
 
     int size = 0;
     int outline = 0;
-    int shift = 0;  ///< To the right; less than a pixel.
+    int shift = 0;        ///< To the right; less than a pixel.
+    bool hollow = false;  ///< Leaves out what the glyph without its outline covers.
 };
 
 struct CachedGlyph {

@@ -44,10 +44,12 @@ GlyphPainter::GlyphPainter(Painter& painter, const Font& font, const TextLayout&
 
 void GlyphPainter::Paint(const GlyphCoat& coat) const {
     const float outline = std::min(coat.outline / mLayout.fontSize, 1.0f) * mPixelSize;
+    // A translucent face would turn muddy over a solid outline.
+    const bool hollow = outline > 0.0f && coat.offset == Vec2(0.0f) && mPainter.Alpha() < 1.0f;
     for (size_t i = 0; i < mLayout.characters.size(); ++i) {
         const PlacedCharacter& character = mLayout.characters[i];
         if (!character.visible) continue;
-        GlyphLook look{Steps(mPixelSize), Steps(outline)};
+        GlyphLook look{.size = Steps(mPixelSize), .outline = Steps(outline), .hollow = hollow};
         Vec2 pen = mToScreen.Apply(character.pen);
         Vec2 offset = mToScreen.Direction(coat.offset);
         if (mOnPixels) {
@@ -66,9 +68,11 @@ void GlyphPainter::PaintGlyph(unsigned glyph, Vec2 pen, GlyphLook look, const Gl
     if (!cached.texture) return;
     const auto corner = [&](Vec2 Rect::*x, Vec2 Rect::*y) {
         const Vec2 pixels((cached.area.*x).x, (cached.area.*y).y);
-        const Vec2 fromPen = mOnPixels ? pixels : mToScreen.Direction(pixels * (mLayout.fontSize / mPixelSize));
+        const Vec2 fromPen =
+            mOnPixels ? pixels : mToScreen.Direction(pixels * (mLayout.fontSize / mPixelSize));
         const float height = Clamp01(pixels.y / (kGradientHeight * mPixelSize));
-        return Vertex{pen + fromPen, {(cached.uv.*x).x, (cached.uv.*y).y}, Lerp(coat.bottom, coat.top, height)};
+        return Vertex{
+            pen + fromPen, {(cached.uv.*x).x, (cached.uv.*y).y}, Lerp(coat.bottom, coat.top, height)};
     };
     mPainter.Quad(cached.texture, {corner(&Rect::min, &Rect::min), corner(&Rect::max, &Rect::min),
                                    corner(&Rect::max, &Rect::max), corner(&Rect::min, &Rect::max)});

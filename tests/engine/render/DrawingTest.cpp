@@ -29,7 +29,8 @@ constexpr Color kBlue{0, 0, 1};
 constexpr Vec2 kScreen{540.0f, 960.0f};  // Two canvas units to a pixel.
 
 bool Near(Color a, Color b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) < 0.03f;
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <
+           0.03f;
 }
 
 /// Two sprites of 64 pixels and 200 units. "quarters" is red, green (above) and blue, white (below);
@@ -43,7 +44,8 @@ AtlasSheet SampleSheet() {
         }
     }
     return {{page},
-            {{"quarters", 0, 0, 0, 64, 64, {200, 200}}, {"frame", 0, 64, 64, 64, 64, {200, 200}, {50, 50, 50, 50}}}};
+            {{"quarters", 0, 0, 0, 64, 64, {200, 200}},
+             {"frame", 0, 64, 64, 64, 64, {200, 200}, {50, 50, 50, 50}}}};
 }
 
 struct Probe {
@@ -59,8 +61,9 @@ protected:
         Application::Instance().SetScreenSize(kScreen);
         const AtlasPtr atlas = SpriteAtlas::Decode(SpriteAtlas::Encode(SampleSheet()));
         AssetSource::Install([atlas](const std::string& path) -> AssetPtr {
-            return path.ends_with("/atlas_common.spriteatlas") || path.ends_with("/atlas_pass.spriteatlas") ? atlas
-                                                                                                         : nullptr;
+            return path.ends_with("/atlas_common.spriteatlas") || path.ends_with("/atlas_pass.spriteatlas")
+                       ? atlas
+                       : nullptr;
         });
         mMain = Make("{Camera: {exceptLayers: [5]}}").GetComponent<Camera>();
         mUiCamera = Make("{Camera: {layers: [5], depth: 1}}").GetComponent<Camera>();
@@ -76,8 +79,8 @@ protected:
         const Bitmap picture = Rendering::Capture();
         for (const auto& [at, expected] : probes) {
             const Color seen = picture.At(int(kScreen.x + at.x) / 2, int(kScreen.y - at.y) / 2);
-            EXPECT_TRUE(Near(seen, expected))
-                << "at " << at.x << ", " << at.y << ": " << seen.r << " " << seen.g << " " << seen.b << " " << seen.a;
+            EXPECT_TRUE(Near(seen, expected)) << "at " << at.x << ", " << at.y << ": " << seen.r << " "
+                                              << seen.g << " " << seen.b << " " << seen.a;
         }
     }
 
@@ -98,7 +101,8 @@ protected:
 
     static std::vector<std::string> HitNames(Vec2 at) {
         std::vector<std::string> names;
-        for (const GraphicHit& hit : RaycastGraphics((kScreen + at) * 0.5f)) names.push_back(hit.graphic->object().name);
+        for (const GraphicHit& hit : RaycastGraphics((kScreen + at) * 0.5f))
+            names.push_back(hit.graphic->object().name);
         return names;
     }
 
@@ -110,10 +114,15 @@ protected:
 TEST_F(Drawing, EveryKindOfGraphicPaintsTheRightPixels) {
     const std::pair<std::string, std::vector<Probe>> cases[] = {
         {"{Image: {sprite: quarters}}",
-         {{{-50, 50}, kRed}, {{50, 50}, kGreen}, {{-50, -50}, kBlue}, {{90, -90}, kWhite}, {{110, 0}, kBlack}}},
+         {{{-50, 50}, kRed},
+          {{50, 50}, kGreen},
+          {{-50, -50}, kBlue},
+          {{90, -90}, kWhite},
+          {{110, 0}, kBlack}}},
         {"{rotation: 90, Image: {sprite: pass/quarters}}", {{{-50, 50}, kGreen}, {{-50, -50}, kRed}}},
         {"{size: 100, Image: {color: '#ff000080'}}", {{{0, 0}, {0.5f, 0, 0}}, {{60, 0}, kBlack}}},
-        {"{size: [600, 200], Image: {sprite: quarters, fit: contain}}", {{{90, 50}, kGreen}, {{110, 50}, kBlack}}},
+        {"{size: [600, 200], Image: {sprite: quarters, fit: contain}}",
+         {{{90, 50}, kGreen}, {{110, 50}, kBlack}}},
         {"{size: [400, 160], Image: {sprite: frame, fit: cover}}",
          {{{0, 70}, kGreen}, {{85, 0}, kGreen}, {{115, 0}, kRed}, {{0, 90}, kBlack}}},
         {"{size: [800, 400], Image: {sprite: frame}}",
@@ -124,7 +133,8 @@ TEST_F(Drawing, EveryKindOfGraphicPaintsTheRightPixels) {
         // A sliced bar keeps its end cap.
         {"{size: [800, 200], Image: {sprite: frame, fillAmount: 0.5}}",
          {{{-20, 0}, kRed}, {{-100, 0}, kGreen}, {{10, 0}, kBlack}}},
-        {"{Image: {sprite: quarters, fillAmount: 0.75}}", {{{-20, 50}, kRed}, {{30, 50}, kGreen}, {{70, 50}, kBlack}}},
+        {"{Image: {sprite: quarters, fillAmount: 0.75}}",
+         {{{-20, 50}, kRed}, {{30, 50}, kGreen}, {{70, 50}, kBlack}}},
         {"{Image: {sprite: quarters, fill: vertical, fillReversed: true, fillAmount: 0.5}}",
          {{{-50, 20}, kRed}, {{-50, -20}, kBlack}}},
         {"{Image: {sprite: quarters, fill: radial, fillAmount: 0.375}}",
@@ -133,14 +143,17 @@ TEST_F(Drawing, EveryKindOfGraphicPaintsTheRightPixels) {
          {{{-90, 90}, kRed}, {{50, 50}, kBlack}}},
         {"{size: [400, 200], RawImage: {sprite: quarters, uvRect: [-0.5, 0, 2, 1]}}",
          {{{-150, 50}, kGreen}, {{-50, 50}, kRed}, {{50, 50}, kGreen}, {{150, -50}, kBlue}}},
-        {"{size: 100, Image: {color: '#ff0000'}, children: [{size: 50, Image: {color: '#0000ff', blend: additive}}]}",
+        {"{size: 100, Image: {color: '#ff0000'}, children: [{size: 50, Image: {color: '#0000ff', blend: "
+         "additive}}]}",
          {{{0, 0}, {1, 0, 1}}}},
         {"{CanvasGroup: {alpha: 0.5}, children: [{size: 50, Image: {}, CanvasGroup: {alpha: 0.5}}]}",
          {{{0, 0}, {0.25f, 0.25f, 0.25f}}}},
-        {"{size: 200, RectMask: {}, children: [{pos: [100, 0], size: 200, RectMask: {}, children: [{size: 900, "
+        {"{size: 200, RectMask: {}, children: [{pos: [100, 0], size: 200, RectMask: {}, children: [{size: "
+         "900, "
          "Image: {}}]}]}",
          {{{50, 90}, kWhite}, {{-10, 0}, kBlack}, {{110, 0}, kBlack}, {{50, 110}, kBlack}}},
-        {"{size: 100, RectMask: {}, children: [{pos: [300, 300], size: 100, RectMask: {}, children: [{size: 900, "
+        {"{size: 100, RectMask: {}, children: [{pos: [300, 300], size: 100, RectMask: {}, children: [{size: "
+         "900, "
          "Image: {}}]}]}",
          {{{150, 150}, kBlack}, {{0, 0}, kBlack}}},
     };
@@ -156,14 +169,16 @@ TEST_F(Drawing, EveryKindOfGraphicPaintsTheRightPixels) {
 TEST_F(Drawing, CameraThenLayerThenOrderThenDepthThenHierarchyDecide) {
     // Each one is below the one before, although it is made later.
     const std::pair<std::string, std::string> topFirst[] = {
-        {"layer: 5", "sortingLayer: Background"},    {"layer: 0", "sortingLayer: UIMax, sortingOrder: -5"},
-        {"pos: [0, 0, 9]", "sortingLayer: Tile, sortingOrder: 1"}, {"pos: [0, 0, -1]", "sortingLayer: Tile"},
+        {"layer: 5", "sortingLayer: Background"},
+        {"layer: 0", "sortingLayer: UIMax, sortingOrder: -5"},
+        {"pos: [0, 0, 9]", "sortingLayer: Tile, sortingOrder: 1"},
+        {"pos: [0, 0, -1]", "sortingLayer: Tile"},
         {"pos: [0, 0, 0]", "sortingLayer: Tile"},
     };
     std::vector<SpriteRenderer*> sprites;
     for (const auto& [node, sorting] : topFirst) {
-        sprites.push_back(
-            Make("{" + node + ", SpriteRenderer: {sprite: quarters, " + sorting + "}}").GetComponent<SpriteRenderer>());
+        sprites.push_back(Make("{" + node + ", SpriteRenderer: {sprite: quarters, " + sorting + "}}")
+                              .GetComponent<SpriteRenderer>());
     }
     for (size_t i = 0; i + 1 < sprites.size(); ++i) {
         SCOPED_TRACE(i);
@@ -186,7 +201,8 @@ TEST_F(Drawing, HitsFollowTheDrawingOrderMasksAndGroups) {
        "{name: masked, size: 300, Image: {raycastTarget: true}}]}");
     Ui("{name: clear, size: 200, Image: {alpha: 0, raycastTarget: true, raycastPadding: 20}}");
     Ui("{name: decoration, size: 400, Image: {color: '#0000ff'}}");
-    Ui("{name: passive, size: 400, Image: {alpha: 0, raycastTarget: true}, CanvasGroup: {blocksRaycasts: false}}");
+    Ui("{name: passive, size: 400, Image: {alpha: 0, raycastTarget: true}, CanvasGroup: {blocksRaycasts: "
+       "false}}");
     Ui("{name: flat, size: 400, scale: 0, Image: {raycastTarget: true}}");
 
     ExpectPixels({{{140, 0}, kRed}, {{160, 0}, kBlue}});
@@ -260,7 +276,8 @@ TEST_F(Drawing, ACameraRendersItsOwnLayersIntoATexture) {
 }
 
 TEST_F(Drawing, TextHasItsFaceOutlineShadowAndOffsets) {
-    auto& label = *Ui("{size: [600, 200], Text: {text: 'H H', fontSize: 100, color: '#ff0000'}}").GetComponent<Text>();
+    auto& label =
+        *Ui("{size: [600, 200], Text: {text: 'H H', fontSize: 100, color: '#ff0000'}}").GetComponent<Text>();
     const Rect face = Extent(kRed);
     EXPECT_NEAR(face.Height(), 73, 4);
     EXPECT_LE(Length(face.Center()), 3.0f);
@@ -277,12 +294,17 @@ TEST_F(Drawing, TextHasItsFaceOutlineShadowAndOffsets) {
     label.ClearCharacterOffsets();
     label.transform().SetRotation(90);
     EXPECT_NEAR(Extent(kRed).Height(), face.Width(), 5);
+    label.transform().SetRotation(0);
+    label.shadow = {};
+    label.SetAlpha(0.5f);
+    EXPECT_NEAR(Extent({0.5f, 0, 0}).Width(), face.Width(), 3) << "the outline must not show through";
     label.SetAlpha(0);
     EXPECT_TRUE(Extent(kGreen).Empty());
 }
 
 TEST_F(Drawing, TextSurvivesGrowingAndAFullGlyphCache) {
-    auto& label = *Ui("{Text: {text: 'HELLO 麻雀', fontSize: 100, outline: {width: 4}}}").GetComponent<Text>();
+    auto& label =
+        *Ui("{Text: {text: 'HELLO 麻雀', fontSize: 100, outline: {width: 4}}}").GetComponent<Text>();
     const Bitmap before = Rendering::Capture();
     const Rect atRest = Extent(kWhite);
     Frame::Step(Frame::kFixedStep);
@@ -306,7 +328,8 @@ TEST_F(Drawing, BadDataIsRefusedOrReported) {
         EXPECT_THROW(SpriteAtlas::Decode(payload.substr(0, length)), DataError) << length;
     }
     payload[payload.size() - 20] ^= 0x55;
-    Ui("{size: 100, Image: {}}").GetComponent<Image>()->sprite = SpriteAtlas::Decode(payload)->GetSprite("frame");
+    Ui("{size: 100, Image: {}}").GetComponent<Image>()->sprite =
+        SpriteAtlas::Decode(payload)->GetSprite("frame");
     ExpectPixels({{{0, 0}, kBlack}});
     EXPECT_THAT(Problems::All().back(), HasSubstr("cannot be decoded"));
 }

@@ -1,0 +1,14 @@
+/// Plain, linearly filtered GL textures. Where the driver allows they are BGRA, the only order for which
+/// the software driver has its fast routines.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace engine::GlTexture {
+
+/// Leaves the new texture bound, with undefined pixels.
+unsigned Create(Vec2 size);
+/// Into the bound texture.
+void Write(int x, int y, Bitmap bitmap);
+
+}  // namespace engine::GlTexture
