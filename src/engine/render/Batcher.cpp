@@ -62,7 +62,8 @@ void Batcher::SetClip(const std::optional<Rect>& pixels) {
     mClip = pixels ? mScreen.Intersection({Rounded(pixels->min), Rounded(pixels->max)}) : mScreen;
 }
 
-void Batcher::AddQuad(const TexturePtr& texture, const std::array<ScreenVertex, 4>& corners) {
+void Batcher::AddQuad(const TexturePtr& texture, const std::array<ScreenVertex, 4>& corners,
+                      float texelsPerPixel) {
     const Rect area = AreaOf(corners).Intersection(mClip);
     if (area.Empty()) return;
 
@@ -78,22 +79,23 @@ void Batcher::AddQuad(const TexturePtr& texture, const std::array<ScreenVertex, 
     // Small patches of plain colour gain more from sharing a batch than from skipping the blend.
     const bool opaque = texture ? solid : covers;
     Add(texture, opaque, area,
-        std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+        std::array{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]}, texelsPerPixel);
 }
 
 void Batcher::AddTriangles(const TexturePtr& texture, std::span<const ScreenVertex> vertices) {
     if (vertices.size() < 3) return;
     const Rect area = AreaOf(vertices).Intersection(mClip);
-    if (!area.Empty()) Add(texture, false, area, vertices);
+    if (!area.Empty()) Add(texture, false, area, vertices, 0.0f);
 }
 
 void Batcher::Add(const TexturePtr& texture, bool opaque, const Rect& area,
-                  std::span<const ScreenVertex> vertices) {
+                  std::span<const ScreenVertex> vertices, float texelsPerPixel) {
     Batch& batch = BatchFor(texture, opaque, area);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     batch.areas.push_back(area);
     if (!texture) return;
-    const Affine& level = texture->LevelFor(TexelsPerPixel(*texture, vertices.first(3)));
+    if (texelsPerPixel == 0.0f) texelsPerPixel = TexelsPerPixel(*texture, vertices.first(3));
+    const Affine& level = texture->LevelFor(texelsPerPixel);
     for (ScreenVertex& added : std::span(batch.vertices).last(vertices.size()))
         added.uv = level.Apply(added.uv);
 }

@@ -33,8 +33,9 @@ public:
     void SetClip(const std::optional<Rect>& pixels);
     const Rect& Clip() const { return mClip; }
 
-    /// Corners in order around the quad.
-    void AddQuad(const TexturePtr& texture, const std::array<ScreenVertex, 4>& corners);
+    /// Corners in order around the quad. `texelsPerPixel` picks the mipmap level; 0 measures it.
+    void AddQuad(const TexturePtr& texture, const std::array<ScreenVertex, 4>& corners,
+                 float texelsPerPixel = 0.0f);
     void AddTriangles(const TexturePtr& texture, std::span<const ScreenVertex> vertices);
 
     std::span<const Batch> Batches() const { return {mBatches.data(), mCount}; }
@@ -42,8 +43,8 @@ public:
     bool Covered() const { return mCovered; }
 
 private:
-    void Add(const TexturePtr& texture, bool opaque, const Rect& area,
-             std::span<const ScreenVertex> vertices);
+    void Add(const TexturePtr& texture, bool opaque, const Rect& area, std::span<const ScreenVertex> vertices,
+             float texelsPerPixel);
     Batch& BatchFor(const TexturePtr& texture, bool opaque, const Rect& area);
     void DropBatches();
 

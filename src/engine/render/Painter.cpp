@@ -12,7 +12,8 @@ using PackedColor = std::array<uint8_t, 4>;
 PackedColor Pack(Color color, Blend blend) {
     const float alpha = Clamp01(color.a) * 255.0f;
     const auto channel = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Normal ? 1.0f : 0.0f)};
+    return {channel(color.r), channel(color.g), channel(color.b),
+            channel(blend == Blend::Normal ? 1.0f : 0.0f)};
 }
 
 bool Invisible(const ScreenVertex& vertex) {
@@ -20,13 +21,15 @@ bool Invisible(const ScreenVertex& vertex) {
 }
 
 void AddRect(Batcher& batcher, const TexturePtr& texture, const Affine& toScreen, const Rect& area,
-             const Rect& uv, PackedColor color) {
+             const Rect& uv, PackedColor color, float texelsPerPixel = 0.0f) {
     if (color == PackedColor{}) return;
     const auto corner = [&](Vec2 Rect::*x, Vec2 Rect::*y) {
         return ScreenVertex{toScreen.Apply(Vec2((area.*x).x, (area.*y).y)), {(uv.*x).x, (uv.*y).y}, color};
     };
-    batcher.AddQuad(texture, {corner(&Rect::min, &Rect::min), corner(&Rect::max, &Rect::min),
-                              corner(&Rect::max, &Rect::max), corner(&Rect::min, &Rect::max)});
+    batcher.AddQuad(texture,
+                    {corner(&Rect::min, &Rect::min), corner(&Rect::max, &Rect::min),
+                     corner(&Rect::max, &Rect::max), corner(&Rect::min, &Rect::max)},
+                    texelsPerPixel);
 }
 
 }  // namespace
@@ -36,7 +39,10 @@ void ReadField(const Value& value, Blend& out) {
 }
 
 Painter::Painter(Batcher& batcher, const Affine& worldToScreen, const Affine& localToWorld, Color tint)
-    : mBatcher(batcher), mWorldToScreen(worldToScreen), mToScreen(worldToScreen * localToWorld), mTint(tint) {}
+    : mBatcher(batcher),
+      mWorldToScreen(worldToScreen),
+      mToScreen(worldToScreen * localToWorld),
+      mTint(tint) {}
 
 bool Painter::Sees(const Rect& area) const {
     return !mToScreen.Apply(area).Intersection(mBatcher.Clip()).Empty();
@@ -47,8 +53,15 @@ void Painter::Quad(const TexturePtr& texture, const Rect& area, const Rect& uv, 
 }
 
 void Painter::Quad(const TexturePtr& texture, const std::array<Vertex, 4>& corners) {
-    const std::array onScreen{Project(corners[0]), Project(corners[1]), Project(corners[2]), Project(corners[3])};
+    const std::array onScreen{Project(corners[0]), Project(corners[1]), Project(corners[2]),
+                              Project(corners[3])};
     if (!std::all_of(onScreen.begin(), onScreen.end(), Invisible)) mBatcher.AddQuad(texture, onScreen);
+}
+
+void Painter::Slice(const TexturePtr& texture, const Rect& area, const Rect& uv, float texelsPerUnit) {
+    const float pixelsPerUnit = std::min(Length(mToScreen.xAxis), Length(mToScreen.yAxis));
+    if (pixelsPerUnit > 0.0f)
+        AddRect(mBatcher, texture, mToScreen, area, uv, Pack(mTint, mBlend), texelsPerUnit / pixelsPerUnit);
 }
 
 void Painter::Triangles(const TexturePtr& texture, std::span<const Vertex> vertices,

@@ -43,6 +43,8 @@ public:
 
     // Without a texture the shapes are plain colour.
     void Quad(const TexturePtr& texture, const Rect& area, const Rect& uv, Color color = kWhite);
+    /// A squeezed or stretched piece of a picture, as sharp as the pieces drawn at `texelsPerUnit`.
+    void Slice(const TexturePtr& texture, const Rect& area, const Rect& uv, float texelsPerUnit);
     /// Corners in order around the quad.
     void Quad(const TexturePtr& texture, const std::array<Vertex, 4>& corners);
     void Triangles(const TexturePtr& texture, std::span<const Vertex> vertices,

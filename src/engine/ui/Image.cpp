@@ -50,15 +50,16 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& area, float
         const float both = low[axis] + high[axis];
         if (both > 0.0f) scale = std::min(scale, area.Size()[axis] / both);
     }
+    const float texelsPerUnit = sprite.uv.Width() * sprite.texture->Size().x / (sprite.size.x * scale);
     const std::array places{area.min, area.min + low * scale, area.max - high * scale, area.max};
-    const std::array uvs{sprite.uv.min, sprite.UvAt(low / sprite.size), sprite.UvAt(1.0f - high / sprite.size),
-                         sprite.uv.max};
+    const std::array uvs{sprite.uv.min, sprite.UvAt(low / sprite.size),
+                         sprite.UvAt(1.0f - high / sprite.size), sprite.uv.max};
     for (size_t row = 0; row + 1 < places.size(); ++row) {
         for (size_t column = 0; column + 1 < places.size(); ++column) {
             const auto cell = [&](const std::array<Vec2, 4>& lines) {
                 return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            if (!cell(places).Empty()) painter.Quad(sprite.texture, cell(places), cell(uvs));
+            if (!cell(places).Empty()) painter.Slice(sprite.texture, cell(places), cell(uvs), texelsPerUnit);
         }
     }
 }
@@ -114,7 +115,8 @@ void Image::Paint(Painter& painter) const {
     const float amount = Clamp01(fillAmount);
     Rect area = transform().LocalRect();
     // It may have been given its sprite only after waking.
-    if (sprite && Unsized()) area = {-sprite->size * transform().Pivot(), sprite->size * (1.0f - transform().Pivot())};
+    if (sprite && Unsized())
+        area = {-sprite->size * transform().Pivot(), sprite->size * (1.0f - transform().Pivot())};
     if (amount == 0.0f || area.Empty()) return;
 
     painter.SetBlend(blend);
