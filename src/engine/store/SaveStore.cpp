@@ -1,11 +1,5 @@
 #include "engine/store/SaveStore.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
 #include <map>
 
 #include "engine/core/Application.h"
@@ -53,19 +47,6 @@ private:
 };
 
 }  // namespace
-
-bool ClaimDataFolder() {
-    const std::string& folder = Application::Instance().persistentDataPath;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    // The handle stays open: the system ends the lock with the process, however that ends. A folder
-    // that cannot be locked at all is no reason to refuse to start.
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0 || flock(handle, LOCK_EX | LOCK_NB) == 0) return true;
-    const bool taken = errno == EWOULDBLOCK;
-    close(handle);
-    return !taken;
-}
 
 bool KeyExists(std::string_view key, const SaveSettings& settings) {
     return OpenFiles::Instance().Get(settings).Has(key);

@@ -20,9 +20,6 @@ struct SaveSettings {
 
 namespace SaveStore {
 
-/// False when another process has the data folder; otherwise it is ours until we exit.
-[[nodiscard]] bool ClaimDataFolder();
-
 bool KeyExists(std::string_view key, const SaveSettings& settings = {});
 /// Writes the key's file, keeping its other keys. A failure is reported and leaves the old file whole;
 /// the value stays in memory and goes out with the next write.
