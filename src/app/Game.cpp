@@ -8,11 +8,13 @@
 #include "framework/display/FPS.h"
 #include "framework/startup/BuildinSceneLoader.h"
 #include "framework/startup/LoadingPage.h"
+#include "player/GMCommand.h"
 
 namespace TileGame::Scripts {
 
 void StartGame() {
     RegisterComponents();
+    GMCommand::RegisterAll();
     AssetSource::Install(brevan::PackagedAssets::Load);
     const TemplatePtr scene = AssetSource::Load<ObjectTemplate>(kScenes[0]);
     if (!scene) throw DataError("the bundles hold no start scene");

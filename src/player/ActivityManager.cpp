@@ -5,6 +5,7 @@
 #include "framework/constants/ConstDefine.h"
 #include "framework/table/TableManager.h"
 #include "framework/time/TimeTool.h"
+#include "framework/ui/UIManager.h"
 #include "player/UserProxy.h"
 
 namespace TileGame::Scripts {
@@ -97,7 +98,7 @@ void ActivityManager::HandleAcitityEnd(std::string_view activityName) {
 
 bool ActivityManager::CheckGoldenRushEnd() {
     if (!NeedHandleActivityEnd(GOLDEN_RUSH_ACTIVITY)) return false;
-    // SEAM(UIManager): open the window "Corvane.UI.ActivityGoldenRushEndView" by its key.
+    UI::Windows().OpenUIWindow(UI::WindowKeys::ActivityGoldenRushEndView, UI::kAnimated);
     return true;
 }
 

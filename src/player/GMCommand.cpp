@@ -9,6 +9,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/GameFacade.h"
 #include "framework/core/LogManager.h"
+#include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
 #include "player/ABTestManager.h"
 #include "player/ActivityManager.h"
@@ -92,8 +93,8 @@ void GotoChallenge(int year, int month, int day) {
     // SEAM(GameManager): set the game type to GameType::Calendar.
     EventManager::Send<GameEvents::ChangeGameBg>();
     // SEAM(RootGameView): RootGameView::Instance()->StartGame(false);
-    // SEAM(UIManager): close "Corvane.UI.CalendarChallengeView" and "Corvane.UI.HomePageUI" without
-    // animation.
+    UI::Windows().CloseUIWindow(UI::WindowKeys::CalendarChallengeView, UI::kInstant);
+    UI::Windows().CloseUIWindow(UI::WindowKeys::HomePageUI, UI::kInstant);
 }
 
 void ClearChallengeData() {

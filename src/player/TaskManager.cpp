@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "framework/constants/ConstDefine.h"
+#include "framework/i18n/I18N.h"
 #include "framework/table/TableManager.h"
 #include "framework/time/TimeTool.h"
+#include "framework/ui/UIManager.h"
 #include "framework/utils/CorvaneAPIExtension.h"
 #include "game/TileKinds.h"
 #include "player/UserProxy.h"
@@ -38,12 +40,6 @@ const ItemTask* FindItemTask(int taskTypeId) {
 
 bool IsSuit(ClearType type) {
     return type == ClearType::Char || type == ClearType::Bamboo || type == ClearType::Dot;
-}
-
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += value.size()) {
-        text.replace(at, placeholder.size(), value);
-    }
 }
 
 int TargetOf(const Tab_Weeklytask& row) {
@@ -105,7 +101,7 @@ void TaskManager::DrawSlot(int slot) {
 
 void TaskManager::GMResetTasks() {
     GenerateTasks();
-    // SEAM(UIManager): open the window "Corvane.UI.TaskView" by its key, with animation.
+    UI::Windows().OpenUIWindow(UI::WindowKeys::TaskView, UI::kAnimated);
 }
 
 const std::vector<TaskSt>& TaskManager::AdjustTasks() {
@@ -144,12 +140,9 @@ bool TaskManager::CollectReward(int index, [[maybe_unused]] Vec3 worldPos) {
 std::string TaskManager::GetTaskName(int taskId) const {
     const Tab_Weeklytask* row = TableManager::GetWeeklytaskByID(taskId);
     if (!row) return {};
-    std::string name =
-        row->TaskName;  // SEAM(I18N): I18N::T(row->TaskName), and I18N::T(item->nameKey) below.
-    ReplaceAll(name, "%n%", std::to_string(TargetOf(*row)));
-    const ItemTask* item = FindItemTask(row->TaskType);
-    if (item && GetTaskType(row->TaskType) == TaskType::UseItem) ReplaceAll(name, "%n1%", item->nameKey);
-    return name;
+    const ItemTask* item =
+        GetTaskType(row->TaskType) == TaskType::UseItem ? FindItemTask(row->TaskType) : nullptr;
+    return I18N::T(row->TaskName, std::to_string(TargetOf(*row)), item ? I18N::T(item->nameKey) : "");
 }
 
 std::vector<GeneralReward> TaskManager::GetTaskReward(int taskId) const {
