@@ -10,8 +10,8 @@ namespace content {
 namespace {
 
 /// Stretched any further, a figure stops looking like itself.
-constexpr int kMostWidenings = 3;
-constexpr int kMostHeightenings = 3;
+constexpr int kMostWidenings = 2;
+constexpr int kMostHeightenings = 2;
 constexpr int kMostLayers = 5;
 
 /// A number for each quarter of a tile's area; a tile covers two by two quarters.
@@ -131,8 +131,7 @@ Motif::Motif(std::string name, const engine::Value& drawing) : mName(std::move(n
     for (int heightened = 0; heightened <= kMostHeightenings && tall.Rows() <= kMaxRows; ++heightened) {
         Drawing wide = tall;
         for (int widened = 0; widened <= kMostWidenings && wide.Columns() <= kMaxColumns; ++widened) {
-            // Growing both ways at a like pace keeps the figure's proportions.
-            if (std::abs(widened - heightened) <= 2) mFootprints.push_back(wide.Tiles());
+            mFootprints.push_back(wide.Tiles());
             wide = wide.Widened();
         }
         if (!tall.CanHeighten()) break;
