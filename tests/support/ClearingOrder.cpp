@@ -159,6 +159,20 @@ std::optional<ClearingOrder> FindClearingOrder(const std::vector<BoardTile>& til
     return Search(tiles).Run();
 }
 
+std::vector<std::pair<int, int>> OpenPairs(const std::vector<BoardTile>& tiles) {
+    const Rules rules(tiles);
+    std::vector<std::pair<int, int>> pairs;
+    for (int b = 0; b < std::ssize(tiles); ++b) {
+        if (!rules.IsFree(b, rules.all)) continue;
+        for (int a = 0; a < b; ++a) {
+            if (MatchClass(tiles[a].kind) == MatchClass(tiles[b].kind) && rules.IsFree(a, rules.all)) {
+                pairs.emplace_back(a, b);
+            }
+        }
+    }
+    return pairs;
+}
+
 bool Clears(const std::vector<BoardTile>& tiles, const ClearingOrder& order) {
     const Rules rules(tiles);
     TileSet present = rules.all;

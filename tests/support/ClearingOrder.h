@@ -21,6 +21,9 @@ using ClearingOrder = std::vector<std::pair<int, int>>;
 /// None when the board cannot be cleared: the search is exhaustive. For at most 192 tiles.
 std::optional<ClearingOrder> FindClearingOrder(const std::vector<BoardTile>& tiles);
 
+/// Every pair that could be cleared now, its lower index first.
+std::vector<std::pair<int, int>> OpenPairs(const std::vector<BoardTile>& tiles);
+
 /// Plays the order move by move: every pair must be free and match, and no tile may be left.
 bool Clears(const std::vector<BoardTile>& tiles, const ClearingOrder& order);
 
