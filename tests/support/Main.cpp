@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Settings.h"
+
 namespace {
 
 bool PassesAlone(const std::string& test) {
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     // Tests need neither a display nor a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    engine::Settings::Load(TESSALY_SETTINGS_FILE);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
     return RUN_ALL_TESTS();
