@@ -7,6 +7,7 @@
 #include "framework/time/TimeTool.h"
 #include "framework/ui/UIManager.h"
 #include "player/UserProxy.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
 
@@ -145,7 +146,7 @@ void ActivityManager::UpdateGoldenRushCollectNum(int num) {
     ActivityData* rush = OpenRush();
     if (!rush) return;
     rush->UpdateExtparam(rush->GetExtparamAsInt() + num);
-    // SEAM(GameLogManager): GameLogManager::Instance().SendActivityProcessUpdateLog("event_golden_rush");
+    GameLogManager::Instance().SendActivityProcessUpdateLog("event_golden_rush");
 }
 
 int ActivityManager::GetGoldenRushCollectNum() const {

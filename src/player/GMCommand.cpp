@@ -16,6 +16,7 @@
 #include "player/CalendarChallengeManager.h"
 #include "player/PassManager.h"
 #include "player/UserProxy.h"
+#include "services/ads/GameAdsManager.h"
 
 namespace TileGame::Scripts::GMCommand {
 
@@ -134,11 +135,11 @@ void OutputLayout() {
 void ChangeLang(const std::string& /*lang*/) {}
 
 void ShowAdInformation() {
-    // SEAM(GameAdsManager): GameAdsManager::Instance().ShowCurAdInformation();
+    GameAdsManager::Instance().ShowCurAdInformation();
 }
 
 void ShowInterAdsFailed() {
-    // SEAM(GameAdsManager): GameAdsManager::Instance().ShowInterAdFailed();
+    GameAdsManager::Instance().ShowInterAdFailed();
 }
 
 }  // namespace

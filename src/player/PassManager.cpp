@@ -11,6 +11,7 @@
 #include "framework/table/TableManager.h"
 #include "framework/time/TimeTool.h"
 #include "player/UserProxy.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
 
@@ -104,7 +105,7 @@ void PassManager::UpdatePassScore(int score) {
     const int stageBefore = std::exchange(mCurPassStage, ComputeCurrentProgress());
     if (mCurPassStage > stageBefore) {
         GameFacade::Instance().SendNotification(NotiName::UPDATE_UNCOLLECT_PASS_NUM);
-        // SEAM(GameLogManager): GameLogManager::Instance().SendPassUnlockLog(mCurPassStage);
+        GameLogManager::Instance().SendPassUnlockLog(mCurPassStage);
     }
     GameFacade::Instance().SendNotification(NotiName::UPDATE_PASS_STAGE_PROGRESS);
 }

@@ -10,6 +10,7 @@
 #include "framework/utils/CorvaneAPIExtension.h"
 #include "game/TileKinds.h"
 #include "player/UserProxy.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
 
@@ -96,7 +97,7 @@ void TaskManager::DrawSlot(int slot) {
     const Tab_Weeklytask& row = *candidates[picked];
     mWeekTasks.push_back(
         {.taskId = row.Id, .taskTypeId = row.TaskType, .taskCount = TargetOf(row), .diffType = slot});
-    // SEAM(GameLogManager): GameLogManager::Instance().SendNewTaskLog(row.Id);
+    GameLogManager::Instance().SendNewTaskLog(row.Id);
 }
 
 void TaskManager::GMResetTasks() {

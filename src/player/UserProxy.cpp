@@ -11,6 +11,9 @@
 #include "framework/utils/CorvaneAPIExtension.h"
 #include "player/EncryptedSaves.h"
 #include "player/LoginManager.h"
+#include "services/analytics/GameLogManager.h"
+#include "services/device/BasePlatform.h"
+#include "services/device/NativeManager.h"
 
 namespace TileGame::Scripts {
 
@@ -46,7 +49,7 @@ void UserProxy::OnRegister() {
 void UserProxy::Init() {
     const int64_t now = TimeTool::GetCurTimeStamp();
     if (userData.regTimeStamp <= 0) userData.regTimeStamp = now;
-    // SEAM(BasePlatform): if (userData.userId.empty()) userData.userId = BasePlatform::Instance().GetUdid();
+    if (userData.userId.empty()) userData.userId = BasePlatform::Instance().GetUdid();
     SetLastLoginTimeStamp(now);
 }
 
@@ -95,17 +98,17 @@ void UserProxy::SetCurUnlockTileTheme(const std::vector<int>& value) {
 
 void UserProxy::SetSoundOpened(bool value) {
     StoreSetting(settingData.soundOpened, value);
-    // SEAM(GameLogManager): GameLogManager::Instance().LogSoundState(value);
+    GameLogManager::Instance().LogSoundState(value);
 }
 
 void UserProxy::SetMusicOpened(bool value) {
     StoreSetting(settingData.musicOpened, value);
-    // SEAM(GameLogManager): GameLogManager::Instance().LogMusicState(value);
+    GameLogManager::Instance().LogMusicState(value);
 }
 
 void UserProxy::SetNotiOpened(bool value) {
     settingData.notiOpened = value;
-    // SEAM(NativeManager): if (!value) NativeManager::Instance().RemoveLocalNoti();
+    if (!value) NativeManager::Instance().RemoveLocalNoti();
     SaveSettingData();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Fields.h"
 #include "engine/store/SaveStore.h"
+#include "services/device/NativeManager.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -51,7 +52,8 @@ void CustomParam::Awake() {
 void CustomParam::MeasureScreen() {
     const Vec2 screen = Application::Instance().ScreenSize();
     screenRatio = screen.y / screen.x;
-    // SEAM(NativeManager): isNotchScreen = NativeManager::Instance().IsNotchScreen(); isPillScreen likewise.
+    isNotchScreen = NativeManager::Instance().IsNotchScreen();
+    isPillScreen = NativeManager::Instance().IsPillScreen();
 }
 
 void CustomParam::SaveBottomBorderPosY(float bottomY) {

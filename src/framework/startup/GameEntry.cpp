@@ -14,6 +14,10 @@
 #include "player/TaskManager.h"
 #include "player/ThemeUnlocker.h"
 #include "player/UserProxy.h"
+#include "services/analytics/AdjustManager.h"
+#include "services/analytics/GameLogManager.h"
+#include "services/device/NativeManager.h"
+#include "services/device/RateController.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -23,10 +27,10 @@ using namespace UI;
 constexpr int kGuideGroup = 1;  // The A/B group that plays the guide game.
 
 void InitManagers() {
-    // SEAM(AdjustManager): AdjustManager::Instance().Init();
+    AdjustManager::Instance().Init();
     I18N::Init();
     // SEAM(GameManager): Init of GameManager, SaveManager, ItemManager, DiffcultyController, in this order.
-    // SEAM(RateController): RateController::Instance().Init();
+    RateController::Instance().Init();
     // SEAM(NoAdsHandler): NoAdsHandler::Instance().Init();
     ThemeUnlocker::Instance().Init();
     PassManager::Instance().Init();
@@ -74,10 +78,11 @@ void GameEntry::MainSceneLoad() {
     }
     OpenFirstScreen();
 
-    // SEAM(NativeManager): NativeManager& device = NativeManager::Instance();
-    // SEAM(NativeManager): if (device.AreNotificationsEnabled()) CustomParam::Instance()->fromNotificationClickLaunch = device.CheckAppLaunchFromNotification();
-    // SEAM(GameLogManager): GameLogManager::Instance().SendLoginLog();
-    // SEAM(NativeManager): device.ClearBadgeIconNum();
+    NativeManager& device = NativeManager::Instance();
+    if (device.AreNotificationsEnabled())
+        CustomParam::Instance()->fromNotificationClickLaunch = device.CheckAppLaunchFromNotification();
+    GameLogManager::Instance().SendLoginLog();
+    device.ClearBadgeIconNum();
 }
 
 }  // namespace TileGame::Scripts

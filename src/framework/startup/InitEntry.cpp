@@ -3,6 +3,10 @@
 #include "assets/Assets.h"
 #include "framework/core/LogManager.h"
 #include "framework/utils/FrameUtils.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/FacebookManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/analytics/GameAnManager.h"
 
 namespace Corvane {
 namespace {
@@ -18,7 +22,7 @@ void InitEntry::Init(Action gameLogicExecuter, StartupFailure failed) {
 
 void InitEntry::InitResCompleted() {
     // SEAM(AudioManager): AudioManager::Instance().Init();
-    // SEAM(AdsManager): AdsManager::Instance().Init();
+    AdsManager::Instance().Init();
     LogManager::Init3rdLogSDK();
     if (mGameLogicExecuter) mGameLogicExecuter();
 }
@@ -34,9 +38,9 @@ Routine ResManager::InitAssets(Action initCompleted, StartupFailure failed) {
 }
 
 void LogManager::Init3rdLogSDK() {
-    // SEAM(GameAnManager): GameAnManager::Instance()->Init();
-    // SEAM(FacebookManager): FacebookManager::Instance()->Init();
-    // SEAM(FirebaseManager): FirebaseManager::Instance()->Init();
+    GameAnManager::Instance()->Init();
+    FacebookManager::Instance()->Init();
+    FirebaseManager::Instance()->Init();
 }
 
 }  // namespace Corvane

@@ -8,6 +8,9 @@
 #include "player/ActivityManager.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/GameAdsManager.h"
+#include "services/device/NativeManager.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -21,16 +24,16 @@ void SaveProgress() {
 }
 
 void OnPaused() {
-    // SEAM(NativeManager): NativeManager& device = NativeManager::Instance();
-    // SEAM(NativeManager): if (Player().PopNoti() && device.AreNotificationsEnabled()) device.AddLocalNoti();
+    NativeManager& device = NativeManager::Instance();
+    if (Player().PopNoti() && device.AreNotificationsEnabled()) device.AddLocalNoti();
     SaveProgress();
 }
 
 void OnResumed() {
-    // SEAM(AdsManager): if (!AdsManager::Instance().IsShowAdPausedGame()) GameAdsManager::Instance().ShowInterAds("resume");
-    // SEAM(GameAdsManager): GameAdsManager::Instance().SetIsRvPlayed(false);
-    // SEAM(AdsManager): AdsManager::Instance().ResetShowAdPausedGame();
-    // SEAM(NativeManager): NativeManager::Instance().RemoveLocalNoti();
+    if (!AdsManager::Instance().IsShowAdPausedGame()) GameAdsManager::Instance().ShowInterAds("resume");
+    GameAdsManager::Instance().SetIsRvPlayed(false);
+    AdsManager::Instance().ResetShowAdPausedGame();
+    NativeManager::Instance().RemoveLocalNoti();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/startup/GameEntry.h"
 #include "framework/startup/InitEntry.h"
 #include "framework/ui/UIManager.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
 
@@ -35,7 +36,7 @@ void LoadingPage::Update() {
 }
 
 void LoadingPage::HideCanvas() {
-    // SEAM(GameLogManager): GameLogManager::Instance().SendGuideLog("NewRegister");
+    GameLogManager::Instance().SendGuideLog("NewRegister");
     GameEntry::Instance()->MainSceneLoad();
     canvas->SetActive(false);
     canvas->Destroy();

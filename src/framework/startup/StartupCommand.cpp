@@ -7,6 +7,7 @@
 #include "framework/res/AssetLoader.h"
 #include "framework/startup/LoadingPageMediator.h"
 #include "framework/table/TableManager.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
 
@@ -29,7 +30,7 @@ void StartupCommand::LoadTablesFormBundle(Action tableLoaded) {
 }
 
 void StartupCommand::GameLogInit() {
-    // SEAM(GameLogManager): GameLogManager::Instance().Init();
+    GameLogManager::Instance().Init();
 }
 
 }  // namespace TileGame::Scripts

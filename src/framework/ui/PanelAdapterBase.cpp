@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "services/device/BasePlatform.h"
 
 namespace Corvane::UI {
 
@@ -17,14 +18,15 @@ void PanelAdapterBase::Bind(Fields& fields) {
 void PanelAdapterBase::Start() {
     constexpr int kNotchHeight = 70;
     const Ref<Camera> camera = Camera::Main();
-    const float barShare = 0.0f;  // SEAM(BasePlatform): BasePlatform::Instance().GetBottomNaviHeight() / Application::Instance().ScreenSize().y
+    const float barShare =
+        BasePlatform::Instance().GetBottomNaviHeight() / Application::Instance().ScreenSize().y;
     titleMoveDownHeight = kNotchHeight;
     bottomMoveUpHeight = static_cast<int>(barShare * camera->OrthographicSize() * 2.0f);
     RunScreenAdaptation();
 }
 
 void PanelAdapterBase::RunScreenAdaptation() {
-    // SEAM(BasePlatform): if (!BasePlatform::Instance().IsNotchScreen()) return;
+    if (!BasePlatform::Instance().IsNotchScreen()) return;
     if (panelType == PanelType::MAIN) return;
     const int rise = panelType == PanelType::TITLE ? -titleMoveDownHeight : bottomMoveUpHeight;
     transform().SetLocalPosition(transform().LocalPosition() + Vec3(0, rise, 0));

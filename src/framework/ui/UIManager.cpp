@@ -14,6 +14,7 @@
 #include "framework/ui/UISystemEvent.h"
 #include "framework/ui/WindowRegistry.h"
 #include "screens/game/tips/CommonFloatTipsUI.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace Corvane::UI {
 namespace {
@@ -47,8 +48,12 @@ void RegisterWindowEvents() {
         WindowRegistry::RegisterMediatorOf(ui);
         ui.NotchScreenAdpater();
     });
-    // SEAM(GameLogManager): register OnOpen -> LogUIOpenEvents(ui.UIClassName()), OnClose ->
-    // LogUICloseEvents.
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, [](UIWindowBase& ui, const UIArgs&) {
+        GameLogManager::Instance().LogUIOpenEvents(ui.UIClassName());
+    });
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [](UIWindowBase& ui, const UIArgs&) {
+        GameLogManager::Instance().LogUICloseEvents(ui.UIClassName());
+    });
     UISystemEvent::RegisterAllUIEvent(
         UIEvent::OnDestroy, [](UIWindowBase& ui, const UIArgs&) { WindowRegistry::RemoveMediatorOf(ui); });
 }
