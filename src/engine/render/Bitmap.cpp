@@ -67,7 +67,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
     // Rows of four-byte pixels have no padding.
     Bitmap bitmap{surface->w, surface->h, {}};
     bitmap.pixels.assign(static_cast<const char*>(surface->pixels), OffsetOf(bitmap, 0, bitmap.height));
-    ConvertTranslucent(bitmap.pixels, [](int value, int alpha) { return (value * alpha + kFull / 2) / kFull; });
+    ConvertTranslucent(bitmap.pixels,
+                       [](int value, int alpha) { return (value * alpha + kFull / 2) / kFull; });
     return bitmap;
 }
 
@@ -116,25 +117,27 @@ Bitmap Bitmap::Cropped(const Rect& area) const {
     Bitmap part = Blank(static_cast<int>(inside.Width()), static_cast<int>(inside.Height()));
     const int top = height - static_cast<int>(inside.min.y) - part.height;
     for (int y = 0; y < part.height; ++y) {
-        std::memcpy(&part.pixels[OffsetOf(part, 0, y)], PixelAt(*this, static_cast<int>(inside.min.x), top + y),
-                    OffsetOf(part, part.width, 0));
+        std::memcpy(&part.pixels[OffsetOf(part, 0, y)],
+                    PixelAt(*this, static_cast<int>(inside.min.x), top + y), OffsetOf(part, part.width, 0));
     }
     return part;
 }
 
-Bitmap Bitmap::Halved() const {
-    Bitmap half = Blank(std::max(1, width / 2), std::max(1, height / 2));
+// In place: a pixel is always written at or before the ones it is made from.
+void Bitmap::Halve() {
+    const int halfWidth = std::max(1, width / 2);
+    const int halfHeight = std::max(1, height / 2);
     const int right = width > 1 ? kBytesPerPixel : 0;
     const auto load = [](const uint8_t* bytes) {
         uint32_t pixel;
         std::memcpy(&pixel, bytes, sizeof pixel);
         return pixel;
     };
-    char* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
+    char* out = pixels.data();
+    for (int y = 0; y < halfHeight; ++y) {
         const uint8_t* upper = PixelAt(*this, 0, 2 * y);
         const uint8_t* lower = PixelAt(*this, 0, std::min(2 * y + 1, height - 1));
-        for (int x = half.width; x > 0; --x) {
+        for (int x = halfWidth; x > 0; --x) {
             const uint32_t mean = Mean(load(upper), load(upper + right), load(lower), load(lower + right));
             std::memcpy(out, &mean, sizeof mean);
             out += kBytesPerPixel;
@@ -142,7 +145,9 @@ Bitmap Bitmap::Halved() const {
             lower += 2 * right;
         }
     }
-    return half;
+    width = halfWidth;
+    height = halfHeight;
+    pixels.resize(OffsetOf(*this, 0, height));
 }
 
 }  // namespace engine

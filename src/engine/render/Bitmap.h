@@ -30,8 +30,8 @@ struct Bitmap {
     bool Opaque() const;
     /// The part inside an area given in pixels from the bottom left, like a screen rectangle.
     Bitmap Cropped(const Rect& area) const;
-    /// The next mipmap level.
-    Bitmap Halved() const;
+    /// Becomes its next mipmap level.
+    void Halve();
 };
 
 }  // namespace engine

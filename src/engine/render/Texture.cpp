@@ -19,16 +19,21 @@ constexpr int kRim = 1;
 // A level is kept until it is this many times too fine; above the square root of 2 favours sharpness.
 constexpr float kMaxShrink = 1.68f;
 
-Bitmap WithRim(const Bitmap& bitmap) {
+// In strips, because a second copy of a whole atlas costs more time than the upload itself.
+void WriteWithRim(int x, int y, const Bitmap& bitmap) {
+    constexpr int kStripRows = 8;
     constexpr size_t kPixel = Bitmap::kBytesPerPixel;
     const size_t rowBytes = bitmap.width * kPixel;
-    Bitmap framed{bitmap.width + 2 * kRim, bitmap.height + 2 * kRim, {}};
-    framed.pixels.reserve(framed.width * kPixel * framed.height);
-    for (int y = -kRim; y < bitmap.height + kRim; ++y) {
-        const std::string_view row(&bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * rowBytes], rowBytes);
-        framed.pixels.append(row.substr(0, kPixel)).append(row).append(row.substr(rowBytes - kPixel));
+    for (int top = -kRim; top < bitmap.height + kRim; top += kStripRows) {
+        Bitmap strip{bitmap.width + 2 * kRim, std::min(kStripRows, bitmap.height + kRim - top), {}};
+        strip.pixels.reserve(strip.width * kPixel * strip.height);
+        for (int at = top; at < top + strip.height; ++at) {
+            const std::string_view row(&bitmap.pixels[std::clamp(at, 0, bitmap.height - 1) * rowBytes],
+                                       rowBytes);
+            strip.pixels.append(row.substr(0, kPixel)).append(row).append(row.substr(rowBytes - kPixel));
+        }
+        GlTexture::Write(x - kRim, y + top, std::move(strip));
     }
-    return framed;
 }
 
 }  // namespace
@@ -115,8 +120,8 @@ void Texture::Upload() {
     mOpaque = mPatches.empty() && bitmap->Opaque();
     mHandle = GlTexture::Create(mSheetSize);
     for (const Level& level : mLevels) {
-        if (&level != &mLevels.front()) bitmap = bitmap->Halved();
-        GlTexture::Write(level.x - kRim, level.y - kRim, WithRim(*bitmap));
+        if (&level != &mLevels.front()) bitmap->Halve();
+        WriteWithRim(level.x, level.y, *bitmap);
     }
 }
 
