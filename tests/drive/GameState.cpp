@@ -1,0 +1,60 @@
+#include "drive/GameState.h"
+
+#include "drive/LiveBoard.h"
+#include "drive/Report.h"
+#include "framework/core/GameFacade.h"
+#include "framework/ui/UIManager.h"
+#include "player/UserProxy.h"
+
+namespace drive {
+namespace {
+
+using namespace Corvane::UI;
+
+void DescribePlayer(Value& state) {
+    const UserProxy* player = GameFacade::Instance().UserProxy();
+    if (!player) return;  // The start-up has failed.
+    state.Set("level", player->CurLevel());
+    state.Set("coins", player->Coins());
+    state.Set("items", Value::Map{{"bomb", player->BombItemNum()},
+                                  {"hint", player->HintItemNum()},
+                                  {"shuffle", player->ShuffleItemNum()},
+                                  {"light", player->LightItemNum()}});
+}
+
+void DescribeRunningGame(Value& state) {
+    // SEAM(GameManager): set score, and gameState and gameType by their enumerators' names
+    for (const char* key : {"score", "gameState", "gameType"}) state.Set(key, {});
+}
+
+Value ShowingAd() {
+    // SEAM(AdsManager): return "interstitial" or "rewarded" while the stand-in shows one
+    return {};
+}
+
+Value Tiles(const platform::Picture& picture) {
+    Value::List tiles;
+    for (const LiveTile& tile : LiveTiles()) {
+        tiles.push_back(Value::Map{{"layer", tile.layer},
+                                   {"x", tile.x},
+                                   {"y", tile.y},
+                                   {"kind", tile.kind},
+                                   {"free", tile.free},
+                                   {"golden", tile.golden},
+                                   {"selected", tile.selected},
+                                   {"at", Report::Point(picture, tile.At())}});
+    }
+    return tiles;
+}
+
+}  // namespace
+
+void DescribeGame(Value& state, const platform::Picture& picture) {
+    DescribePlayer(state);
+    DescribeRunningGame(state);
+    state.Set("touchLocks", Windows().TouchLocks());
+    state.Set("ad", ShowingAd());
+    state.Set("tiles", Tiles(picture));
+}
+
+}  // namespace drive

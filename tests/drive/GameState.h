@@ -1,0 +1,12 @@
+/// The entries of `state` that come from the game's own rules.
+#pragma once
+
+#include "engine/core/Value.h"
+#include "platform/desktop/Picture.h"
+
+namespace drive {
+
+/// The player's record, the running game with its tiles, the touch lock and the ad.
+void DescribeGame(engine::Value& state, const platform::Picture& picture);
+
+}  // namespace drive

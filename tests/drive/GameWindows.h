@@ -1,0 +1,19 @@
+/// What the driver knows of the game's window manager.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/Names.h"
+
+namespace drive {
+
+/// Lowest first, by short class name.
+std::vector<Surface> OpenWindows();
+/// The open windows and a showing ad.
+std::vector<Surface> Surfaces();
+
+/// Opens a window without animation. Throws `Refusal` for an unknown name.
+void OpenWindow(const std::string& shortClassName);
+
+}  // namespace drive

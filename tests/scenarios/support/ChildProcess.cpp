@@ -1,0 +1,86 @@
+#include "scenarios/support/ChildProcess.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+
+namespace scenario {
+namespace {
+
+constexpr int kPatienceMilliseconds = 5 * 60 * 1000;
+constexpr int kSignalExitBase = 128;
+
+}  // namespace
+
+std::string ProgramPath(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments) {
+    // A socket and not pipes: writing to a program that has crashed must fail, not raise SIGPIPE.
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("no socket");
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int failure = posix_spawn(&mId, words[0], &actions, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    mSocket = ends[0];
+    if (failure == 0) return;
+    close(mSocket);
+    throw std::runtime_error("cannot start " + arguments[0]);
+}
+
+ChildProcess::~ChildProcess() {
+    Kill();
+    close(mSocket);
+}
+
+std::optional<std::string> ChildProcess::Ask(const std::string& line) {
+    const std::string request = line + "\n";
+    if (send(mSocket, request.data(), request.size(), MSG_NOSIGNAL) < 0) return std::nullopt;
+    size_t end = 0;
+    while ((end = mUnread.find('\n')) == std::string::npos) {
+        pollfd readable{.fd = mSocket, .events = POLLIN};
+        if (poll(&readable, 1, kPatienceMilliseconds) <= 0) {
+            Kill();
+            return std::nullopt;
+        }
+        char buffer[16384];
+        const ssize_t count = read(mSocket, buffer, sizeof buffer);
+        if (count <= 0) return std::nullopt;
+        mUnread.append(buffer, count);
+    }
+    const std::string answer = mUnread.substr(0, end);
+    mUnread.erase(0, end + 1);
+    return answer;
+}
+
+int ChildProcess::Finish() {
+    if (mId == 0) return mExitCode;
+    shutdown(mSocket, SHUT_WR);
+    int status = 0;
+    waitpid(mId, &status, 0);
+    mId = 0;
+    mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
+    return mExitCode;
+}
+
+void ChildProcess::Kill() {
+    if (mId != 0) kill(mId, SIGKILL);
+    Finish();
+}
+
+}  // namespace scenario

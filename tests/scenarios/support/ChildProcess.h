@@ -1,0 +1,36 @@
+/// A program that a test talks to line by line. Its standard error is the test's.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+/// Of a program that was built beside the running one.
+std::string ProgramPath(const std::string& name);
+
+class ChildProcess {
+public:
+    /// The first argument is the program's path. Throws `std::runtime_error` when it cannot start.
+    explicit ChildProcess(std::vector<std::string> arguments);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// None when the program has ended or hangs.
+    std::optional<std::string> Ask(const std::string& line);
+    /// Ends its input and waits for it: the exit code, or 128 plus the number of the signal that ended it.
+    int Finish();
+    void Kill();
+
+private:
+    pid_t mId = 0;  // 0 once it has been waited for.
+    int mExitCode = 0;
+    int mSocket = -1;
+    std::string mUnread;
+};
+
+}  // namespace scenario
