@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <map>
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Problems.h"
+#include "engine/core/Random.h"
+#include "engine/store/SaveStore.h"
+#include "support/Processes.h"
+
+namespace engine {
+namespace {
+
+using support::InOwnProcess;
+using testing::HasSubstr;
+
+struct Wallet {
+    int coins = 0;
+    uint16_t hints = 3;
+    std::string owner;
+    std::vector<float> prices;
+    std::map<int, bool> claims;
+    std::optional<int64_t> stamp;
+
+    bool operator==(const Wallet&) const = default;
+    void Describe(RecordFields& field) {
+        field("coins", coins);
+        field("hints", hints);
+        field("owner", owner);
+        field("prices", prices);
+        field("claims", claims);
+        field("stamp", stamp);
+    }
+};
+
+const SaveSettings kPlain{"/Plain"};
+const SaveSettings kSecret{"/Secret", "0123456789abcdef"};
+
+class SaveStoreTest : public testing::Test {
+protected:
+    std::string Bytes(const std::string& name) const {
+        return Files::Read(mFolder.Path(name)).value_or("<none>");
+    }
+    void Put(const std::string& name, std::string_view bytes) const {
+        ASSERT_TRUE(Files::Write(mFolder.Path(name), bytes));
+    }
+    /// Leaves 2 coins in the file and 1 in its backup.
+    static void SaveTwice(const SaveSettings& file) {
+        InOwnProcess([&] {
+            for (const int coins : {1, 2}) SaveStore::Save("wallet", Wallet{coins}, file);
+        });
+    }
+    static int Coins(const SaveSettings& file) { return SaveStore::Load("wallet", Wallet{-1}, file).coins; }
+
+    support::TemporaryDataFolder mFolder;
+};
+
+TEST_F(SaveStoreTest, ValuesSurviveARestartAndOneKeyLeavesTheOthers) {
+    const Wallet wallet{-7, 65535, "牌\"\n", {0.99f, 4.0f}, {{0, true}, {-3, false}}, int64_t{1} << 60};
+    for (const SaveSettings& file : {kPlain, kSecret}) {
+        InOwnProcess([&] { EXPECT_TRUE(SaveStore::Save("wallet", wallet, file)); });
+        InOwnProcess([&] { SaveStore::Save("border", 2.5f, file); });
+        InOwnProcess([&] {
+            EXPECT_EQ(SaveStore::Load<Wallet>("wallet", {}, file), wallet);
+            EXPECT_EQ(SaveStore::Load("border", 0.0f, file), 2.5f);
+            EXPECT_EQ(SaveStore::Load("absent", 9, file), 9);
+            SaveStore::DeleteKey("border", file);
+        });
+        EXPECT_FALSE(SaveStore::KeyExists("border", file));
+        EXPECT_TRUE(SaveStore::KeyExists("wallet", file));
+    }
+    EXPECT_THAT(Bytes("/Plain"), HasSubstr("coins"));
+    EXPECT_THAT(Bytes("/Secret"), testing::Not(HasSubstr("coins")));
+}
+
+TEST_F(SaveStoreTest, FieldsThatAnOlderRecordLacksKeepTheirValues) {
+    Put("/Plain", R"({"wallet": {"coins": 5, "retired": true}})");
+    Wallet wallet{.owner = "kept"};
+    EXPECT_TRUE(SaveStore::LoadInto("wallet", wallet, kPlain));
+    EXPECT_EQ(wallet, (Wallet{.coins = 5, .owner = "kept"}));
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndItsBackupUsed) {
+    const std::string kDamages[] = {"",
+                                    R"({"wallet": {"coi)",
+                                    "\xFF\x01garbage",
+                                    "[1]",
+                                    std::string(100'000, '['),
+                                    R"({"wallet": 4})",
+                                    R"({"wallet": {"coins": 9, "hints": "many"}})",
+                                    R"({"wallet": {"hints": 70000}})",
+                                    R"({"wallet": {"claims": {"x": true}}})"};
+    int count = 0;
+    for (const std::string& damage : kDamages) {
+        SCOPED_TRACE(damage.substr(0, 50));
+        SaveTwice(kPlain);
+        Put("/Plain", damage);
+        InOwnProcess([&] {
+            std::string said;
+            Log::SetListener([&](Log::Level, std::string_view line) { said += line; });
+            EXPECT_EQ(Coins(kPlain), 1);
+            EXPECT_THAT(said, HasSubstr("/Plain is damaged"));
+        });
+        InOwnProcess([&] { EXPECT_EQ(Coins(kPlain), 1); });
+        EXPECT_EQ(Bytes(++count == 1 ? "/Plain.damaged" : "/Plain.damaged" + std::to_string(count)), damage);
+    }
+}
+
+TEST_F(SaveStoreTest, OneBadKeyCostsOnlyThatKey) {
+    Put("/Plain.bak", R"({"wallet": false, "level": 10})");
+    Put("/Plain", R"({"wallet": "?", "level": 11})");
+    InOwnProcess([] { EXPECT_EQ(Coins(kPlain), -1); });
+    EXPECT_EQ(SaveStore::Load("level", 0, kPlain), 11);
+    EXPECT_EQ(Bytes("/Plain.bak.damaged"), R"({"wallet": false, "level": 10})");
+}
+
+TEST_F(SaveStoreTest, ABadKeyIsRestoredEvenWhenOtherKeysWereSavedBeforeItWasRead) {
+    Put("/Plain.bak", R"({"wallet": {"coins": 1}})");
+    Put("/Plain", R"({"wallet": "?"})");
+    for (const int level : {1, 2}) SaveStore::Save("level", level, kPlain);
+    EXPECT_EQ(Coins(kPlain), 1);
+}
+
+TEST_F(SaveStoreTest, AnEncryptedFileCutAnywhereFallsBackToItsBackup) {
+    SaveTwice(kSecret);
+    const std::string whole = Bytes("/Secret");
+    for (const size_t length : {size_t{0}, size_t{16}, size_t{32}, whole.size() - 16, whole.size() - 1}) {
+        Put("/Secret", whole.substr(0, length));
+        InOwnProcess([&] { EXPECT_EQ(Coins(kSecret), 1) << length; });
+    }
+}
+
+TEST_F(SaveStoreTest, AWrongPasswordGivesDefaultsAndDestroysNothing) {
+    SaveTwice(kSecret);
+    const std::string file = Bytes("/Secret");
+    const std::string backup = Bytes("/Secret.bak");
+    const SaveSettings wrong{kSecret.path, "fedcba9876543210"};
+    EXPECT_EQ(Coins(wrong), -1);
+    for (const int coins : {7, 8}) EXPECT_TRUE(SaveStore::Save("wallet", Wallet{coins}, wrong));
+    EXPECT_EQ(Bytes("/Secret.damaged"), file);
+    EXPECT_EQ(Bytes("/Secret.bak.damaged"), backup);
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpForAtPause) {
+    SaveTwice(kPlain);
+    const std::string before = Bytes("/Plain");
+    InOwnProcess([&] {
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{10, roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool saved = SaveStore::Save("wallet", Wallet{3}, kPlain);
+        setrlimit(RLIMIT_FSIZE, &roomy);
+
+        EXPECT_FALSE(saved);
+        EXPECT_THAT(Problems::All(), testing::ElementsAre(HasSubstr("Cannot write")));
+        EXPECT_EQ(Bytes("/Plain"), before);
+        Application::Instance().SetPaused(true);
+    });
+    EXPECT_EQ(Coins(kPlain), 3);
+}
+
+TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
+    constexpr int kKills = 150;
+    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& lastSaved = *new (shared) std::atomic<int>(0);
+    Random random(1);
+    for (int round = 0; round < kKills; ++round) {
+        const SaveSettings& file = round % 2 ? kSecret : kPlain;
+        const int first = lastSaved + 2;
+        const pid_t writer = fork();
+        for (int coins = first; writer == 0; ++coins) {
+            if (!SaveStore::Save("wallet", Wallet{coins}, file)) _exit(EXIT_FAILURE);
+            lastSaved = coins;
+        }
+        ASSERT_GT(writer, 0);
+        while (lastSaved < first) ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0);
+        usleep(random.Range(0, 1500));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        InOwnProcess([&] { EXPECT_THAT(Coins(file), testing::AnyOf(lastSaved.load(), lastSaved + 1)); });
+        ASSERT_FALSE(Files::Exists(mFolder.Path(file.path + ".damaged")));
+    }
+}
+
+}  // namespace
+}  // namespace engine
