@@ -36,6 +36,7 @@ SaveFile::SaveFile(std::string path, std::string password)
     if (mPath.empty()) return;
     if (std::optional<Value> entries = ReadEntries(mPath)) {
         mEntries = std::move(*entries);
+        mFirstBackup = Files::Read(BackupPath());
     } else if (std::optional<Value> backup = ReadEntries(BackupPath())) {
         Log::Warning("Restoring " + mPath + " from its backup");
         mEntries = std::move(*backup);
@@ -61,17 +62,18 @@ bool SaveFile::Load(std::string_view key, const std::function<void(const Value&)
 }
 
 bool SaveFile::RecoverKey(std::string_view key, const std::function<void(const Value&)>& read) {
-    const std::optional<Value> backup = ReadEntries(BackupPath());
-    const Value* stored = backup ? backup->Find(key) : nullptr;
-    if (!stored) return false;
+    if (!mFirstBackup) return false;
     try {
+        const Value backup = Decode(*mFirstBackup);
+        const Value* stored = backup.Find(key);
+        if (!stored) return false;
         read(*stored);
+        mEntries.Set(key, *stored);
     } catch (const DataError& failure) {
         SetAside(BackupPath(), fmt::format("{}: {}", key, failure.what()));
         return false;
     }
     Log::Warning(fmt::format("Restoring {} of {} from its backup", key, mPath));
-    mEntries.Set(key, *stored);
     return true;
 }
 
@@ -93,23 +95,29 @@ void SaveFile::Sync() {
     FlushToDisk(std::filesystem::path(mPath).parent_path());
 }
 
+Value SaveFile::Decode(const std::string& bytes) const {
+    Value entries =
+        Value::FromJson(mPassword.empty() ? bytes : Crypto::DecryptWithPassword(bytes, mPassword));
+    if (!entries.IsMap()) throw DataError("it holds no keys");
+    return entries;
+}
+
 std::optional<Value> SaveFile::ReadEntries(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
     try {
         const std::optional<std::string> bytes = Files::Read(path);
         if (!bytes) throw DataError("it cannot be read");
-        Value entries =
-            Value::FromJson(mPassword.empty() ? *bytes : Crypto::DecryptWithPassword(*bytes, mPassword));
-        if (!entries.IsMap()) throw DataError("it holds no keys");
-        return entries;
+        return Decode(*bytes);
     } catch (const DataError& failure) {
-        // A parser's message quotes the text, which for an encrypted file is not for the log.
-        SetAside(path, mPassword.empty() ? failure.what() : "it does not decrypt with the password");
+        SetAside(path, failure.what());
         return std::nullopt;
     }
 }
 
 void SaveFile::SetAside(const std::string& path, std::string_view reason) {
+    if (!Files::Exists(path)) return;
+    // A reason may quote the text, which for an encrypted file is not for the log.
+    if (!mPassword.empty()) reason = "a wrong password or bad content";
     const std::string aside = FreeNameForDamaged(path);
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
     if (!moved) mProtected = true;

@@ -25,6 +25,7 @@ public:
 
 private:
     std::string BackupPath() const { return mPath + ".bak"; }
+    Value Decode(const std::string& bytes) const;
     /// None when the file is missing, or was damaged and has been set aside.
     std::optional<Value> ReadEntries(const std::string& path);
     void SetAside(const std::string& path, std::string_view reason);
@@ -35,6 +36,8 @@ private:
     std::string mPath;
     std::string mPassword;
     Value mEntries = Value::Map();
+    /// The backup as it was found: a key may turn out bad only after writes have replaced that file.
+    std::optional<std::string> mFirstBackup;
     bool mUnwritten = false;  ///< The entries differ from the file.
     bool mUnsynced = false;   ///< The file may not have reached the disk.
     bool mProtected = false;  ///< A damaged file could not be moved, so nothing may be written.
