@@ -8,6 +8,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/res/AtlasLoader.h"
 #include "framework/scene/CustomParam.h"
+#include "framework/sound/SoundManager.h"
 
 namespace TileGame::Scripts {
 
@@ -17,6 +18,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Add<FPS>("FPS");
     ComponentRegistry::Add<PoolManager>("PoolManager");
     ComponentRegistry::Add<SetMeshRenderLayer>("SetMeshRenderLayer");
+    ComponentRegistry::Add<SoundManager>("SoundManager");
     ComponentRegistry::Add<SpineHelper>("SpineHelper");
     ComponentRegistry::Add<ViewportAdjust>("ViewportAdjust");
 }
