@@ -240,6 +240,7 @@ def pagoda_hill(p):
         build.stone_lantern(p, x, base, scale, 0.1)
     land.ground(p, [(-60, 1760), (300, 1790), (700, 1720), (1140, 1620)])
     flora.tree(p, 1010, 1720, 600, 0, lean=-0.12)
+    flora.shrubs(p, 970, 1060, 1740, 60, 0)
     flora.shrubs(p, -30, 1110, 1940, 110, 0)
     flora.bough(p, -50, 110, 14, 560)
 
@@ -255,7 +256,7 @@ def _terraced_hill(p, x, top, levels, step, depth):
             reach = radius * (1 + 0.24 * shape(t * 9 + level * 0.07) * math.sin(t * math.pi) ** 0.5)
             rim.append((x + math.sin(TAU * t) * reach, y - math.cos(TAU * t) * reach * 0.3))
         p.fill([polygon([(rx, ry + step * drop) for rx, ry in rim]) for drop in (0.17, 0.34)], mix(shade, middle, 0.35))
-        if p.rng.random() < 0.42:
+        if level > 1 and p.rng.random() < 0.42:
             colors = [mix(p.light.sky[1], shade, 0.25), p.light.sky[2], mix(p.light.sky[1], p.light.haze, 0.5)]
         else:
             colors = [middle, mix(middle, light, p.between(0.5, 1)), mix(middle, light, 0.25)]
@@ -282,6 +283,7 @@ def rice_terraces(p):
     land.mist(p, 1400, 90, 0.3)
     _terraced_hill(p, 900, 1300, 17, 44, 0.02)
     flora.tree(p, 950, 1335, 340, 0.03)
+    flora.shrubs(p, 900, 1000, 1346, 34, 0.03)
     build.crane(p, 690, 1470, 0.62)
     build.birds(p, 520, 420)
     flora.reeds(p, 70, 1950, 380, 40)
@@ -289,14 +291,16 @@ def rice_terraces(p):
 
 def waterfall(p):
     """A tall fall between wooded cliffs, over a deep pool."""
-    land.sky(p, 700, (600, 400, 58))
-    land.karst_range(p, 800, 340, 0.72, 5)
+    land.sky(p, 700, (600, 420, 58))
+    land.ridge(p, 660, 190, 0.78, wooded=True)
     land.water(p, 1420, "#18a39a")
     with p.reflected(1420, 420, 0.5):
         land.cliff(p, [(900, 640), (920, 1000), (900, 1430)], 200, 0.42)
         flora.shrubs(p, 250, 430, 650, 44, 0.36)
         flora.shrubs(p, 680, 900, 660, 44, 0.36)
-        land.falling_water(p, 555, 622, 1130, 170, 0.15)
+        land.falling_water(p, 555, 618, 1150, 170, 0.15)
+        for x, width, height in ((470, 110, 70), (640, 120, 78), (545, 40, 26)):
+            land.rock(p, x, 598 + height, width, height, 0.3)
         _shore(p, 330, 780, 1190, 110, 0.3)
         land.falling_water(p, 545, 1150, 1420, 300, 0.05)
         land.cliff(p, [(200, 470), (330, 600), (340, 950), (300, 1150), (370, 1430)], -60, 0.14)
