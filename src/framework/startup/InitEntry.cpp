@@ -2,6 +2,7 @@
 
 #include "assets/Assets.h"
 #include "framework/core/LogManager.h"
+#include "framework/sound/AudioManager.h"
 #include "framework/utils/FrameUtils.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FacebookManager.h"
@@ -21,7 +22,7 @@ void InitEntry::Init(Action gameLogicExecuter, StartupFailure failed) {
 }
 
 void InitEntry::InitResCompleted() {
-    // SEAM(AudioManager): AudioManager::Instance().Init();
+    AudioManager::Instance().Init();
     AdsManager::Instance().Init();
     LogManager::Init3rdLogSDK();
     if (mGameLogicExecuter) mGameLogicExecuter();

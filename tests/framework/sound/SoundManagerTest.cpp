@@ -29,6 +29,7 @@ protected:
         Settings::Load(support::BuildFolder() + "/settings.yaml");
         support::LoadBuiltBundles();
         GameFacade::Instance().RegisterProxy(std::make_shared<UserProxy>());
+        Player().SetMusicOpened(true);
         SceneObject& object = SceneObject::Create("Sound");
         music = &object.AddComponent<AudioSource>();
         manager = &object.AddComponent<SoundManager>();
