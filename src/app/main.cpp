@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "platform/desktop/Device.h"
@@ -41,6 +42,7 @@ void Play(const Options& options) {
     engine::Application::Instance().developerMode = options.developer;
     platform::Window window("Tessaly", size);
     window.SetIcon(device.Installed().Icon());
+    engine::AudioDevice::OpenSpeakers();
 
     TileGame::Scripts::StartGame();
     platform::RunMainLoop(window);
