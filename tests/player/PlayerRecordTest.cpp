@@ -29,6 +29,8 @@ TEST_F(PlayerRecord, EveryChangeOutlivesACrashAndOnlyTheFirstStartRegisters) {
         LoadRecord();
         EXPECT_EQ(Player().CurLevel(), 1);
         EXPECT_EQ(Player().HintItemNum(), 3);
+        EXPECT_NE(Player().UserId(), "");
+        Player().SetUserId("first id");
         Player().SetNickName("Wren");
         Player().SetCoins(120);
         Player().SetMusicOpened(true);
@@ -42,6 +44,7 @@ TEST_F(PlayerRecord, EveryChangeOutlivesACrashAndOnlyTheFirstStartRegisters) {
     LoadRecord("2025-03-25 08:00:00");
     EXPECT_EQ(Player().RegTimeStamp(), At(kMonday));
     EXPECT_EQ(Player().LastLoginTimeStamp(), At("2025-03-25 08:00:00"));
+    EXPECT_EQ(Player().UserId(), "first id");
     EXPECT_EQ(Player().NickName(), "Wren");
     EXPECT_EQ(Player().Coins(), 120);
     EXPECT_TRUE(Player().MusicOpened());
