@@ -70,13 +70,21 @@ Deal MahjongGenerator::GenerateLevelTypeListMustWin(int level, const Level& layo
     return kinds.empty() ? FailedDeal(stoneCount) : Deal{std::move(kinds)};
 }
 
+StoneGraph MahjongGenerator::GenerateLevelStoneData(const Level& layout) {
+    return StoneGraph(layout);
+}
+
 bool MahjongGenerator::ChooseCounts(int level, int stoneCount) {
     const GenLevelConfig& config = mCurLevelConfig;
     mTypeCount4 = CommonUtils::GetRandom(config.TypeCount4.min, config.TypeCount4.max + 1);
     const int pairedStones = stoneCount - 4 * mTypeCount4;
     mTypeCount2 = pairedStones / 2;
-    mSameUpDownCount = PairPlacer::GroupRange(mTypeCount4, config.SameUpDownPercent);
-    mSameLeftRightCount = PairPlacer::GroupRange(mTypeCount4, config.SameLeftRightPercent);
+    const CountRange upDown = PairPlacer::GroupRange(mTypeCount4, config.SameUpDownPercent);
+    const CountRange leftRight = PairPlacer::GroupRange(mTypeCount4, config.SameLeftRightPercent);
+    mMinSameUpDownCount = upDown.min;
+    mMaxSameUpDownCount = upDown.max;
+    mMinSameLeftRightCount = leftRight.min;
+    mMaxSameLeftRightCount = leftRight.max;
 
     if (pairedStones < 0 || pairedStones % 2 != 0) {
         LogManager::LogError("关卡配置中的种类数和排布中的麻将数量没有对上，需要检查关卡配置有误！");
@@ -93,15 +101,17 @@ bool MahjongGenerator::ChooseCounts(int level, int stoneCount) {
 
 /// The accepted placement, else the last complete one, else nothing.
 TileKinds MahjongGenerator::PlaceKinds(int level, const Level& layout) const {
-    StoneGraph graph(layout);
+    const CountRange upDownRange{mMinSameUpDownCount, mMaxSameUpDownCount};
+    const CountRange leftRightRange{mMinSameLeftRightCount, mMaxSameLeftRightCount};
+    StoneGraph graph = GenerateLevelStoneData(layout);
     PairPlacer placer(graph, mCurLevelConfig);
     TileKinds lastComplete;
     for (int attempt = 1; attempt <= ConstDefine::LEVEL_GEN_TRY_TIMES; ++attempt) {
         graph.SetAllTypes(StoneData::kNoKind);
         const TileKinds kinds =
             KindList::GenInitialTypeList(level, mTypeCount2, mTypeCount4, mCurLevelConfig);
-        const int upDown = DrawWantedGroups(mSameUpDownCount);
-        const int leftRight = DrawWantedGroups(mSameLeftRightCount);
+        const int upDown = DrawWantedGroups(upDownRange);
+        const int leftRight = DrawWantedGroups(leftRightRange);
         if (!placer.TryToGenLevelData(kinds, upDown, leftRight, kStepsPerStone * graph.Count(), false))
             continue;
 
@@ -109,7 +119,7 @@ TileKinds MahjongGenerator::PlaceKinds(int level, const Level& layout) const {
         if (attempt > kStrictTries) break;
         const int startPairs = placer.CalCurCanMatchPairCount(StoneData::kMarked, false) / 2;
         if (mCurLevelConfig.StartPairRange.Contains(startPairs) &&
-            placer.HasGroupsWithin(mSameUpDownCount, mSameLeftRightCount)) {
+            placer.HasGroupsWithin(upDownRange, leftRightRange)) {
             break;
         }
     }
@@ -124,13 +134,13 @@ TileKinds MahjongGenerator::GenShuffleTypeList(const Level& leftLevelData,
             fmt::format("Cannot shuffle {} kinds over {} stones", leftTypeList.size(), stoneCount));
         return leftTypeList;
     }
-    StoneGraph graph(leftLevelData);
+    StoneGraph graph = GenerateLevelStoneData(leftLevelData);
     return ShuffleDealer::GenShuffleTypeList(graph, leftTypeList, mCurLevelConfig);
 }
 
 void MahjongGenerator::Reset() {
     mTypeCount2 = mTypeCount4 = 0;
-    mSameUpDownCount = mSameLeftRightCount = {};
+    mMinSameUpDownCount = mMaxSameUpDownCount = mMinSameLeftRightCount = mMaxSameLeftRightCount = 0;
     mTypeList.clear();
 }
 

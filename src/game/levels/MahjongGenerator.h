@@ -11,6 +11,8 @@
 
 namespace TileGame::Scripts {
 
+class StoneGraph;
+
 struct Deal {
     static constexpr int kFailed = 0;
     static constexpr int kDealt = 1;
@@ -52,14 +54,18 @@ public:
     void Reset();
 
 private:
+    static StoneGraph GenerateLevelStoneData(const Level& layout);
     bool ChooseCounts(int level, int stoneCount);
     TileKinds PlaceKinds(int level, const Level& layout) const;
 
     GenLevelConfig mCurLevelConfig;
     int mTypeCount2 = 0;  ///< Kinds with two tiles in the deal being made.
     int mTypeCount4 = 0;
-    CountRange mSameUpDownCount;  ///< Stacked groups of four that the deal may have.
-    CountRange mSameLeftRightCount;
+    // How many groups of four the deal may stack, and put side by side.
+    int mMinSameUpDownCount = 0;
+    int mMaxSameUpDownCount = 0;
+    int mMinSameLeftRightCount = 0;
+    int mMaxSameLeftRightCount = 0;
     TileKinds mTypeList;  ///< The last list handed out.
     int mForceInABTestGroupID = -1;
 };
