@@ -63,7 +63,8 @@ float StoneItem::X() const {
 }
 
 float StoneItem::Y() const {
-    return -CorvaneAPIExtension::ToFloat(y, 0);
+    // Subtracted rather than negated, so that the first row does not print as -0.
+    return 0.0f - CorvaneAPIExtension::ToFloat(y, 0);
 }
 
 int StoneItem::CompareTo(const StoneItem& other) const {
