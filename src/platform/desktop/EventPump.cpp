@@ -93,11 +93,17 @@ void EventPump::OnWindowEvent(int kind) {
             mGameHasBackKey = false;
             return CancelPress();
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: CancelPress(); return Application::Instance().SetPaused(true);
+        case SDL_WINDOWEVENT_HIDDEN: return SetMinimised(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return Application::Instance().SetPaused(false);
+        case SDL_WINDOWEVENT_SHOWN: return SetMinimised(false);
     }
+}
+
+void EventPump::SetMinimised(bool minimised) {
+    if (std::exchange(mMinimised, minimised) == minimised) return;
+    CancelPress();
+    Application::Instance().SetPaused(minimised);
 }
 
 void EventPump::OnPointerMove(Vec2 point) {

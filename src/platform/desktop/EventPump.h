@@ -17,6 +17,8 @@ public:
 
     /// Handles all waiting events; with none, first waits up to `milliseconds` for one.
     void Run(int milliseconds);
+    /// Not the same as the game being paused, which a showing ad may also cause.
+    bool Minimised() const { return mMinimised; }
 
 private:
     void Handle(const SDL_Event& event);
@@ -26,9 +28,11 @@ private:
     void OnWheel(engine::Vec2 notches) const;
     void OnKeyDown(const SDL_KeyboardEvent& event);
     void CancelPress();
+    void SetMinimised(bool minimised);
 
     Window& mWindow;
     engine::Vec2 mPointer{0.0f};
+    bool mMinimised = false;
     bool mButtonDown = false;
     bool mGameHasPress = false;
     bool mGameHasBackKey = false;

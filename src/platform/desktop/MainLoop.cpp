@@ -56,8 +56,8 @@ void RunMainLoop(Window& window) {
     EventPump events(window);
     Pacer pacer;
     while (!gSignalled && !application.QuitRequested()) {
-        events.Run(application.IsPaused() ? kIdleMilliseconds : 0);
-        if (application.IsPaused()) continue;
+        events.Run(events.Minimised() ? kIdleMilliseconds : 0);
+        if (events.Minimised()) continue;
         engine::Frame::Step(pacer.BeginFrame());
         window.Present();
         pacer.AwaitNextFrame(application.targetFrameRate);
