@@ -103,7 +103,7 @@ Value RunConsole(const std::string& line) {
     return Value::Map{{"output", result.output}};
 }
 
-/// The picture between black bars, as the window would show it.
+/// The picture between bars, as the window would show it.
 Bitmap Framed(Bitmap scene, const platform::Picture& picture) {
     if (picture.size == picture.window) return scene;
     Bitmap framed = Bitmap::Blank(static_cast<int>(picture.window.x), static_cast<int>(picture.window.y));
@@ -112,7 +112,7 @@ Bitmap Framed(Bitmap scene, const platform::Picture& picture) {
         for (int x = 0; x < framed.width; ++x) {
             const int column = x - static_cast<int>(corner.x), row = y - static_cast<int>(corner.y);
             const bool inside = column >= 0 && column < scene.width && row >= 0 && row < scene.height;
-            framed.Set(x, y, inside ? scene.At(column, row) : kBlack);
+            framed.Set(x, y, inside ? scene.At(column, row) : Rendering::kBarColor);
         }
     }
     return framed;

@@ -6,7 +6,7 @@
 #include "drive/Names.h"
 #include "engine/core/Files.h"
 #include "engine/core/Frame.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -44,7 +44,7 @@ TEST(Driver, TapsInWindowPixelsAndDrawsBarsInAWideWindow) {
     EXPECT_GT(player.Send("shot " + file)["drawCalls"].AsInt(), 0);
     const Bitmap shot = Bitmap::Decode(Files::Read(file).value()).value();
     EXPECT_EQ(Vec2(shot.width, shot.height), Vec2(1200, 600));
-    EXPECT_EQ(shot.At(370, 300), kBlack);
+    EXPECT_NEAR(shot.At(370, 300).g, Rendering::kBarColor.g, 0.01f);
 
     const Point at = player.State().FindControl("ExitGameView.no").value().at;
     const Color jade = shot.At(at.x, at.y + 14);

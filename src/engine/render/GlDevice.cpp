@@ -6,12 +6,11 @@
 #include <stdexcept>
 
 #include "engine/render/GlTexture.h"
+#include "engine/render/Rendering.h"
 
 namespace engine {
 
 namespace {
-
-constexpr Color kBarColor{0.03f, 0.09f, 0.08f, 1.0f};
 
 // `tint` must be declared before `texel`: the fast routines of Mesa 22.3's software driver otherwise
 // mistake the one for the other.
@@ -111,10 +110,10 @@ GlDevice::Program GlDevice::Link(const char* fragmentSource) {
 
 void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Fill({Vec2(0.0f), {picture.min.x, windowPixels.y}}, kBarColor);
-    Fill({{picture.max.x, 0.0f}, windowPixels}, kBarColor);
-    Fill({Vec2(0.0f), {windowPixels.x, picture.min.y}}, kBarColor);
-    Fill({{0.0f, picture.max.y}, windowPixels}, kBarColor);
+    Fill({Vec2(0.0f), {picture.min.x, windowPixels.y}}, Rendering::kBarColor);
+    Fill({{picture.max.x, 0.0f}, windowPixels}, Rendering::kBarColor);
+    Fill({Vec2(0.0f), {windowPixels.x, picture.min.y}}, Rendering::kBarColor);
+    Fill({{0.0f, picture.max.y}, windowPixels}, Rendering::kBarColor);
 }
 
 void GlDevice::TargetOffscreen(Vec2 pixels) {

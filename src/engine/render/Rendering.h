@@ -11,6 +11,8 @@ class Camera;
 
 namespace Rendering {
 
+inline constexpr Color kBarColor{0.03f, 0.09f, 0.08f, 1.0f};
+
 /// Tells SDL what kind of GL context is needed; call before creating the window.
 void RequestContextAttributes();
 
