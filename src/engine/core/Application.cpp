@@ -13,10 +13,11 @@ void Application::SetScreenSize(Vec2 pixels) {
     onScreenResized.Emit();
 }
 
-void Application::SetPaused(bool paused) {
-    if (paused == mPaused) return;
+void Application::SetPauseState(bool paused, bool covered) {
+    const bool wasHalted = mPaused || mCovered;
     mPaused = paused;
-    onPause.Emit(paused);
+    mCovered = covered;
+    if (wasHalted != (paused || covered)) onPause.Emit(!wasHalted);
 }
 
 }  // namespace engine

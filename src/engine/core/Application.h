@@ -36,17 +36,24 @@ public:
     /// The part of the screen that no cut-out covers: all of it on the desktop.
     Rect SafeArea() const { return {Vec2(0.0f), mScreenSize}; }
 
-    /// Raises `onPause` when the state changes.
-    void SetPaused(bool paused);
+    // The game pauses in two ways; `onPause` is raised when the first begins and when the last ends.
+    /// In the background, where no frames run.
+    void SetPaused(bool paused) { SetPauseState(paused, mCovered); }
     bool IsPaused() const { return mPaused; }
+    /// Under something that fills its own window, such as an ad. Frames go on, but the game stands still.
+    void SetCovered(bool covered) { SetPauseState(mPaused, covered); }
+    bool IsCovered() const { return mCovered; }
 
     /// Asks the main loop to end after this frame.
     void Quit() { mQuitRequested = true; }
     bool QuitRequested() const { return mQuitRequested; }
 
 private:
+    void SetPauseState(bool paused, bool covered);
+
     Vec2 mScreenSize{1080.0f, 1920.0f};
     bool mPaused = false;
+    bool mCovered = false;
     bool mQuitRequested = false;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 namespace {
 
@@ -114,7 +116,7 @@ int64_t Time::FrameCount() {
 
 void Time::BeginFrame(float delta) {
     gDelta = delta;
-    gElapsed += delta;
+    if (!Application::Instance().IsCovered()) gElapsed += delta;  // Timers wait with the game.
     ++gFrameCount;
     Clock::Advance(delta);
 }

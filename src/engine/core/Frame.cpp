@@ -19,11 +19,14 @@ void Step(float seconds) {
     Time::BeginFrame(seconds);
     MainThread::Drain();
     On(Phase::Input).Emit();
-    scene.Update();
-    Timers::Update();
-    Routines::Update();
-    On(Phase::Animation).Emit();
-    scene.LateUpdate();
+    // Whatever covers the game needs only its input and its layout.
+    if (!Application::Instance().IsCovered()) {
+        scene.Update();
+        Timers::Update();
+        Routines::Update();
+        On(Phase::Animation).Emit();
+        scene.LateUpdate();
+    }
     scene.FlushDestroyed();
     On(Phase::Layout).Emit();
 }

@@ -28,7 +28,8 @@ public:
 
     /// Other pause and quit handlers save after ours has run, so their writes are flushed one by one.
     void SyncIfLeaving(SaveFile& file) const {
-        if (mQuitting || Application::Instance().IsPaused()) file.Sync();
+        const Application& application = Application::Instance();
+        if (mQuitting || application.IsPaused() || application.IsCovered()) file.Sync();
     }
 
 private:
