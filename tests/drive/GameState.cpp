@@ -4,6 +4,7 @@
 #include "drive/Report.h"
 #include "framework/core/GameFacade.h"
 #include "framework/ui/UIManager.h"
+#include "platform/ads/AdStage.h"
 #include "player/UserProxy.h"
 
 namespace drive {
@@ -28,8 +29,8 @@ void DescribeRunningGame(Value& state) {
 }
 
 Value ShowingAd() {
-    // SEAM(AdsManager): return "interstitial" or "rewarded" while the stand-in shows one
-    return {};
+    const std::optional<platform::AdFormat> format = platform::AdStage::Instance().Showing();
+    return format ? Value(NameOf(*format)) : Value();
 }
 
 Value Tiles(const platform::Picture& picture) {

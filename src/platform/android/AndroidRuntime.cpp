@@ -1,5 +1,6 @@
 #include "platform/android/AndroidRuntime.h"
 
+#include "platform/ads/AndroidAdSdks.h"
 #include "platform/sdk/Journal.h"
 #include "platform/sdk/Script.h"
 #include "platform/sdk/SdkThread.h"
@@ -43,6 +44,13 @@ constexpr std::pair<std::string_view, void (*)(AndroidObject&)> kClasses[] = {
     {kPlayerClass, DefinePlayer},
     {"android.os.Build$VERSION", DefineVersion},
     {"com.corvane.notiChecker.NotificationChecker", DefineNotificationChecker},
+    {"com.mbridge.msdk.out.MBridgeSDKFactory", MintegralSdk::DefineFactory},
+    {"com.mbridge.msdk.newinterstitial.out.MBNewInterstitialHandler",
+     MintegralSdk::DefineInterstitialHandler},
+    {"com.mbridge.msdk.out.MBRewardVideoHandler", MintegralSdk::DefineRewardedHandler},
+    {"com.chartboost.sdk.Chartboost", ChartboostSdk::DefineStarter},
+    {"com.chartboost.sdk.ads.Interstitial", ChartboostSdk::DefineInterstitial},
+    {"com.chartboost.sdk.ads.Rewarded", ChartboostSdk::DefineRewarded},
 };
 
 }  // namespace

@@ -4,14 +4,18 @@
 
 #include "engine/reactive/MainThread.h"
 #include "engine/reactive/Timers.h"
+#include "framework/i18n/I18N.h"
+#include "platform/ads/AdStage.h"
 #include "platform/tracking/Adjust.h"
-#include "services/ads/AdsAdapter.h"
+#include "services/ads/max/MaxAdsManager.h"
+#include "services/ads/mintegral/MintegralAdsManager.h"
 #include "services/analytics/AdjustManager.h"
 
 namespace Corvane {
 namespace {
 
 // The networks start some frames apart, so that no single frame bears both.
+constexpr int kMaxStartStep = 0;
 constexpr int kMintegralStartStep = 3;
 
 /// What differs between interstitials and rewarded videos.
@@ -26,7 +30,9 @@ constexpr Format kInterstitial{"Interstitial", &AdsAdapter::ReloadInterstitialAd
 constexpr Format kRewarded{"Rewarded", &AdsAdapter::ReloadRewardedAds, &AdsAdapter::ShowRewardedAd};
 
 /// None for a network that takes no part.
-AdsAdapter* AdapterOf(AdsNetwork /*network*/) {
+AdsAdapter* AdapterOf(AdsNetwork network) {
+    if (network == AdsNetwork::Max) return &MaxAdsManager::Instance();
+    if (network == AdsNetwork::Mintegral) return &MintegralAdsManager::Instance();
     return nullptr;
 }
 
@@ -61,7 +67,17 @@ void LogReport(std::string_view report, AdsNetwork network, float ecpm, const st
 void AdsManager::InitAdUnits(std::string_view /*interUnitId*/, std::string_view /*rewardedUnitId*/,
                              std::string_view /*bannerUnitId*/) {
     AdInfoLog("InitAdUnits: ");
-    // SEAM(MaxAdsManager): listen to the adapters.
+    platform::AdStage::Instance().translate = [](std::string_view key) {
+        return TileGame::Scripts::I18N::T(key);
+    };
+    Listen(MaxAdsManager::Instance());
+    MintegralAdsManager& mintegral = MintegralAdsManager::Instance();
+    Listen(mintegral);
+    // MAX reports its own revenue.
+    mintegral.OnInterstitialAdsShowCallback.Subscribe(
+        *this, std::bind_front(&AdsManager::OnInterstitialAdsShow, this));
+    mintegral.OnRewardedAdsShowCallback.Subscribe(*this,
+                                                  std::bind_front(&AdsManager::OnRewardedAdsShow, this));
     Timers::NextFrame(*this, [this] { RunStartStep(); });
 }
 
@@ -78,6 +94,8 @@ void AdsManager::Listen(AdsAdapter& adapter) {
 }
 
 void AdsManager::RunStartStep() {
+    if (adsManagerInitCount == kMaxStartStep) MaxAdsManager::Instance().InitAdsSDK();
+    if (adsManagerInitCount == kMintegralStartStep) MintegralAdsManager::Instance().InitAdsSDK();
     if (++adsManagerInitCount <= kMintegralStartStep) Timers::NextFrame(*this, [this] { RunStartStep(); });
 }
 
@@ -99,19 +117,25 @@ bool AdsManager::ShowRewardedAd() {
     return true;
 }
 
-void AdsManager::ShowBannerAd() {}
+void AdsManager::ShowBannerAd() {
+    MaxAdsManager::Instance().ShowBannerAd();
+}
 
-void AdsManager::HideBannerAd() {}
+void AdsManager::HideBannerAd() {
+    MaxAdsManager::Instance().HideBannerAd();
+}
 
 bool AdsManager::IsTablet() const {
-    return false;
+    return MaxAdsManager::Instance().IsTablet();
 }
 
 bool AdsManager::IsGDPRRegionUser() const {
-    return false;
+    return MaxAdsManager::Instance().IsGDPRRegionUser();
 }
 
-void AdsManager::LoadAndShowCmpFlow() {}
+void AdsManager::LoadAndShowCmpFlow() {
+    MaxAdsManager::Instance().LoadAndShowCmpFlow();
+}
 
 void AdsManager::ShowCurLoadedInterstitialAds() const {
     AdInfoLog(loadedInterstitialAds.ToString());

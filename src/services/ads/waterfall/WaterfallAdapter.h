@@ -1,0 +1,61 @@
+/// What the adapters of the directly bridged networks share: a waterfall for each format, and the way
+/// they start and show. Without an Android activity an adapter stays inert.
+#pragma once
+
+#include "services/ads/AdsAdapter.h"
+#include "services/ads/waterfall/Waterfall.h"
+
+namespace Corvane {
+
+class WaterfallAdapter : public AdsAdapter {
+public:
+    void ReloadInterstitialAds() final { mInterstitials.Reload(); }
+    void ReloadRewardedAds() final { mRewarded.Reload(); }
+
+    bool IsInterstitialAdReady(const std::string& unitId) const;
+
+protected:
+    struct FormatSetup {
+        std::vector<Waterfall::Unit> units;
+        Waterfall::LogLoad logLoad;
+    };
+
+    WaterfallAdapter(AdsNetwork network, FormatSetup interstitials, FormatSetup rewarded);
+    ~WaterfallAdapter() = default;
+
+    virtual std::unique_ptr<BridgedAd> NewInterstitialHandler(const std::string& unitId) = 0;
+    virtual std::unique_ptr<BridgedAd> NewRewardedHandler(const std::string& unitId) = 0;
+
+    /// For the SDK's report of a successful start: makes the handlers and starts both waterfalls.
+    void StartWaterfalls();
+    /// Rests the waterfall and reports the ad at its unit's floor.
+    void ReportFill(Waterfall& waterfall, const LoadedEvent& report, const std::string& unitId);
+    /// `logLead` goes before the unit id in the log.
+    bool ShowInterstitialIfReady(const std::string& unitId, std::string_view logLead);
+    /// There is no ready test: a video that cannot play comes back as a failed show.
+    bool ShowRewardedIfKnown(const std::string& unitId);
+
+    void Log(const auto&... values) const { AdInfoLog(NetworkName(mNetwork), " ", values...); }
+    /// A slot that only writes a line.
+    auto LogOnly(const char* line) const {
+        return [this, line](const auto&...) { Log(line); };
+    }
+    /// A slot that writes a line and raises an event.
+    auto LogAndRaise(const char* line, const Subject<AdsNetwork>& event) const {
+        return [this, line, &event](const auto&...) {
+            Log(line);
+            event.Emit(mNetwork);
+        };
+    }
+
+    const AdsNetwork mNetwork;
+    bool SDKInitSucceed = false;
+    platform::AndroidHandle androidContext;
+    Waterfall mInterstitials;
+    Waterfall mRewarded;
+
+private:
+    bool Refuse(Waterfall& waterfall, std::string_view operation, const std::string& unitId);
+};
+
+}  // namespace Corvane
