@@ -11,7 +11,8 @@ Installation Installation::Find() {
     const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (const std::filesystem::path& folder : {beside, beside.parent_path() / "share/tessaly"}) {
         const Installation candidate(folder);
-        if (engine::Files::Exists(candidate.Bundles() + "/manifest.tovra3d")) return candidate;
+        // With the start scene there, the loading page can explain whatever else is missing.
+        if (engine::Files::Exists(candidate.Bundles() + "/scenes.tovra3d")) return candidate;
     }
     throw std::runtime_error("the game's bundles are missing from " + Installation(beside).Bundles() +
                              "; scripts/run builds them");
