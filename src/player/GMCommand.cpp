@@ -11,6 +11,7 @@
 #include "framework/core/LogManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
+#include "game/ItemManager.h"
 #include "player/ABTestManager.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
@@ -53,15 +54,7 @@ void EnterLevel(int level) {
 
 void AddItem(uint16_t num) {
     constexpr ItemType kItems[] = {ItemType::Bomb, ItemType::Hint, ItemType::Shuffle, ItemType::Light};
-    // SEAM(ItemManager): replace the next five lines by ItemManager::Instance().AddItem(item, num) for
-    // kItems.
-    UserProxy& player = Player();
-    player.SetBombItemNum(LimitedSum(player.BombItemNum(), num));
-    player.SetHintItemNum(LimitedSum(player.HintItemNum(), num));
-    player.SetShuffleItemNum(LimitedSum(player.ShuffleItemNum(), num));
-    player.SetLightItemNum(LimitedSum(player.LightItemNum(), num));
-    for (const ItemType item : kItems)
-        GameFacade::Instance().SendNotification(NotiName::UPDATE_ITEM_INFO, item);
+    for (const ItemType item : kItems) ItemManager::Instance().AddItem(item, num);
 }
 
 void AddCoins(int num) {

@@ -10,6 +10,7 @@
 #include "framework/utils/CorvaneAPIExtension.h"
 #include "game/TileKinds.h"
 #include "player/UserProxy.h"
+#include "screens/game/rewards/CommonFloatItems.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
@@ -127,14 +128,13 @@ bool TaskManager::HasUnCollectReward() const {
     return std::any_of(mWeekTasks.begin(), mWeekTasks.end(), std::mem_fn(&TaskSt::CanCollect));
 }
 
-bool TaskManager::CollectReward(int index, [[maybe_unused]] Vec3 worldPos) {
+bool TaskManager::CollectReward(int index, Vec3 worldPos) {
     if (index < 0 || index >= std::ssize(mWeekTasks) || !mWeekTasks[index].CanCollect()) return false;
     // The mark is saved before the grant, so that no crash can make the task pay twice.
     mWeekTasks[index].hasGotRewards = true;
     SaveTasks();
-    // SEAM(CommonFloatItems): take Res::PREFAB_COMMON_FLOAT_REWARDS from PoolManager (initial size 1) and
-    // call ShowFloat(GetTaskReward(mWeekTasks[index].taskId), worldPos - Vec3(0, 1, 0), "task"); drop
-    // [[maybe_unused]].
+    const Vec3 below = worldPos - Vec3(0.0f, 1.0f, 0.0f);
+    UI::CommonFloatItems::Take().ShowFloat(GetTaskReward(mWeekTasks[index].taskId), below, "task");
     return true;
 }
 

@@ -1,6 +1,11 @@
 #include "app/Registry.h"
 #include "framework/ui/WindowRegistry.h"
+#include "screens/game/rewards/CommonFloatItems.h"
+#include "screens/game/rewards/FlyCoinItem.h"
 #include "screens/game/tips/CommonFloatTipsUI.h"
+#include "screens/game/widgets/CoinAndTicketBarUI.h"
+#include "screens/game/widgets/GoldenRushEntry.h"
+#include "screens/game/widgets/PassEntry.h"
 
 namespace TileGame::Scripts {
 
@@ -8,6 +13,12 @@ using namespace UI;
 
 void RegisterGameScreens() {
     using WindowRegistry::Add;
+    Add<CoinAndTicketBarUI>();
+    Add<CommonFloatItems>();
+    Add<CommonItem1>();
+    Add<FlyCoinItem>();
+    Add<GoldenRushEntry>();
+    Add<PassEntry>();
     Add<CommonFloatTipsUI>();
 }
 

@@ -1,0 +1,50 @@
+#include "screens/game/widgets/CoinAndTicketBarUI.h"
+
+#include "engine/scene/Fields.h"
+#include "framework/ui/UIAnimationHelper.h"
+#include "framework/ui/UIManager.h"
+#include "framework/utils/ViewExtensions.h"
+#include "player/UserProxy.h"
+
+namespace Corvane::UI {
+namespace {
+
+constexpr int kSaleLevel = 30;
+
+}  // namespace
+
+void CoinAndTicketBarUI::Bind(Fields& fields) {
+    fields(FIELD(coinNum));
+    fields(FIELD(addCoinBtn));
+    fields(FIELD(justShowInfo));
+    fields(FIELD(exclamatoryImage));
+    fields(FIELD(saleFlag));
+}
+
+void CoinAndTicketBarUI::Awake() {
+    CorvaneAPIExtension::OnPointerWithSoundClickAsObservable(addCoinBtn).Subscribe(*this, [this] {
+        OpenShop();
+    });
+}
+
+void CoinAndTicketBarUI::OnEnable() {
+    UpdateCoins();
+    JustShowInfo(justShowInfo);
+}
+
+void CoinAndTicketBarUI::UpdateCoins() {
+    coinNum->text = FormatN0(Player().Coins());
+}
+
+void CoinAndTicketBarUI::JustShowInfo(bool onlyInforms) {
+    addCoinBtn->SetActive(!onlyInforms);
+    saleFlag->SetActive(Player().CurLevel() >= kSaleLevel);
+}
+
+void CoinAndTicketBarUI::OpenShop() {
+    // SEAM(GameManager): return when OpType is neither None nor SimpleHint, or GameState is Init.
+    exclamatoryImage->SetActive(false);
+    Windows().OpenUIWindow(WindowKeys::ShopView, kInstant);
+}
+
+}  // namespace Corvane::UI
