@@ -5,6 +5,7 @@
 #include "game/TileKinds.h"
 #include "player/DayLoginManager.h"
 #include "player/PlayerFixture.h"
+#include "support/StartScene.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -113,6 +114,7 @@ TEST_F(WeeklyTasks, EachReportCountsForTheOpenTasksThatAcceptIt) {
 
 TEST_F(WeeklyTasks, ARewardIsCollectedOnceEvenAcrossACrash) {
     Launch(kMonday, 30, [] {
+        support::LoadIdleStartScene();
         Draw({5001, 2001, 1001, 3003}, 1);
         Tasks().CheckLoginComplete(1);
         Tasks().CheckDailyChallengeComplete(1);
@@ -121,6 +123,7 @@ TEST_F(WeeklyTasks, ARewardIsCollectedOnceEvenAcrossACrash) {
         EXPECT_FALSE(Tasks().CollectReward(1, {}));
     });
     Start();
+    EXPECT_EQ(Player().Coins(), 10);
     std::vector<int> order;
     for (const TaskSt& task : Tasks().AdjustTasks()) order.push_back(task.taskId);
     EXPECT_THAT(order, ElementsAre(1001, 3003, 5001, 2001));

@@ -18,6 +18,7 @@
 #include "screens/home/dialogs/CommonTipsDialog.h"
 #include "screens/home/dialogs/ExitGameView.h"
 #include "support/BuiltContent.h"
+#include "support/StartScene.h"
 #include "support/TempFolder.h"
 
 namespace Corvane::UI {
@@ -28,7 +29,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Status = UIWindowBase::WindowStatus;
 
-/// The real start scene without its loading page, so that no screen opens by itself.
 class WindowSystem : public testing::Test {
 protected:
     void SetUp() override {
@@ -36,9 +36,7 @@ protected:
         Settings::Load(support::BuildFolder() + "/settings.yaml");
         support::LoadBuiltTables();
         GameFacade::Instance().SendNotification(Commands::INIT_PROXIES);
-        AssetSource::Load<ObjectTemplate>(kScenes[0])->InstantiateScene();
-        Scene::Instance().FindRoot("LoadingPage")->SetActive(false);
-        Windows().Init();
+        support::LoadIdleStartScene();
     }
 
     void Record(UIEvent event, const std::string& name) {
