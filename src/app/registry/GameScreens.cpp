@@ -1,7 +1,10 @@
 #include "app/Registry.h"
 #include "framework/ui/WindowRegistry.h"
+#include "screens/game/rewards/ChapRewardUI.h"
 #include "screens/game/rewards/CommonFloatItems.h"
 #include "screens/game/rewards/FlyCoinItem.h"
+#include "screens/game/rewards/RewardSlot.h"
+#include "screens/game/rewards/WatchRvView.h"
 #include "screens/game/tips/CommonFloatTipsUI.h"
 #include "screens/game/widgets/CoinAndTicketBarUI.h"
 #include "screens/game/widgets/GoldenRushEntry.h"
@@ -16,6 +19,9 @@ void RegisterGameScreens() {
     Add<CoinAndTicketBarUI>();
     Add<CommonFloatItems>();
     Add<CommonItem1>();
+    Add<RewardSlot>();
+    Add<WatchRvView, WatchRvViewMediator>();
+    Add<ChapRewardUI, ChapRewardUIMediator>();
     Add<FlyCoinItem>();
     Add<GoldenRushEntry>();
     Add<PassEntry>();

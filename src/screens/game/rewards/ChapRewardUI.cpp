@@ -1,0 +1,341 @@
+#include "screens/game/rewards/ChapRewardUI.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/Fields.h"
+#include "framework/constants/Res.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/scene/CustomParam.h"
+#include "framework/ui/UIAnimationHelper.h"
+#include "player/UserProxy.h"
+#include "screens/game/rewards/FlyCoinItem.h"
+#include "screens/game/rewards/GrantReward.h"
+#include "services/ads/GameAdsManager.h"
+#include "services/analytics/GameLogManager.h"
+
+namespace Corvane::UI {
+namespace {
+
+using CorvaneAPIExtension::GetComponentExt;
+
+constexpr float kMaskAlpha = 0.84f;
+constexpr float kButtonDelay = 0.4f;
+constexpr float kButtonFadeSeconds = 0.1f;
+constexpr float kTipShake = 0.1f;
+constexpr float kTipShakeSeconds = 4.0f;
+
+constexpr size_t kFullBundle = 5;  // All four items and coins.
+constexpr float kSpacing = 160.0f;
+constexpr float kPairSpacing = 270.0f;
+constexpr float kCrowdedScale = 0.8f;
+
+constexpr float kItemStagger = 0.2f;
+constexpr float kItemFlySeconds = 1.2f;
+constexpr float kBasketSeconds = 0.3f;
+constexpr float kSparkScale = 2.0f;
+
+constexpr int kCoins = 6;
+constexpr float kCoinDelay = 0.11f;
+constexpr float kCoinSeconds = 0.9f;
+constexpr float kBalanceDelay = 0.8f;
+constexpr float kSwarmRadius = 120.0f;
+
+/// From the coins' slot to the bend of their path, in world units.
+Vec3 BendFor(size_t parts) {
+    if (parts == 1) return {-3.5f, 1.7f, 0.0f};
+    return parts == kFullBundle ? Vec3(-3.0f, 3.5f, 0.0f) : Vec3(-5.5f, 3.5f, 0.0f);
+}
+
+void FinishFlight(const Action& callback) {
+    if (callback) callback();
+    UIWindowBase::SendNotification(NotiName::UPDATE_COIN_VIEW);
+}
+
+Tween PopIn(Node node) {
+    const AnimationParam& pop = CustomParam::Instance()->rewardComeoutAnimParam;
+    return ScaleTo(node, 1.0f, pop.Duration).Ease(pop.AnimationCurve);
+}
+
+Tween WindowFade(auto&& target, float alpha) {
+    const AnimationParam& fade = CustomParam::Instance()->windowFadeToParam;
+    return FadeTo(target, alpha, fade.Duration).Ease(fade.AnimationCurve);
+}
+
+}  // namespace
+
+void ChapRewardUI::Bind(Fields& fields) {
+    UIWindowBase::Bind(fields);
+    fields(FIELD(coinNumText));
+    fields(FIELD(upLayout));
+    fields(FIELD(left));
+    fields(FIELD(middle));
+    fields(FIELD(middle1));
+    fields(FIELD(right));
+    fields(FIELD(coinIcon));
+    fields(FIELD(coinText));
+    fields(FIELD(doubleGetButton));
+    fields(FIELD(normalGetButton));
+    fields(FIELD(normalMidGetButton));
+    fields(FIELD(twiceRewardTips));
+    fields(FIELD(buttons));
+    fields(FIELD(bombSprite));
+    fields(FIELD(hintSprite));
+    fields(FIELD(shuffleSprite));
+    fields(FIELD(lightSprite));
+    fields(FIELD(coinSprite));
+    fields(FIELD(itemFlyEndTrans));
+    fields(FIELD(coinFlyEndTrans));
+    fields(FIELD(targets));
+    fields(FIELD(basket));
+}
+
+void ChapRewardUI::OnOpen() {
+    UIWindowBase::OnOpen();
+    Reset();
+    coinNumText->text = FormatN0(Player().Coins());
+    normalGetButton->SetActive(false);
+    for (RewardSlot* slot : Slots()) slot->Open();
+    GotItButtonClicked = false;
+}
+
+void ChapRewardUI::OnRefresh(const UIArgs& args) {
+    const auto* bundle = args.Find<RewardDataWrapper>(0);
+    if (!bundle) return;
+    rewardPos = args.Get<std::string>(1);
+    // SEAM(ShopManager): if (rewardPos == "shop") set ShopManager's HasBuy to true.
+    showDoubleButton = bundle->CanDouble();
+    ShowButtons();
+    mCloseCallback = args.Size() == 3 ? args.Get<Action>(2) : nullptr;
+    mData = *bundle;
+    if (bundle->isChapReward) GameLogManager::Instance().SendPopupLog("ShowChapterBonus");
+
+    if (bundle->GetRewardTupples().empty()) {
+        // There is nothing to collect, so no flight would ever close the popup.
+        const Action closed = std::exchange(mCloseCallback, nullptr);
+        Close(kInstant);
+        if (closed) closed();
+        return;
+    }
+    Grant();
+    LayOut(false);
+    Layout::RebuildNow(upLayout->transform());
+}
+
+void ChapRewardUI::ReceiveTwiceRewardHandler() {
+    if (!mData) return;
+    Grant();
+    mData->TwiceRewards();
+    showDoubleButton = false;
+    ShowButtons();
+    LayOut(true);
+}
+
+void ChapRewardUI::Grant() const {
+    for (const auto& [type, count] : mData->GetRewardTupples()) GrantReward(type, count, rewardPos);
+}
+
+void ChapRewardUI::ShowButtons() {
+    doubleGetButton->SetActive(showDoubleButton);
+    normalGetButton->SetActive(showDoubleButton);
+    normalMidGetButton->SetActive(!showDoubleButton);
+    Tweens::Kill(twiceRewardTips);
+    twiceRewardTips->SetLocalScale(1.0f);
+    if (!showDoubleButton) return;
+    ShakeScale(twiceRewardTips, kTipShake, kTipShakeSeconds, {.vibrato = 5}).Loops(kForever).TiedTo(mShowing);
+}
+
+std::vector<RewardSlot*> ChapRewardUI::SlotsFor(size_t parts) const {
+    switch (parts) {
+        case 1: return {middle};
+        case 2: return {middle, middle1};
+        case 3: return {left, middle, right};
+        default: return {left, middle, middle1, right};
+    }
+}
+
+SpritePtr ChapRewardUI::SpriteOf(ItemType type) const {
+    switch (type) {
+        case ItemType::Bomb: return bombSprite;
+        case ItemType::Hint: return hintSprite;
+        case ItemType::Shuffle: return shuffleSprite;
+        case ItemType::Light: return lightSprite;
+        default: return coinSprite;
+    }
+}
+
+CanvasGroup& ChapRewardUI::CoinRow() const {
+    return GetComponentExt<CanvasGroup>(coinIcon->transform().Parent());
+}
+
+void ChapRewardUI::LayOut(bool rollFromHalf) {
+    const auto rewards = mData->GetRewardTupples();
+    if (rewards.empty()) return;
+    const std::vector<RewardSlot*> used = SlotsFor(rewards.size());
+    upLayout->spacing = Vec2(used.size() == 2 ? kPairSpacing : kSpacing);
+    for (RewardSlot* slot : Slots()) slot->SetActive(std::ranges::count(used, slot) > 0);
+    for (size_t i = 0; i < used.size(); ++i) {
+        const auto [type, count] = rewards[i];
+        used[i]->transform().SetLocalScale(used.size() == Slots().size() ? kCrowdedScale : 1.0f);
+        used[i]->Fill(type, count, SpriteOf(type), rollFromHalf);
+    }
+    CoinRow().SetActive(rewards.size() == kFullBundle);
+    coinText->text = FormatN0(mData->coinNum);
+}
+
+// The end of this animation is not reported: no opener waits for it.
+void ChapRewardUI::EnterAnim(UIAnimCallBack /*animComplete*/) {
+    bgMask->SetAlpha(0.0f);
+    targets->alpha = 0.0f;
+    uiRoot->transform().SetLocalScale(0.0f);
+    const Sequence entering =
+        Sequence(Transition())
+            .TiedTo(mShowing)
+            .Append(WindowFade(bgMask, kMaskAlpha))
+            .Join(WindowFade(targets, 1.0f))
+            .AppendCallback([] { SendNotification(NotiName::PLAY_SOUND, Res::SOUND_OPEN_LEVEL_BOX); })
+            .Append(PopIn(uiRoot))
+            .AppendCallback([this] { std::ranges::for_each(Slots(), &RewardSlot::Breathe); })
+            .AppendInterval(kButtonDelay);
+    const float buttonsAt = entering.Duration();
+    for (Button* button : Buttons()) {
+        button->transform().SetLocalScale(0.0f);
+        entering.Insert(buttonsAt, PopIn(button));
+    }
+}
+
+void ChapRewardUI::PlayCollectAnim(Action callback) {
+    if (!mData) return;
+    // A video started now would end after the popup has gone.
+    buttons->interactable = false;
+    FadeTo(buttons, 0.0f, kButtonFadeSeconds).Ease(Ease::Linear).TiedTo(mShowing);
+    const bool hasCoins = mData->coinNum > 0;
+    FlyItems(hasCoins ? nullptr : callback);
+    if (hasCoins) FlyCoins(std::move(callback));
+}
+
+void ChapRewardUI::FlyItems(Action callback) {
+    const size_t parts = mData->GetRewardTupples().size();
+    const size_t items = mData->coinNum > 0 ? parts - 1 : parts;
+    if (items == 0) return;
+    const Sequence flights(mShowing);
+    flights.Append(ScaleTo(basket, 1.0f, kBasketSeconds).Ease(Ease::OutBack));
+    for (size_t i = 0; i < items; ++i) {
+        flights.InsertCallback(kItemStagger * static_cast<float>(i), [this, slot = SlotsFor(parts)[i]] {
+            slot->FlyTo(itemFlyEndTrans->Position()).OnComplete([this] { Spark(); });
+        });
+    }
+    flights.InsertCallback(kItemFlySeconds, [callback] { FinishFlight(callback); });
+}
+
+void ChapRewardUI::Spark() {
+    SceneObject& spark = *PoolManager::Instance()->Take(Res::PREFAB_WIN_GOLD_SPARK);
+    spark.transform().SetParent(itemFlyEndTrans);
+    spark.transform().SetLocalScale(kSparkScale);
+    spark.transform().SetAnchoredPosition(Vec2(0.0f));
+    mCoinVFXList.emplace_back(&spark);
+}
+
+void ChapRewardUI::FlyCoins(Action callback) {
+    const size_t parts = mData->GetRewardTupples().size();
+    const bool inRow = parts == kFullBundle;
+    const RewardSlot& lastSlot = *SlotsFor(parts).back();
+    const Vec3 from = inRow ? coinIcon->transform().Position() : lastSlot.transform().Position();
+    const std::vector<Vec3> path{from + BendFor(parts), coinFlyEndTrans->Position()};
+    for (int i = 0; i < kCoins; ++i) {
+        const float angle = 360.0f * kDegToRad * static_cast<float>(i) / kCoins;
+        const float radius = kSwarmRadius * (i % 2 == 0 ? 1.0f : 0.7f);
+        LaunchCoin(from, path, radius * Vec2(std::cos(angle), std::sin(angle)));
+    }
+
+    const int coins = mData->coinNum;
+    UIAnimationHelper::Instance().TextRollAnim(inRow ? coinText : lastSlot.count, -coins, kCoinSeconds);
+    Sequence(mShowing)
+        .Insert(kCoinSeconds, WindowFade(inRow ? CoinRow() : *lastSlot.group, 0.0f))
+        .InsertCallback(
+            kBalanceDelay,
+            [this, coins] { UIAnimationHelper::Instance().TextRollAnim(coinNumText, coins, kCoinSeconds); })
+        .InsertCallback(kCoinDelay + kCoinSeconds, [this, callback] {
+            ReturnCoins();
+            FinishFlight(callback);
+        });
+}
+
+void ChapRewardUI::LaunchCoin(Vec3 from, const std::vector<Vec3>& path, Vec2 stray) {
+    SceneObject& object = *PoolManager::Instance()->Take(Res::PREFAB_COIN);
+    mFlyingCoins.emplace_back(&object);
+    FlyCoinItem& coin = *object.GetComponent<FlyCoinItem>();
+    coin.SetDefaultSorting();
+    coin.transform().SetParent(&transform());
+    coin.transform().SetLocalScale(1.0f);
+    coin.transform().SetPosition(from);
+    coin.SetActive(true);
+    coin.Stray(stray, kCoinDelay + kCoinSeconds);
+    MoveAlong(coin, path, kCoinSeconds).Ease(Ease::InOutQuad).Delay(kCoinDelay);
+}
+
+void ChapRewardUI::ReturnCoins() {
+    for (SceneObject* coin : std::exchange(mFlyingCoins, {})) {
+        Tweens::Kill(coin->GetComponent<FlyCoinItem>());
+        coin->SetActive(false);
+        PoolManager::Instance()->Return(Res::PREFAB_COIN, coin);
+    }
+}
+
+void ChapRewardUI::ExitAnim(UIAnimCallBack animComplete) {
+    const AnimationParam& fade = CustomParam::Instance()->windowFadeToParam;
+    Sequence(Transition())
+        .Append(ScaleTo(uiRoot, 0.0f, fade.Duration).Ease(fade.AnimationCurve))
+        .Join(WindowFade(GetComponentExt<CanvasGroup>(uiRoot), 0.0f))
+        .Join(WindowFade(bgMask, 0.0f))
+        .Join(WindowFade(targets, 0.0f))
+        .OnComplete([this, animComplete = std::move(animComplete)] {
+            const Action closed = std::exchange(mCloseCallback, nullptr);
+            animComplete();
+            if (closed) closed();
+        });
+}
+
+void ChapRewardUI::OnClose() {
+    Reset();
+    UIWindowBase::OnClose();
+    if (rewardPos == "surprise_gift") SendNotification(NotiName::SHOW_WIN_BOX);
+}
+
+/// Ends whatever the last showing set going and undoes what its animations left.
+void ChapRewardUI::Reset() {
+    mShowing.Reset();
+    mData.reset();
+    ReturnCoins();
+    for (SceneObject* spark : std::exchange(mCoinVFXList, {})) {
+        PoolManager::Instance()->Return(Res::PREFAB_WIN_GOLD_SPARK, spark);
+    }
+    for (RewardSlot* slot : Slots()) slot->Close();
+    Tweens::Kill(coinNumText);
+    Tweens::Kill(coinText);
+
+    bgMask->SetAlpha(kMaskAlpha);
+    uiRoot->transform().SetLocalScale(1.0f);
+    GetComponentExt<CanvasGroup>(uiRoot).alpha = CoinRow().alpha = targets->alpha = buttons->alpha = 1.0f;
+    buttons->interactable = true;
+    for (Button* button : Buttons()) button->transform().SetLocalScale(1.0f);
+    basket->SetLocalScale(0.0f);
+}
+
+ChapRewardUIMediator::ChapRewardUIMediator(ChapRewardUI& view) : WindowMediator(view) {
+    OnClick(view.doubleGetButton, [] { GameAdsManager::Instance().ShowRvAds("twice.reward.in.reward"); });
+    OnClick(view.normalGetButton, [this] { Collect(); });
+    OnClick(view.normalMidGetButton, [this] { Collect(); });
+    On(NotiName::JUST_RECEIVE_BY_CHAP_REWARD, [this] { View().ReceiveTwiceRewardHandler(); });
+}
+
+void ChapRewardUIMediator::Collect() {
+    if (std::exchange(View().GotItButtonClicked, true)) return;
+    SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_GETCOIN);
+    View().PlayCollectAnim([this] {
+        View().Close();
+        if (View().rewardPos == "level_box") SendNotification(NotiName::TRIGGER_TWEEN_AFTER_WIN_BOX_OPENED);
+    });
+}
+
+}  // namespace Corvane::UI

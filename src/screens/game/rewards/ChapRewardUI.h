@@ -1,0 +1,86 @@
+/// The popup through which every bundle of rewards is handed out. The bundle is the player's from the
+/// moment of `Refresh({bundle, source})`; collecting only shows it flying home. A third argument, an
+/// `Action`, runs when the popup has closed.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/ui/UIWindowBase.h"
+#include "framework/ui/WindowMediator.h"
+#include "player/RewardDataWrapper.h"
+#include "screens/game/rewards/RewardSlot.h"
+
+namespace Corvane::UI {
+
+class ChapRewardUI final : public UIWindowBase {
+public:
+    Ref<Text> coinNumText;
+    Ref<HorizontalLayout> upLayout;
+    Ref<RewardSlot> left, middle, middle1, right;
+    Ref<Image> coinIcon;  ///< Its parent is the row that holds the coins when all four slots hold items.
+    Ref<Text> coinText;
+    Ref<Button> doubleGetButton;
+    Ref<Button> normalGetButton;     ///< Beside the double button.
+    Ref<Button> normalMidGetButton;  ///< On its own.
+    Ref<Transform> twiceRewardTips;
+    Ref<CanvasGroup> buttons;
+    SpritePtr bombSprite, hintSprite, shuffleSprite, lightSprite, coinSprite;
+    Ref<Transform> itemFlyEndTrans;
+    Ref<Transform> coinFlyEndTrans;
+    Ref<CanvasGroup> targets;  ///< What the rewards fly to; it fades with the mask.
+    Ref<Transform> basket;     ///< Comes up to catch the items.
+
+    std::string rewardPos;  ///< The source of the bundle.
+    bool showDoubleButton = false;
+    bool GotItButtonClicked = false;
+
+    void Bind(Fields& fields) override;
+    void OnOpen() override;
+    void OnRefresh(const UIArgs& args) override;
+    void OnBackPressed() override {}  // The reward has to be collected.
+    void EnterAnim(UIAnimCallBack animComplete) override;
+    void ExitAnim(UIAnimCallBack animComplete) override;
+    void OnClose() override;
+
+    /// Grants the bundle a second time and shows the doubled counts.
+    void ReceiveTwiceRewardHandler();
+    /// Flies the rewards home, then calls back once.
+    void PlayCollectAnim(Action callback);
+
+private:
+    std::array<RewardSlot*, 4> Slots() const { return {left, middle, middle1, right}; }
+    std::array<Button*, 3> Buttons() const { return {doubleGetButton, normalGetButton, normalMidGetButton}; }
+    /// The slots that a bundle of so many parts fills, in order.
+    std::vector<RewardSlot*> SlotsFor(size_t parts) const;
+    SpritePtr SpriteOf(ItemType type) const;
+    CanvasGroup& CoinRow() const;
+
+    void Grant() const;
+    void ShowButtons();
+    void LayOut(bool rollFromHalf);
+    void FlyItems(Action callback);
+    void FlyCoins(Action callback);
+    void LaunchCoin(Vec3 from, const std::vector<Vec3>& path, Vec2 stray);
+    void Spark();
+    void ReturnCoins();
+    void Reset();
+
+    std::optional<RewardDataWrapper> mData;
+    Action mCloseCallback;
+    std::vector<Ref<SceneObject>> mCoinVFXList;
+    std::vector<Ref<SceneObject>> mFlyingCoins;
+    Scope mShowing;
+};
+
+class ChapRewardUIMediator final : public WindowMediator<ChapRewardUI> {
+public:
+    explicit ChapRewardUIMediator(ChapRewardUI& view);
+
+private:
+    void Collect();
+};
+
+}  // namespace Corvane::UI
