@@ -2,6 +2,13 @@
 #include "framework/ui/WindowRegistry.h"
 #include "screens/home/dialogs/CommonTipsDialog.h"
 #include "screens/home/dialogs/ExitGameView.h"
+#include "screens/home/dialogs/InitCoinView.h"
+#include "screens/home/dialogs/RateUsView.h"
+#include "screens/home/page/HomePageUIMediator.h"
+#include "screens/home/profile/ProfileView.h"
+#include "screens/home/settings/CustomSettingUI.h"
+#include "screens/home/settings/SettingViewUI.h"
+#include "screens/home/themes/ThemeView.h"
 
 namespace TileGame::Scripts {
 
@@ -11,6 +18,14 @@ void RegisterHomeScreens() {
     using WindowRegistry::Add;
     Add<CommonTipsDialog, CommonTipsDialogMediator>();
     Add<ExitGameView, ExitGameViewMediator>();
+    Add<CustomSettingUI, CustomSettingUIMediator>();
+    Add<HomePageUI, HomePageUIMediator>();
+    Add<InitCoinView, InitCoinViewMediator>();
+    Add<ProfileView, ProfileViewMediator>();
+    Add<RateUsView, RateUsViewMediator>();
+    Add<SettingViewUI, SettingViewUIMediator>();
+    Add<ThemeView, ThemeViewMediator>();
+    Add<ThemeItem>();
 }
 
 }  // namespace TileGame::Scripts

@@ -51,7 +51,7 @@ void OpenHomePage() {
     if (CustomParam::Instance()->BottomBorderPosY() == 0.0f) {
         // SEAM(GameViewUI): Windows().OpenUIWindow(WindowKeys::GameViewUI, kAnimated).Close(kAnimated);
     }
-    // SEAM(HomePageUI): Windows().OpenUIWindow(WindowKeys::HomePageUI, kInstant).Refresh();
+    Windows().OpenUIWindow(WindowKeys::HomePageUI, kInstant).Refresh();
 }
 
 void OpenFirstScreen() {

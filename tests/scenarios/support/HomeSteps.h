@@ -1,0 +1,23 @@
+/// The starting point of most scenarios: a player at rest on the home page.
+///
+///     Player player;
+///     GoHome(player, {.level = 30, .coins = 299}).Tap("HomePageUI.taskEntry");
+#pragma once
+
+#include "scenarios/support/Player.h"
+
+namespace scenario {
+
+struct Progress {
+    int level = 1;
+    int coins = 0;
+};
+
+/// From anywhere to the home page alone, by way of a restart. From level 25 the pass has been announced and
+/// the starter coins are spent; from level 40 a golden rush is running. Only what is saved at once is kept,
+/// so there is no unfinished board.
+Player& GoHome(Player& player, Progress progress = {});
+
+Player& SetCoins(Player& player, int coins);
+
+}  // namespace scenario
