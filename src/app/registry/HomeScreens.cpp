@@ -1,5 +1,7 @@
 #include "app/Registry.h"
 #include "framework/ui/WindowRegistry.h"
+#include "screens/home/calendar/CalendarChallengeViewMediator.h"
+#include "screens/home/calendar/CalendarCollectionView.h"
 #include "screens/home/dialogs/CommonTipsDialog.h"
 #include "screens/home/dialogs/ExitGameView.h"
 #include "screens/home/dialogs/InitCoinView.h"
@@ -9,6 +11,7 @@
 #include "screens/home/settings/CustomSettingUI.h"
 #include "screens/home/settings/SettingViewUI.h"
 #include "screens/home/themes/ThemeView.h"
+#include "screens/home/login/DayLoginView.h"
 
 namespace TileGame::Scripts {
 
@@ -16,7 +19,13 @@ using namespace UI;
 
 void RegisterHomeScreens() {
     using WindowRegistry::Add;
+    Add<CalendarChallengeView, CalendarChallengeViewMediator>();
+    Add<CalendarCollectionItem>();
+    Add<CalendarCollectionView, CalendarCollectionViewMediator>();
+    Add<CalendarDateItem>();
     Add<CommonTipsDialog, CommonTipsDialogMediator>();
+    Add<DayLoginDateItem>();
+    Add<DayLoginView, DayLoginViewMediator>();
     Add<ExitGameView, ExitGameViewMediator>();
     Add<CustomSettingUI, CustomSettingUIMediator>();
     Add<HomePageUI, HomePageUIMediator>();
@@ -26,6 +35,8 @@ void RegisterHomeScreens() {
     Add<SettingViewUI, SettingViewUIMediator>();
     Add<ThemeView, ThemeViewMediator>();
     Add<ThemeItem>();
+    Add<FlowerPot>();
+    Add<FlowerShelf>();
 }
 
 }  // namespace TileGame::Scripts

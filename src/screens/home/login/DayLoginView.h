@@ -1,0 +1,47 @@
+/// The cycle of seven login rewards, one of which can be claimed each day.
+#pragma once
+
+#include "framework/ui/UIWindowBase.h"
+#include "framework/ui/WindowMediator.h"
+#include "screens/home/login/DayLoginDateItem.h"
+#include "screens/home/login/DayLoginHand.h"
+
+namespace Corvane::UI {
+
+class DayLoginView final : public UIWindowBase {
+public:
+    Ref<Button> close;
+    std::vector<Ref<DayLoginDateItem>> dateItems;
+    Ref<Transform> nextDayRewardBubble;
+    Ref<Transform> nextDayRewardBubbleArrow;
+    Ref<Transform> dailyLoginNode;
+    Ref<SceneObject> buyPassNode;
+    Ref<Button> buyPassBtn;
+
+    void Bind(Fields& fields) override;
+    void OnOpen() override;
+    void OnClose() override;
+    void OnBackPressed() override {}
+
+    void CheckAllDaysState();
+    /// Offers the pass while it can be bought, and shows the amounts that go with having it or not.
+    void UpdateBuyPassNode();
+    /// Points at tomorrow's reward for a moment, then leaves.
+    void ShowNextDayRewardBubble();
+    void CloseAndDestroy();
+    DayLoginHand& Hand() { return mHand; }
+
+private:
+    void SetDayRewards();
+
+    DayLoginHand mHand;
+    bool hasShownNextDayBubble = false;
+    Scope mOpening;
+};
+
+class DayLoginViewMediator final : public WindowMediator<DayLoginView> {
+public:
+    explicit DayLoginViewMediator(DayLoginView& view);
+};
+
+}  // namespace Corvane::UI
