@@ -11,6 +11,7 @@
 #include "game/TileKinds.h"
 #include "player/UserProxy.h"
 #include "screens/game/rewards/CommonFloatItems.h"
+#include "screens/home/tasks/TaskNotifications.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
@@ -186,9 +187,8 @@ void TaskManager::Advance(TaskType family, int amount, const std::function<bool(
     for (TaskSt& task : mWeekTasks) {
         if (GetTaskType(task.taskTypeId) != family || task.IsCompleted()) continue;
         if (accepts && !accepts(task.taskTypeId)) continue;
-        if (task.UpdateCompletedNum(amount)) {
-            // SEAM(TaskNotifications): TaskNotifications::Instance().EnqueueCompletedTaskId(task.taskId);
-        }
+        if (task.UpdateCompletedNum(amount))
+            UI::TaskNotifications::Instance().EnqueueCompletedTaskId(task.taskId);
     }
 }
 

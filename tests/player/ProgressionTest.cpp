@@ -90,6 +90,7 @@ TEST_F(WeeklyTasks, OutliveRestartsAndAQuitOnTheLoadingPageUntilTheWeekEnds) {
 
 TEST_F(WeeklyTasks, EachReportCountsForTheOpenTasksThatAcceptIt) {
     Start(kMonday, 30);
+    support::LoadIdleStartScene();
     Draw({3002, 3003, 3004, 3005, 3006, 3007}, 1000);
     int count = 1;
     for (const ClearType type :

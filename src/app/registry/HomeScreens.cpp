@@ -6,12 +6,15 @@
 #include "screens/home/dialogs/ExitGameView.h"
 #include "screens/home/dialogs/InitCoinView.h"
 #include "screens/home/dialogs/RateUsView.h"
+#include "screens/home/login/DayLoginView.h"
 #include "screens/home/page/HomePageUIMediator.h"
 #include "screens/home/profile/ProfileView.h"
 #include "screens/home/settings/CustomSettingUI.h"
 #include "screens/home/settings/SettingViewUI.h"
+#include "screens/home/tasks/TaskNotificationBar.h"
+#include "screens/home/tasks/TaskRewardItem.h"
+#include "screens/home/tasks/TaskView.h"
 #include "screens/home/themes/ThemeView.h"
-#include "screens/home/login/DayLoginView.h"
 
 namespace TileGame::Scripts {
 
@@ -37,6 +40,11 @@ void RegisterHomeScreens() {
     Add<ThemeItem>();
     Add<FlowerPot>();
     Add<FlowerShelf>();
+
+    Add<TaskView, TaskViewMediator>();
+    Add<TaskItem>();
+    Add<TaskRewardItem>();
+    Add<TaskNotificationBar, TaskNotificationBarMediator>();
 }
 
 }  // namespace TileGame::Scripts

@@ -1,0 +1,68 @@
+#include "screens/home/tasks/TaskNotificationBar.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/scene/Fields.h"
+#include "framework/ui/UIManager.h"
+#include "player/TaskManager.h"
+#include "screens/home/tasks/TaskRewardItem.h"
+
+namespace Corvane::UI {
+namespace {
+
+// The panel's centre, from the top edge.
+constexpr float kHiddenY = 147.0f;
+constexpr float kShownY = -137.0f;
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kStaySeconds = 3.0f;
+
+}  // namespace
+
+void TaskNotificationBar::Bind(Fields& fields) {
+    UIWindowBase::Bind(fields);
+    fields(FIELD(bg));
+    fields(FIELD(rootNode));
+    fields(FIELD(rewardIcon));
+    fields(FIELD(rewardText));
+    fields(FIELD(taskTitleText));
+    fields(FIELD(taskProgressText));
+}
+
+void TaskNotificationBar::OnRefresh(const UIArgs& args) {
+    mOnFinished = args.Get<Action>(1);
+    rootNode->SetAnchoredPosition({0.0f, kHiddenY});
+    const TaskSt* task = TaskManager::Instance().GetTaskById(args.Get<int>(0));
+    if (!task) return StopAnimCloseBar();
+
+    taskTitleText->text = TaskManager::Instance().GetTaskName(task->taskId);
+    taskProgressText->text = fmt::format("{0}/{0}", task->taskCount);
+    ShowFirstTaskReward(task->taskId, *rewardIcon, *rewardText);
+
+    mSlide.Kill();
+    mSlide = Sequence(*this)
+                 .Append(AnchoredMoveYTo(rootNode, kShownY, kSlideSeconds).Ease(Ease::OutCirc))
+                 .AppendInterval(kStaySeconds)
+                 .Append(AnchoredMoveYTo(rootNode, kHiddenY, kSlideSeconds).Ease(Ease::InBack));
+}
+
+void TaskNotificationBar::StopAnimCloseBar() {
+    mSlide.Kill();
+    Close(kInstant, std::exchange(mOnFinished, nullptr));
+}
+
+// The slide is watched rather than awaited: restarting a board kills every tween without completing it.
+void TaskNotificationBar::OnUpdate() {
+    if (!mSlide.Active()) StopAnimCloseBar();
+}
+
+TaskNotificationBarMediator::TaskNotificationBarMediator(TaskNotificationBar& view) : WindowMediator(view) {
+    OnClick(view.bg, [this] {
+        View().StopAnimCloseBar();
+        Windows().OpenUIWindow(WindowKeys::TaskView, kAnimated);
+    });
+}
+
+}  // namespace Corvane::UI

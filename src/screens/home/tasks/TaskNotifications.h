@@ -1,0 +1,24 @@
+/// The queue of completed tasks, whose banners show one at a time in the order of completion.
+#pragma once
+
+#include <queue>
+
+#include "framework/core/Singleton.h"
+
+namespace Corvane::UI {
+
+class TaskNotifications final : public Singleton<TaskNotifications> {
+public:
+    void EnqueueCompletedTaskId(int taskId);
+    /// Shows the oldest queued task, if there is one.
+    void TriggerNotification();
+
+private:
+    friend Singleton;
+    TaskNotifications() = default;
+
+    std::queue<int> mCompletedTaskIds;
+    bool mHasNotificationRunning = false;
+};
+
+}  // namespace Corvane::UI
