@@ -12,7 +12,8 @@ namespace {
 
 using engine::Value;
 
-constexpr float kGlance = 0.1f;  // Seconds between two looks at the screen.
+constexpr float kGlance = 0.1f;              // Seconds between two looks at the screen.
+constexpr int kGlancesAtMovingControl = 10;  // Some never come to rest.
 constexpr size_t kStepsInFailure = 12;
 
 std::string MakeTemporaryFolder() {
@@ -89,10 +90,17 @@ Player& Player::Do(const std::string& command) {
 }
 
 Player& Player::Tap(const std::string& id) {
+    Value lastSeenAt;
+    int glancesInReach = 0;
     for (float waited = 0.0f; waited < kPatience; waited += kGlance) {
         const Value place = Try("find " + id);
         mSteps.pop_back();
-        if (place["reachable"] == Value(true)) return TapNow(id);
+        // A control that is still flying in would leave the finger between press and release.
+        if (place["reachable"] == Value(true) &&
+            (place["at"] == lastSeenAt || ++glancesInReach > kGlancesAtMovingControl)) {
+            return TapNow(id);
+        }
+        lastSeenAt = place["at"];
         if (place["scrolledAway"] == Value(true)) Try("scroll " + id);
         Wait(kGlance);
     }

@@ -41,7 +41,7 @@ public:
     /// The same, but a refusal comes back as `ok` false.
     engine::Value Try(const std::string& command);
 
-    /// Waits until the control can be reached, scrolling to it if it is in a list, and taps it.
+    /// Waits until the control is at rest within reach, scrolling to it if it is in a list, and taps it.
     Player& Tap(const std::string& id);
     Player& Tap(Point at);
     /// Taps where the control is, covered or not.
