@@ -90,7 +90,7 @@ void HomePageUI::OnOpen() {
     GiveMissedStarterCoins();
     GameAdsManager::Instance().HideBanner();
     UIOrderedPopupHelper::Instance().Init();
-    UIOrderedPopupHelper::Instance().StartProcessPopups();
+    // SEAM(PassWelcomeView): UIOrderedPopupHelper::Instance().StartProcessPopups();
 }
 
 void HomePageUI::Redraw() {
@@ -111,8 +111,14 @@ void HomePageUI::Redraw() {
 
 void HomePageUI::OnRefresh(const UIArgs& /*args*/) {
     if (Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !Player().HasShowPassWelcome()) {
-        Windows().OpenUIWindow(WindowKeys::PassWelcomeView, kAnimated);
+        // SEAM(PassWelcomeView): Windows().OpenUIWindow(WindowKeys::PassWelcomeView, kAnimated);
     }
+}
+
+// On a desktop the window can change its shape while the page is shown.
+void HomePageUI::OnUpdate() {
+    HandleBgScale();
+    HandleMiddlePos();
 }
 
 void HomePageUI::OnBackPressed() {

@@ -76,6 +76,9 @@ public:
     /// Shares the screen's spare height out between the logo and the medal.
     void HandleMiddlePos();
 
+protected:
+    void OnUpdate() override;
+
 private:
     void Redraw();
 };
