@@ -7,6 +7,7 @@ from _draw import (
 from _items import COIN_EDGE, coin
 from _motifs import lotus
 from _palette import GOLD, JADE, ORANGE, RED, SHADOW, WHITE
+from _tile_body import AMBER_BACK, bold_edge, golden_block
 
 
 def lying_coin():
@@ -133,6 +134,11 @@ def open_chest(lacquer, goods=""):
     lid += inked(lining, linear(lacquer.dark, lacquer.base), GOLD.line, 2) + rim(lining, lacquer.line, 0, 10, 0.5)
     light = glow(0, -40, 96, GOLD.light, 0.95)
     return lid + light + chest_base(lacquer, goods + place(heap(212, 3 if goods else 5), 0, -10))
+
+
+def golden_tile():
+    face = place(lotus(RED, 2.2), 0, 44, 1.12) + place(fill(twinkle(16), RED.base), 0, -62)
+    return bold_edge(AMBER_BACK) + golden_block() + face
 
 
 def ticket(paper, ink):

@@ -2,14 +2,13 @@
 
 from _draw import (
     Atlas, blurred, box, circle, clipped, cord, domed, fill, glint, gloss, glow, inked, linear, lit, mirrored, petal,
-    place, radial, rect, rim, shadowed, solid, star, stroke, turned, twinkle, whorl,
+    place, radial, rect, rim, shadowed, solid, star, stroke, turned, whorl,
 )
 from _glyphs import glyph, raised_glyph
 from _items import coin
 from _motifs import blossom, leaf, lotus
 from _palette import DEEP_JADE, GOLD, IVORY, JADE, LEAF, PINK, RED, SNOW, STONE, WHITE, WOOD
-from _tile_body import AMBER_BACK, bold_edge, golden_block
-from _treasure import gift, stacks, ticket
+from _treasure import gift, golden_tile, stacks, ticket
 
 ENTRY_SIZE = 200
 
@@ -53,11 +52,6 @@ def tasks():
 
     paper = solid(rect(-59, -66, 118, 132), IVORY, detail=fill(rect(-60, -66, 120, 18), IVORY.dark, 0.7))
     return place(paper + row(-30, True) + row(2, True) + row(34, False) + roller(-70) + roller(70), turn=-6)
-
-
-def golden_tile():
-    face = place(lotus(RED, 2.2), 0, 44, 1.12) + place(fill(twinkle(16), RED.base), 0, -62)
-    return bold_edge(AMBER_BACK) + golden_block() + face
 
 
 def golden_rush():

@@ -11,6 +11,12 @@
 #include "screens/home/profile/ProfileView.h"
 #include "screens/home/settings/CustomSettingUI.h"
 #include "screens/home/settings/SettingViewUI.h"
+#include "screens/home/golden_rush/ActivityGoldenRushEndView.h"
+#include "screens/home/golden_rush/ActivityGoldenRushHelpView.h"
+#include "screens/home/golden_rush/ActivityGoldenRushRetryConfirmView.h"
+#include "screens/home/golden_rush/ActivityGoldenRushRewardView.h"
+#include "screens/home/golden_rush/ActivityGoldenRushWelcomeView.h"
+#include "screens/home/pass/PassItemReward.h"
 #include "screens/home/tasks/TaskNotificationBar.h"
 #include "screens/home/tasks/TaskRewardItem.h"
 #include "screens/home/tasks/TaskView.h"
@@ -45,6 +51,14 @@ void RegisterHomeScreens() {
     Add<TaskItem>();
     Add<TaskRewardItem>();
     Add<TaskNotificationBar, TaskNotificationBarMediator>();
+
+    Add<ActivityGoldenRushEndView, ActivityGoldenRushEndViewMediator>();
+    Add<ActivityGoldenRushHelpView, ActivityGoldenRushHelpViewMediator>();
+    Add<ActivityGoldenRushRetryConfirmView, ActivityGoldenRushRetryConfirmViewMediator>();
+    Add<ActivityGoldenRushRewardView, ActivityGoldenRushRewardViewMediator>();
+    Add<ActivityGoldenRushWelcomeView, ActivityGoldenRushWelcomeViewMediator>();
+    Add<ActivityGoldenRushRewardItem>();
+    Add<PassItemReward>();
 }
 
 }  // namespace TileGame::Scripts
