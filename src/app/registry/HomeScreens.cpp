@@ -21,6 +21,8 @@
 #include "screens/home/tasks/TaskRewardItem.h"
 #include "screens/home/tasks/TaskView.h"
 #include "screens/home/themes/ThemeView.h"
+#include "screens/home/shop/NoAdsViewUI.h"
+#include "screens/home/shop/ShopViewMediator.h"
 
 namespace TileGame::Scripts {
 
@@ -59,6 +61,8 @@ void RegisterHomeScreens() {
     Add<ActivityGoldenRushWelcomeView, ActivityGoldenRushWelcomeViewMediator>();
     Add<ActivityGoldenRushRewardItem>();
     Add<PassItemReward>();
+    Add<NoAdsViewUI, NoAdsViewUIMediator>();
+    Add<ShopView, ShopViewMediator>();
 }
 
 }  // namespace TileGame::Scripts

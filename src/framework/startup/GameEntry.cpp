@@ -14,6 +14,7 @@
 #include "player/TaskManager.h"
 #include "player/ThemeUnlocker.h"
 #include "player/UserProxy.h"
+#include "screens/home/shop/NoAdsHandler.h"
 #include "services/analytics/AdjustManager.h"
 #include "services/analytics/GameLogManager.h"
 #include "services/device/NativeManager.h"
@@ -31,7 +32,7 @@ void InitManagers() {
     I18N::Init();
     // SEAM(GameManager): Init of GameManager, SaveManager, ItemManager, DiffcultyController, in this order.
     RateController::Instance().Init();
-    // SEAM(NoAdsHandler): NoAdsHandler::Instance().Init();
+    NoAdsHandler::Instance().Init();
     ThemeUnlocker::Instance().Init();
     PassManager::Instance().Init();
     CalendarChallengeManager::Instance().Init();

@@ -1,6 +1,7 @@
 #include "framework/startup/LoadingPageMediator.h"
 
 #include "framework/constants/NotiName.h"
+#include "screens/home/shop/ShopManager.h"
 
 namespace TileGame::Scripts {
 
@@ -12,7 +13,7 @@ LoadingPageMediator::LoadingPageMediator(LoadingPage& page) : ViewMediator(NAME,
 }
 
 void LoadingPageMediator::OnRegister() {
-    // SEAM(ShopManager): ShopManager::Instance().Init();
+    ShopManager::Instance().Init();
 }
 
 }  // namespace TileGame::Scripts
