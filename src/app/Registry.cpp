@@ -6,6 +6,7 @@ void RegisterComponents() {
     RegisterEngineComponents();
     RegisterFrameworkComponents();
     RegisterWindowSystem();
+    RegisterBoardComponents();
     RegisterGameScreens();
     RegisterHomeScreens();
 }

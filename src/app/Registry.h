@@ -10,6 +10,7 @@ void RegisterComponents();
 void RegisterEngineComponents();
 void RegisterFrameworkComponents();
 void RegisterWindowSystem();
+void RegisterBoardComponents();
 void RegisterGameScreens();
 void RegisterHomeScreens();
 

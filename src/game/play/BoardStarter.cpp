@@ -1,0 +1,198 @@
+#include "game/play/BoardStarter.h"
+
+#include "engine/core/Problems.h"
+#include "engine/reactive/Timers.h"
+#include "framework/constants/ConstDefine.h"
+#include "framework/constants/NotiName.h"
+#include "framework/constants/Res.h"
+#include "framework/ui/UIManager.h"
+#include "game/board/BoardBuilder.h"
+#include "game/board/TileAnimHelper.h"
+#include "game/levels/LevelParser.h"
+#include "game/play/GoldenTiles.h"
+#include "game/play/Play.h"
+#include "game/snapshot/SaveManager.h"
+#include "player/ABTestManager.h"
+#include "player/ActivityManager.h"
+#include "player/CalendarChallengeManager.h"
+#include "player/UserProxy.h"
+
+namespace TileGame::Scripts {
+namespace {
+
+using namespace UI;
+
+constexpr int kLastLitLevel = 11;  // Up to here the flashlight is always on.
+
+SavedLayers Plan(const Level* layout, const TileKinds& kinds) {
+    if (!layout || layout->StoneCount() == 0 || std::ssize(kinds) < layout->StoneCount()) return {};
+    return BoardBuilder::PlanBoard(*layout, kinds);
+}
+
+SavedLayers DealGuideStage(int stage) {
+    const auto deal = [](int layout, const auto& kinds) {
+        return Plan(LevelParser::Instance().ParseGuideLevel(layout), TileKinds(kinds.begin(), kinds.end()));
+    };
+    if (stage == 2) return deal(2, ConstDefine::GUIDE_2_LIST_ABTEST_20250117_1);
+    if (stage == 3) return deal(3, ConstDefine::GUIDE_3_LIST_ABTEST_20250117_1);
+    return deal(1, ConstDefine::GUIDE_1_LIST_ABTEST_20250117_1);
+}
+
+SavedLayers DealChallenge(MahjongGenerator& generator) {
+    const auto& date = CalendarChallengeManager::Instance().HasEnterDate();
+    if (!date) return {};
+    const Level* layout = LevelParser::Instance().ParseCalendarLevel(generator.InitDailyLevelConfig(*date));
+    return Plan(layout, generator.GenerateDailyLevelTypeList(*date));
+}
+
+void RequestNotificationsOnce() {
+    if (Player().PopNoti()) return;
+    Player().SetPopNoti(true);
+    // SEAM(NativeManager): NativeManager::Instance().RequestNotificationPermissionOnAndroid13();
+}
+
+}  // namespace
+
+void BoardStarter::StartGame([[maybe_unused]] bool ignoreAd) {
+    // SEAM(GameAdsManager): if (!ignoreAd) GameAdsManager::Instance().ShowInterAds("gamestart");
+    PrepareStart();
+
+    const int level = Player().CurLevel();
+    const SaveManager& saves = SaveManager::Instance();
+    if (saves.IsGameDataValid(level)) {
+        mPlay.generator.InitNormalLevelConfig(level, mPlay.tmpRandomLevel);
+        LoadSavedGame(saves.GameSnapData());
+    } else {
+        // SEAM(GameLogManager): GameLogManager::Instance().SendStartNewGameLog();
+        if (ParseTilesData() > 0) ActivityManager::Instance().CheckGoldenRushEnd();
+    }
+    RequestNotificationsOnce();
+}
+
+void BoardStarter::StartCalendarGame([[maybe_unused]] bool isFromRvStart) {
+    // SEAM(GameAdsManager): if (!isFromRvStart) GameAdsManager::Instance().ShowInterAds("calendar_game_start");
+    PrepareStart();
+
+    CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
+    const SaveManager& saves = SaveManager::Instance();
+    if (saves.IsChallengeGameDataValid(calendar.EnterDateKey())) {
+        mPlay.generator.InitDailyLevelConfig(*calendar.HasEnterDate());
+        LoadSavedGame(*saves.GetChallengeGameSnapData(calendar.EnterDateKey()));
+    } else if (const int tileCount = ParseTilesData(); tileCount > 0) {
+        ActivityManager::Instance().CheckGoldenRushEnd();
+        calendar.AddCalendarChallenge(tileCount);
+        // SEAM(GameLogManager): GameLogManager::Instance().SendStartNewGameLog();
+    }
+}
+
+void BoardStarter::StartGuideGame() {
+    mPlay.Clear();
+    mPlay.state = GameState::Init;
+    Windows().OpenUIWindow(WindowKeys::GameViewUI, kInstant);
+    Play::SendNotification(NotiName::GUIDE_INFO_ENTER, Action([this] { ParseTilesData(); }));
+}
+
+void BoardStarter::Restart([[maybe_unused]] std::string_view adPlacement) {
+    // SEAM(GameLogManager): GameLogManager::Instance().SendRetryGameLog();
+    // SEAM(GameLogManager): GameLogManager::Instance().SendStartNewGameLog();
+    mPlay.Clear();
+    // SEAM(GameAdsManager): GameAdsManager::Instance().ShowInterAds(adPlacement);
+    mPlay.counters.Reset();
+    mPlay.state = GameState::Init;
+    if (ParseTilesData() > 0) ActivityManager::Instance().CheckGoldenRushEnd();
+}
+
+void BoardStarter::PrepareStart() {
+    mPlay.Clear();
+    ABTestManager::Instance().CheckOutofDataABTests();
+    mPlay.counters.Reset();
+    mPlay.state = GameState::Init;
+}
+
+int BoardStarter::ParseTilesData() {
+    const SavedLayers layers = Deal();
+    if (layers.empty()) {
+        ReturnHome();
+        return 0;
+    }
+    Build(layers, BoardEntry::Dealt);
+    return static_cast<int>(mPlay.board.Tiles().size());
+}
+
+SavedLayers BoardStarter::Deal() {
+    MahjongGenerator& generator = mPlay.generator;
+    generator.Reset();
+    if (mPlay.type == GameType::Guide) return DealGuideStage(mPlay.guides.Stage());
+    if (mPlay.type == GameType::Calendar) return DealChallenge(generator);
+
+    const int level = Player().CurLevel();
+    const int layoutNumber = generator.InitNormalLevelConfig(level, mPlay.tmpRandomLevel);
+    const Level* layout = LevelParser::Instance().ParseLevel(layoutNumber);
+    return layout ? Plan(layout, generator.Generate(level, *layout, false).kinds) : SavedLayers();
+}
+
+void BoardStarter::LoadSavedGame(const BoardSnapData& snapshot) {
+    mPlay.score = snapshot.score;
+    mPlay.gameTime = snapshot.gameTime;
+    mPlay.isFlashLight = snapshot.light;
+    Build(snapshot.tileLayerDatas, BoardEntry::Resumed);
+    Play::SendNotification(NotiName::UPDATE_GAME_SCORE);
+    if (mPlay.isFlashLight) mPlay.FlashLight(true);
+    // SEAM(GameLogManager): GameLogManager::Instance().SendContinueGameLog();
+}
+
+void BoardStarter::Build(const SavedLayers& layers, BoardEntry entry) {
+    mPlay.Scope().LockTouch();
+    Play::SendNotification(NotiName::PLAY_GAME_BG_MUSIC);
+    Play::SendNotification(NotiName::FADE_IN_GAME_BG_MUSIC);
+
+    const bool rushIsOver = ActivityManager::Instance().IsActivityHandleEnd(ConstDefine::GOLDEN_RUSH_ACTIVITY);
+    BoardBuilder::Build(mPlay.board, *mPlay.view->tileRootTransform, layers, !rushIsOver);
+    mPlay.FitBoard();
+    mPlay.bomb.BuildCicleList();
+
+    Play::PlaySound(Res::SOUND_UI_LEVEL_START);
+    TileLayerEnterAnim(entry);
+}
+
+void BoardStarter::TileLayerEnterAnim(BoardEntry entry) {
+    const TileAnimHelper& animations = TileAnimHelper::Instance();
+    animations.PrepareLayersParam(mPlay.board.Layers());
+    animations.ExecuteTileLayerEnterAnim(mPlay.board.Layers(), mPlay.Scope(), [=, this] { FinishEntry(entry); });
+}
+
+void BoardStarter::FinishEntry(BoardEntry entry) {
+    mPlay.Scope().ForceUnlockTouch();
+    Play::SendNotification(NotiName::SHUFFLE_LOADING_MOVE_OUT);
+    mPlay.hints.TipsTimer();
+    mPlay.board.CheckTileMaskRelation();
+    mPlay.board.SetAllTilesState(TileState::GameZone);
+    mPlay.state = GameState::Running;
+
+    if (entry == BoardEntry::Shuffled) mPlay.shuffler.Finish();
+    if (Player().CurLevel() <= kLastLitLevel || (mPlay.isFlashLight && entry == BoardEntry::Shuffled)) {
+        mPlay.FlashLight(true);
+    }
+    mPlay.guides.StartGuide();
+
+    if (entry == BoardEntry::Dealt) {
+        GoldenTiles::HandleGoldenRush(mPlay);
+    } else if (mPlay.operation != OpType::Bomb) {
+        // The board may have been saved at a dead end, or its last pair cleared while the shuffle was due.
+        mPlay.referee.CheckGameResult();
+    }
+}
+
+void BoardStarter::ReturnHome() {
+    Problems::Report("The board cannot be built: its layout or its tiles are missing");
+    mPlay.state = GameState::None;
+    mPlay.tmpRandomLevel = -1;
+    // The screen that asked for the game has yet to close itself.
+    Timers::NextFrame(mPlay.Scope(), [this] {
+        mPlay.Scope().ForceUnlockTouch();
+        Windows().CloseUIWindow(WindowKeys::GameViewUI, kInstant);
+        Windows().OpenUIWindow(WindowKeys::HomePageUI, kInstant).Refresh();
+    });
+}
+
+}  // namespace TileGame::Scripts

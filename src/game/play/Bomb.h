@@ -1,0 +1,41 @@
+/// The bomb: a blast whose wave runs through the board, then five pairs that clear one after the other.
+#pragma once
+
+#include <vector>
+
+#include "game/board/Tile.h"
+
+namespace TileGame::Scripts {
+
+struct Play;
+
+class Bomb {
+public:
+    explicit Bomb(Play& play) : mPlay(play) {}
+
+    /// Stops a running bomb, but leaves the touch lock to the board's scope.
+    void Reset();
+    /// Groups each layer's tiles into the rings in which the wave reaches them.
+    void BuildCicleList();
+
+    /// Sets it off. It costs nothing when there is no pair to clear.
+    void BombTiles();
+    /// Also while an automatic shuffle holds it up.
+    bool IsRunning() const { return mRunning; }
+    /// Clears the next pair unless one is on its way; without a pair to clear, the bomb ends early.
+    void ExeBomb();
+    /// Ends a running bomb and releases touch.
+    void End();
+
+private:
+    void ShakeCircle() const;
+    void EndBombOperation();
+
+    Play& mPlay;
+    std::vector<std::vector<TileList>> mCircleTileList;  // By layer, innermost first.
+    int mBombClearedCount = 0;
+    bool mRunning = false;
+    bool mBusy = false;  // The fuse is burning, or a pair of the bomb's is in flight.
+};
+
+}  // namespace TileGame::Scripts

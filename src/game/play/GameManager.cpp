@@ -1,0 +1,248 @@
+#include "game/play/GameManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/reactive/Timers.h"
+#include "framework/constants/ConstDefine.h"
+#include "framework/core/EventManager.h"
+#include "framework/utils/CorvaneAPIExtension.h"
+#include "game/GameEvents.h"
+#include "game/board/TileAnimHelper.h"
+#include "game/play/Play.h"
+#include "player/UserProxy.h"
+
+namespace TileGame::Scripts {
+namespace {
+
+/// The share of a tile's picture that counts when one is dropped on another.
+constexpr float kDropShare = 0.96f;
+
+template <class Event>
+void On(const Action& handler) {
+    EventManager::Register<Event>().Subscribe(Owner::Process(), [handler](const Event&) { handler(); });
+}
+
+}  // namespace
+
+GameManager::GameManager() : mPlay(std::make_unique<Play>()) {}
+
+GameManager::~GameManager() = default;
+
+void GameManager::Init() {
+    On<GameEvents::Hint>([this] { mPlay->hints.Hint(); });
+    On<GameEvents::Shuffle>([this] { mPlay->shuffler.ShuffleTiles(false); });
+    On<GameEvents::Bomb>([this] { mPlay->bomb.BombTiles(); });
+
+    EventManager::Register<GameEvents::NormalGameStart>().Subscribe(
+        *this, [this](const auto& start) { StartGame(start.ignoreAd); });
+    EventManager::Register<GameEvents::CalendarGameStart>().Subscribe(
+        *this, [this](const auto& start) { StartCalendarGame(start.isFromRvStart); });
+    On<GameEvents::GuideGameStart>([this] { StartGuideGame(); });
+    On<GameEvents::GameRestart>([this] { RestartGame(); });
+    On<GameEvents::CalendarGameRestart>([this] { CalendarRestartGame(); });
+    On<GameEvents::NextLevel>([this] { NextLevel(); });
+    On<GameEvents::LastLevel>([this] { LastLevel(); });
+    On<GameEvents::ClearGame>([this] { ClearGameZone(); });
+
+    On<GameEvents::InitGameViewBg>([this] { ChangeGameBg(); });
+    On<GameEvents::ChangeGameBg>([this] { ChangeGameBg(); });
+    On<GameEvents::ChangeTileTheme>([this] { ChangeAllTileIcon(); });
+    On<GameEvents::GameViewUIClose>([] { TileAnimHelper::Instance().UIExitAnim(); });
+
+    // The canvas has its new size a frame after the window.
+    Application::Instance().onScreenResized.Subscribe(*this, [this] {
+        Timers::NextFrame(mPlay->Scope(), [this] { mPlay->FitBoard(); });
+    });
+
+    if (!Player().HasInitABTestUserData()) Player().SetHasInitABTestUserData(true);
+}
+
+GameType GameManager::GameType() const {
+    return mPlay->type;
+}
+
+void GameManager::SetGameType(Scripts::GameType type) {
+    mPlay->type = type;
+}
+
+GameState GameManager::GameState() const {
+    return mPlay->state;
+}
+
+OpType GameManager::OpType() const {
+    return mPlay->operation;
+}
+
+void GameManager::SetOpType(Scripts::OpType operation) {
+    // A bomb that found no pair never began, so nothing would end it.
+    if (operation == Scripts::OpType::Bomb && !mPlay->bomb.IsRunning()) return;
+    mPlay->operation = operation;
+}
+
+int GameManager::Score() const {
+    return mPlay->score;
+}
+
+float GameManager::GameTime() const {
+    return mPlay->gameTime;
+}
+
+void GameManager::SetGameTime(float seconds) {
+    mPlay->gameTime = seconds;
+}
+
+SingleUseData& GameManager::SingleUseData() {
+    return mPlay->counters;
+}
+
+int GameManager::TmpRandomLevel() const {
+    return mPlay->tmpRandomLevel;
+}
+
+void GameManager::SetTmpRandomLevel(int level) {
+    mPlay->tmpRandomLevel = level;
+}
+
+void GameManager::StartGame(bool ignoreAd) {
+    mPlay->starter.StartGame(ignoreAd);
+}
+
+void GameManager::StartCalendarGame(bool isFromRvStart) {
+    mPlay->starter.StartCalendarGame(isFromRvStart);
+}
+
+void GameManager::StartGuideGame() {
+    mPlay->starter.StartGuideGame();
+}
+
+void GameManager::RestartGame() {
+    mPlay->starter.Restart("gamestart");
+}
+
+void GameManager::CalendarRestartGame() {
+    mPlay->starter.Restart("calendar_game_restart");
+}
+
+void GameManager::LastLevel() {
+    Player().SetCurLevel(std::max(1, Player().CurLevel() - 1));
+    RestartGame();
+}
+
+void GameManager::ClearGameZone() {
+    mPlay->Clear();
+}
+
+void GameManager::ResetGameState() {
+    mPlay->Halt();
+    mPlay->state = Scripts::GameState::None;
+}
+
+TileGameView* GameManager::GameView() const {
+    return mPlay->view;
+}
+
+void GameManager::InitGameView(TileGameView& view) {
+    mPlay->view = &view;
+}
+
+void GameManager::ChangeGameBg() {
+    mPlay->view->ChangeInGameBg();
+}
+
+void GameManager::ChangeAllTileIcon() {
+    for (Tile* tile : GetAllTiles()) tile->ChangeTheme();
+}
+
+const TileLayerList& GameManager::TileLayers() const {
+    return mPlay->board.Layers();
+}
+
+TileList GameManager::GetAllTiles() const {
+    return mPlay->board.Tiles();
+}
+
+int GameManager::GetAllLeftTilesNum() const {
+    return static_cast<int>(GetAllTiles().size());
+}
+
+TileList GameManager::GetAllTouchableTiles() const {
+    return mPlay->board.GetAllTouchableTiles();
+}
+
+std::vector<TilePair> GameManager::FindCanClearTiles() const {
+    return mPlay->board.FindCanClearTiles();
+}
+
+Tile* GameManager::SelectedTile() const {
+    return mPlay->matcher.SelectedTile();
+}
+
+void GameManager::SetSelectedTile(Tile* tile) {
+    mPlay->matcher.SetSelectedTile(tile);
+}
+
+void GameManager::ClickTile(Tile* tile) {
+    mPlay->matcher.ClickTile(tile);
+}
+
+const TilePair& GameManager::CurClearTileTuple() const {
+    return mPlay->matcher.CurClearTileTuple();
+}
+
+bool GameManager::CheckTileCanbeClear(const Tile* t1, const Tile* t2) {
+    return t1 && t2 && KindsMatch(t1->Type(), t2->Type());
+}
+
+bool GameManager::GetOverlapsRectArea(Vec2 beCheckPos, Vec2 checkPos, float& overlapsArea) const {
+    const Vec2 size =
+        Vec2(ConstDefine::TILE_WIDTH, ConstDefine::TILE_HEIGHT) * kDropShare * mPlay->fitter.CurScale();
+    overlapsArea = CorvaneAPIExtension::GetOverlapsRectArea(Rect{beCheckPos, beCheckPos + size},
+                                                            Rect{checkPos, checkPos + size});
+    return overlapsArea > 0.0f;
+}
+
+void GameManager::CheckGameResult() {
+    mPlay->referee.CheckGameResult();
+}
+
+bool GameManager::CantUseItem() const {
+    return GameState() != Scripts::GameState::Running || OpType() == Scripts::OpType::Hint ||
+           OpType() == Scripts::OpType::Bomb;
+}
+
+void GameManager::ResetTipsTimer() {
+    mPlay->hints.ResetTipsTimer();
+}
+
+void GameManager::CancelSimpleHint() {
+    mPlay->hints.CancelSimpleHint();
+}
+
+bool GameManager::IsFlashLight() const {
+    return mPlay->isFlashLight;
+}
+
+void GameManager::FlashLight(bool /*isAutoFlashLight*/, bool withAnim) {
+    mPlay->FlashLight(withAnim);
+}
+
+int GameManager::CurGuideStepABTest202501171() const {
+    return mPlay->guides.Stage();
+}
+
+void GameManager::SetCurGuideStepABTest202501171(int stage) {
+    mPlay->guides.SetStage(stage);
+}
+
+bool GameManager::IsSpecialMahjongGuideLevel(int levelID) {
+    return Guides::IsSpecialMahjongGuideLevel(levelID);
+}
+
+void GameManager::Hilight2TilesInLevel16() {
+    mPlay->guides.Hilight2TilesInLevel16();
+}
+
+bool GameManager::IsLevel16GuideTile(const Tile* tile) const {
+    return mPlay->guides.IsLevel16GuideTile(tile);
+}
+
+}  // namespace TileGame::Scripts

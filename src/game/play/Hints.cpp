@@ -1,0 +1,108 @@
+#include "game/play/Hints.h"
+
+#include "engine/reactive/Timers.h"
+#include "framework/constants/ConstDefine.h"
+#include "framework/constants/NotiName.h"
+#include "framework/constants/Res.h"
+#include "framework/utils/CorvaneAPIExtension.h"
+#include "game/play/Play.h"
+#include "player/UserProxy.h"
+
+namespace TileGame::Scripts {
+namespace {
+
+constexpr int kPairsPerHint = 2;
+
+}  // namespace
+
+void Hints::Reset() {
+    StopTipsTimer();
+    ResetTipsTimer();
+    HidePair();
+    mHintClearedCount = 0;
+}
+
+void Hints::Hint() {
+    if (!ExeHint()) return;
+    Play::Consume(ItemType::Hint, Guides::kHintAndShuffleLevel);
+    mPlay.operation = OpType::Hint;
+}
+
+bool Hints::ExeHint() {
+    HidePair();
+    const std::vector<TilePair> pairs = mPlay.board.FindCanClearTiles();
+    if (pairs.empty()) {
+        EndHint();
+        return false;
+    }
+    Play::PlaySound(Res::SOUND_UI_HINT);
+    mCurHintTilePair = CorvaneAPIExtension::GetRandom(pairs);
+    mCurHintTilePair.first->HintAnim();
+    mCurHintTilePair.second->HintAnim();
+    return true;
+}
+
+void Hints::OnPairCleared(const TilePair& cleared) {
+    const bool followed = CheckSelectedTilesIsHintTilePair(cleared);
+    if (mPlay.operation == OpType::SimpleHint && followed) {
+        HidePair();
+        mPlay.operation = OpType::None;
+    }
+    if (mPlay.operation != OpType::Hint) return;
+
+    if (followed && ++mHintClearedCount < kPairsPerHint) {
+        ExeHint();
+    } else {
+        EndHint();
+        if (followed) TipsTimer();
+    }
+}
+
+void Hints::EndHint() {
+    HidePair();
+    mHintClearedCount = 0;
+    mPlay.operation = OpType::None;
+    Play::SendNotification(NotiName::ENABLE_HINT_BTN);
+}
+
+void Hints::HidePair() {
+    const auto [first, second] = std::exchange(mCurHintTilePair, {});
+    for (Tile* tile : {first, second}) {
+        if (!Tile::IsLive(tile)) continue;
+        tile->StopHintAnim();
+        tile->ResumeHierarchy();
+    }
+}
+
+bool Hints::CheckSelectedTilesIsHintTilePair(const TilePair& tiles) const {
+    const auto isHinted = [this](const Tile* tile) {
+        return tile == mCurHintTilePair.first || tile == mCurHintTilePair.second;
+    };
+    return isHinted(tiles.first) || isHinted(tiles.second);
+}
+
+void Hints::TipsTimer() {
+    StopTipsTimer();
+    const int level = Player().CurLevel();
+    if (level <= 1 || level > ConstDefine::AUTO_TIPS_LEVEL) return;
+    mTimerDisposable = Timers::Every(mPlay.Scope(), 1.0f, [this] { CountIdleSecond(); });
+}
+
+void Hints::CountIdleSecond() {
+    if (mPlay.state != GameState::Running || mCurHintTilePair.first) return;
+    if (++mTipsTimer < ConstDefine::GAME_TIPS_INTERVAL2) return;
+    SimpleHint();
+    ResetTipsTimer();
+}
+
+void Hints::SimpleHint() {
+    if (ExeHint()) mPlay.operation = OpType::SimpleHint;
+}
+
+void Hints::CancelSimpleHint() {
+    if (mPlay.operation != OpType::SimpleHint) return;
+    Reset();
+    mPlay.operation = OpType::None;
+}
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,50 @@
+#include "game/play/Play.h"
+
+#include "framework/constants/NotiName.h"
+#include "player/UserProxy.h"
+
+namespace TileGame::Scripts {
+
+void Play::Halt() {
+    board.Halt();
+    matcher.Deselect();
+    hints.Reset();
+    shuffler.Reset();
+    bomb.Reset();
+    referee.Reset();
+    guides.Reset();
+    operation = OpType::None;
+}
+
+void Play::Clear() {
+    Halt();
+    board.Clear();
+    fitter.Reset();
+    matcher.Reset();
+    score = 0;
+    gameTime = 0.0f;
+    isFlashLight = false;
+}
+
+void Play::FlashLight(bool withAnim) {
+    for (Tile* tile : board.Tiles()) {
+        if (tile->Touchable()) {
+            tile->HideGray();
+        } else {
+            withAnim ? tile->ShowGrayWithFade() : tile->ShowGray();
+        }
+    }
+    isFlashLight = true;
+    SendNotification(NotiName::UPDATE_FLASH_LIGHT_STATE);
+}
+
+void Play::Consume([[maybe_unused]] ItemType item, int teachingLevel) {
+    if (Player().CurLevel() == teachingLevel) return;
+    // SEAM(ItemManager): ItemManager::Instance().ConsumeItem(item, 1);
+}
+
+void Play::PlaySound(const char* assetPath) {
+    SendNotification(NotiName::PLAY_SOUND, assetPath);
+}
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,62 @@
+/// What lies behind `GameManager`: the state of the running game, and the collaborators that share it, each
+/// with one job. Only this folder includes it.
+#pragma once
+
+#include "engine/mvc/Notification.h"
+#include "game/GameTypes.h"
+#include "game/SingleUseData.h"
+#include "game/board/Board.h"
+#include "game/board/BoardFitter.h"
+#include "game/board/TileGameView.h"
+#include "game/levels/MahjongGenerator.h"
+#include "game/play/BoardStarter.h"
+#include "game/play/Bomb.h"
+#include "game/play/Guides.h"
+#include "game/play/Hints.h"
+#include "game/play/Matcher.h"
+#include "game/play/Referee.h"
+#include "game/play/Shuffler.h"
+
+namespace TileGame::Scripts {
+
+struct Play : Notifier {
+    // These outlast a board.
+    GameType type = GameType::None;
+    GameState state = GameState::None;
+    SingleUseData counters;
+    int tmpRandomLevel = -1;
+    MahjongGenerator generator;
+    Ref<TileGameView> view;
+
+    // These belong to one board.
+    Board board;
+    OpType operation = OpType::None;
+    int score = 0;
+    float gameTime = 0.0f;
+    bool isFlashLight = false;
+
+    BoardFitter fitter{board};
+    BoardStarter starter{*this};
+    Matcher matcher{*this};
+    Referee referee{*this};
+    Hints hints{*this};
+    Shuffler shuffler{*this};
+    Bomb bomb{*this};
+    Guides guides{*this};
+
+    /// The owner of every timer and tween of the board.
+    BoardScope& Scope() { return board.Scope(); }
+
+    /// Ends whatever is under way, and leaves the tiles as they lie.
+    void Halt();
+    /// Halts, and takes the board away.
+    void Clear();
+
+    void FitBoard() { fitter.Fit(*view, type == GameType::Normal); }
+    void FlashLight(bool withAnim);
+    /// Takes one of the item from the player's stock, except on the level that teaches it.
+    static void Consume(ItemType item, int teachingLevel);
+    static void PlaySound(const char* assetPath);
+};
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,112 @@
+#include "game/play/Referee.h"
+
+#include <algorithm>
+
+#include "framework/core/EventManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/GameEvents.h"
+#include "game/play/Play.h"
+#include "player/CalendarChallengeManager.h"
+#include "player/UserProxy.h"
+
+namespace TileGame::Scripts {
+namespace {
+
+using namespace UI;
+
+/// Each tile with the first later one that matches it.
+std::deque<TilePair> PairOff(TileList tiles) {
+    std::deque<TilePair> pairs;
+    for (auto tile = tiles.begin(); tile != tiles.end(); ++tile) {
+        if (!*tile) continue;
+        const auto partner = std::find_if(tile + 1, tiles.end(), [&](const Tile* other) {
+            return other && KindsMatch((*tile)->Type(), other->Type());
+        });
+        if (partner != tiles.end()) pairs.emplace_back(*tile, std::exchange(*partner, nullptr));
+    }
+    return pairs;
+}
+
+void ShowWinBanner(Action afterwards) {
+    Windows().OpenUIWindow(WindowKeys::GameWinBannerView, kInstant).Refresh({std::move(afterwards)});
+}
+
+}  // namespace
+
+void Referee::CheckGameResult() {
+    // A shuffle ends with a test of its own.
+    if (IsDecided() || mPlay.shuffler.IsUnderWay()) return;
+
+    if (mPlay.board.Tiles().empty()) {
+        GameWinHandler();
+    } else if (mPlay.board.GetAllTouchableTiles().size() == 1) {
+        HandleOnly1TouchableTile();
+    } else if (mAutoClearPairs.empty() && mPlay.board.FindCanClearTiles().empty()) {
+        HandleDeadEnd();
+    }
+}
+
+bool Referee::IsDecided() const {
+    return mPlay.state == GameState::Lose || mPlay.state == GameState::Win;
+}
+
+void Referee::HandleOnly1TouchableTile() {
+    mPlay.bomb.End();
+    mPlay.Scope().LockTouch();
+    mAutoClearPairs = PairOff(mPlay.board.Tiles());
+    HandleAutoClear();
+}
+
+void Referee::HandleAutoClear() {
+    if (mAutoClearPairs.empty()) {
+        mPlay.operation = OpType::None;
+        return mPlay.Scope().UnlockTouch();
+    }
+    mPlay.operation = OpType::AutoClear;
+    const TilePair pair = mAutoClearPairs.front();
+    mAutoClearPairs.pop_front();
+    // A press that began before the touch lock can still have taken a pair.
+    if (!Tile::IsLive(pair.first) || !Tile::IsLive(pair.second)) return HandleOnly1TouchableTile();
+    mPlay.matcher.ClearPair(pair);
+}
+
+void Referee::HandleDeadEnd() {
+    if (Player().AutoShuffleOpened() && mPlay.type == GameType::Normal) {
+        mPlay.shuffler.ShuffleTiles(true);
+        ++mPlay.counters.autoShuffles;
+    } else {
+        mPlay.bomb.End();
+        mPlay.state = GameState::Lose;
+        Windows().OpenUIWindow(WindowKeys::NoMovesView, kAnimated);
+    }
+}
+
+void Referee::GameWinHandler() {
+    // The windows that follow count their own locks, so none of the board's may be left or released late.
+    mPlay.bomb.End();
+    mPlay.Scope().UnlockTouch();
+    mPlay.operation = OpType::None;
+    mPlay.hints.Reset();
+    mPlay.state = GameState::Win;
+
+    if (mPlay.type == GameType::Normal) HandleNormalGameWin();
+    if (mPlay.type == GameType::Calendar) HandleCalendarGameWin();
+}
+
+void Referee::HandleNormalGameWin() {
+    EventManager::Send(GameEvents::GameWin{Player().CurLevel()});
+    // SEAM(GameLogManager): GameLogManager::Instance().SendWinGameLog();
+    ShowWinBanner([] { Windows().OpenUIWindow(WindowKeys::GameWinUI, kInstant); });
+}
+
+void Referee::HandleCalendarGameWin() {
+    CalendarChallengeManager::Instance().HandleCalendarChallengeWin();
+    mPlay.Scope().LockTouch();
+    // SEAM(GameLogManager): GameLogManager::Instance().SendWinGameLog();
+    ShowWinBanner([this] {
+        mPlay.Scope().UnlockTouch();
+        Windows().OpenUIWindow(WindowKeys::CalendarChallengGameWin, kInstant);
+    });
+}
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,74 @@
+#include "game/play/Shuffler.h"
+
+#include <fmt/core.h>
+
+#include "engine/reactive/Timers.h"
+#include "framework/constants/NotiName.h"
+#include "framework/ui/UIManager.h"
+#include "game/play/Play.h"
+
+namespace TileGame::Scripts {
+namespace {
+
+using namespace UI;
+
+constexpr float kRedealDelay = 0.7f;
+
+Level LayoutOf(const TileLayerList& layers) {
+    Level layout;
+    for (const TileLayer* layer : layers) {
+        LayerItem stones{.index = static_cast<int>(layout.layers.size())};
+        for (const Tile* tile : layer->PresentTiles()) {
+            stones.stones.push_back({fmt::format("{:.2f}", tile->X()), fmt::format("{:.2f}", tile->Y())});
+        }
+        layout.layers.push_back(std::move(stones));
+    }
+    return layout;
+}
+
+}  // namespace
+
+void Shuffler::Reset() {
+    if (std::exchange(mUnderWay, false)) Play::SendNotification(NotiName::SHUFFLE_LOADING_MOVE_OUT);
+    mBeforeAutoShuffleOpType = OpType::None;
+}
+
+void Shuffler::ShuffleTiles(bool autoShuffle) {
+    if (mUnderWay || (mPlay.type != GameType::Normal && mPlay.type != GameType::Calendar)) return;
+    if (autoShuffle) mBeforeAutoShuffleOpType = std::exchange(mPlay.operation, OpType::None);
+    ShuffleNormalGame();
+    if (!autoShuffle) Play::Consume(ItemType::Shuffle, Guides::kHintAndShuffleLevel);
+}
+
+void Shuffler::ShuffleNormalGame() {
+    mUnderWay = true;
+    Timers::After(mPlay.Scope(), kRedealDelay, [this] { Redeal(); });
+    Windows().OpenUIWindow(WindowKeys::GameShuffleLoadingView, kInstant).Refresh();
+}
+
+void Shuffler::Redeal() {
+    mPlay.state = GameState::Init;
+    mPlay.matcher.Deselect();
+
+    const TileList tiles = mPlay.board.Tiles();
+    TileKinds kinds;
+    for (const Tile* tile : tiles) kinds.push_back(tile->Type());
+    if (!tiles.empty()) kinds = mPlay.generator.GenShuffleTypeList(LayoutOf(mPlay.board.Layers()), kinds);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->Reset();
+        tiles[i]->SetType(kinds.at(i));
+        tiles[i]->HideGray();
+    }
+    mPlay.starter.TileLayerEnterAnim(BoardEntry::Shuffled);
+}
+
+void Shuffler::Finish() {
+    mUnderWay = false;
+    // Only the bomb can be cut short by a dead end, and its last pair may have landed since.
+    if (std::exchange(mBeforeAutoShuffleOpType, OpType::None) == OpType::Bomb && mPlay.bomb.IsRunning()) {
+        mPlay.operation = OpType::Bomb;
+    }
+    if (mPlay.operation == OpType::Bomb) mPlay.bomb.ExeBomb();
+}
+
+}  // namespace TileGame::Scripts

@@ -1,0 +1,32 @@
+/// Deals the kinds of the remaining tiles again, behind the shuffle strip. The tiles keep their places.
+#pragma once
+
+#include "game/GameTypes.h"
+
+namespace TileGame::Scripts {
+
+struct Play;
+
+class Shuffler {
+public:
+    explicit Shuffler(Play& play) : mPlay(play) {}
+
+    void Reset();
+
+    /// An automatic shuffle is free, and suspends the operation in progress. There is one shuffle at a time.
+    void ShuffleTiles(bool autoShuffle);
+    /// From the request until the board has entered again.
+    bool IsUnderWay() const { return mUnderWay; }
+    /// The board has entered again: a suspended operation goes on.
+    void Finish();
+
+private:
+    void ShuffleNormalGame();
+    void Redeal();
+
+    Play& mPlay;
+    bool mUnderWay = false;
+    OpType mBeforeAutoShuffleOpType = OpType::None;
+};
+
+}  // namespace TileGame::Scripts
