@@ -1,6 +1,7 @@
 #include "player/CalendarChallengeManager.h"
 
 #include "engine/store/SaveStore.h"
+#include "game/snapshot/SaveManager.h"
 
 namespace TileGame::Scripts {
 
@@ -69,9 +70,8 @@ bool CalendarChallengeManager::IsCompleted(const TimeTool::Date& date) const {
 float CalendarChallengeManager::GetCompletePercent(const std::string& dateKey) const {
     const CalendarChallengeStruct* record = GetCalendarChallengeStruct(dateKey);
     if (!record || record->IsCompleted() || record->tileCount == 0) return 0.0f;
-    // SEAM(SaveManager): tilesLeft = the tiles left in
-    // SaveManager::Instance().GetChallengeGameSnapData(dateKey), if any.
-    const int tilesLeft = record->tileCount;
+    const ChallengeGameSnapData* snapshot = SaveManager::Instance().GetChallengeGameSnapData(dateKey);
+    const int tilesLeft = snapshot ? snapshot->GetLeftTileCount() : record->tileCount;
     return static_cast<float>(record->tileCount - tilesLeft) / static_cast<float>(record->tileCount);
 }
 

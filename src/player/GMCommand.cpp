@@ -12,6 +12,8 @@
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
 #include "game/ItemManager.h"
+#include "game/board/RootGameView.h"
+#include "game/play/GameManager.h"
 #include "player/ABTestManager.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
@@ -41,8 +43,8 @@ int LimitedStep(int counter, int amount) {
 }
 
 void WinLevel() {
-    // SEAM(GameManager): return every tile of every layer to the pool Res::PREFAB_TILE, empty the layers,
-    // then GameManager::Instance().CheckGameResult();
+    GameManager::Instance().DiscardTiles();
+    GameManager::Instance().CheckGameResult();
 }
 
 void EnterLevel(int level) {
@@ -84,9 +86,9 @@ void GotoChallenge(int year, int month, int day) {
     const TimeTool::Date date{year, month, day};
     if (!TimeTool::IsRealDate(date)) throw std::invalid_argument("There is no date " + date.ToString());
     CalendarChallengeManager::Instance().SetHasEnterDate(date);
-    // SEAM(GameManager): set the game type to GameType::Calendar.
+    GameManager::Instance().SetGameType(GameType::Calendar);
     EventManager::Send<GameEvents::ChangeGameBg>();
-    // SEAM(RootGameView): RootGameView::Instance()->StartGame(false);
+    RootGameView::Instance()->StartGame(false);
     UI::Windows().CloseUIWindow(UI::WindowKeys::CalendarChallengeView, UI::kInstant);
     UI::Windows().CloseUIWindow(UI::WindowKeys::HomePageUI, UI::kInstant);
 }
@@ -120,7 +122,7 @@ void ChangeInterBidLevel(int bidLevel) {
 
 void OutputLayout() {
     std::string kinds;
-    // SEAM(GameManager): for every tile of every layer, in list order: kinds += fmt::format("{},", its kind);
+    for (const Tile* tile : GameManager::Instance().GetAllTiles()) kinds += fmt::format("{},", tile->Type());
     LogManager::LogError(kinds);
 }
 

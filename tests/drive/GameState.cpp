@@ -4,6 +4,7 @@
 #include "drive/Report.h"
 #include "framework/core/GameFacade.h"
 #include "framework/ui/UIManager.h"
+#include "game/play/GameManager.h"
 #include "platform/ads/AdStage.h"
 #include "player/UserProxy.h"
 
@@ -24,8 +25,12 @@ void DescribePlayer(Value& state) {
 }
 
 void DescribeRunningGame(Value& state) {
-    // SEAM(GameManager): set score, and gameState and gameType by their enumerators' names
-    for (const char* key : {"score", "gameState", "gameType"}) state.Set(key, {});
+    constexpr const char* kStates[] = {"None", "Init", "Running", "Lose", "Win", "Pause"};
+    constexpr const char* kTypes[] = {"None", "Normal", "Calendar", "Guide"};
+    const GameManager& game = GameManager::Instance();
+    state.Set("score", game.Score());
+    state.Set("gameState", kStates[static_cast<int>(game.GameState())]);
+    state.Set("gameType", kTypes[static_cast<int>(game.GameType())]);
 }
 
 Value ShowingAd() {

@@ -3,10 +3,12 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "framework/ui/UIManager.h"
+#include "game/play/GameManager.h"
 
 namespace drive {
 
-using namespace engine;
+using namespace TileGame::Scripts;
 
 Vec2 LiveTile::At() const {
     const Rect area =
@@ -23,13 +25,22 @@ Vec2 LiveTile::At() const {
 
 std::vector<LiveTile> LiveTiles() {
     std::vector<LiveTile> tiles;
-    // SEAM(GameManager): push a LiveTile for each uncleared tile of mTileLayers (held: isGuide)
+    const GameManager& game = GameManager::Instance();
+    for (const Tile* tile : game.GetAllTiles()) {
+        tiles.push_back({{tile->LayerIndex(), tile->X(), tile->Y(), tile->Type()},
+                         tile->Touchable(),
+                         tile->IsGolden(),
+                         tile == game.SelectedTile(),
+                         tile->isGuide,
+                         &tile->object()});
+    }
     return tiles;
 }
 
 bool BoardAwaitsMove() {
-    // SEAM(GameManager): return state is Running, no bomb or auto-clear under way, no touch lock
-    return false;
+    const GameManager& game = GameManager::Instance();
+    const bool playsItself = game.OpType() == OpType::Bomb || game.OpType() == OpType::AutoClear;
+    return game.GameState() == GameState::Running && !playsItself && UI::Windows().TouchLocks() <= 0;
 }
 
 }  // namespace drive

@@ -3,10 +3,15 @@
 #include "assets/Assets.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/Res.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/LogManager.h"
 #include "framework/i18n/I18N.h"
 #include "framework/scene/CustomParam.h"
 #include "framework/ui/UIManager.h"
+#include "game/GameEvents.h"
+#include "game/board/RootGameView.h"
+#include "game/play/GameManager.h"
+#include "game/snapshot/SaveManager.h"
 #include "player/ABTestManager.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
@@ -30,7 +35,10 @@ constexpr int kGuideGroup = 1;  // The A/B group that plays the guide game.
 void InitManagers() {
     AdjustManager::Instance().Init();
     I18N::Init();
-    // SEAM(GameManager): Init of GameManager, SaveManager, ItemManager, DiffcultyController, in this order.
+    GameManager::Instance().Init();
+    SaveManager::Instance().Init();
+    // SEAM(ItemManager): ItemManager::Instance().Init();
+    // SEAM(DiffcultyController): DiffcultyController::Instance().Init();
     RateController::Instance().Init();
     NoAdsHandler::Instance().Init();
     ThemeUnlocker::Instance().Init();
@@ -43,8 +51,11 @@ void InitManagers() {
 
 /// Starts the current level, or the guide while that is unfinished.
 void StartBoard() {
-    // SEAM(GameManager): send GameEvents::ChangeGameBg; game type Normal, or Guide with guide step 1 when
-    // !Player().GuideEndABTest202501171(); RootGameView StartGame.
+    EventManager::Send<GameEvents::ChangeGameBg>();
+    GameManager& game = GameManager::Instance();
+    game.SetGameType(Player().GuideEndABTest202501171() ? GameType::Normal : GameType::Guide);
+    if (game.GameType() == GameType::Guide) game.SetCurGuideStepABTest202501171(1);
+    RootGameView::Instance()->StartGame();
 }
 
 void OpenHomePage() {

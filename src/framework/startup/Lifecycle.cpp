@@ -5,6 +5,8 @@
 #include "framework/core/GameFacade.h"
 #include "framework/startup/LoadingPageMediator.h"
 #include "framework/startup/StartupCommand.h"
+#include "game/play/GameManager.h"
+#include "game/snapshot/SaveManager.h"
 #include "player/ActivityManager.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
@@ -19,8 +21,10 @@ namespace {
 void SaveProgress() {
     TaskManager::Instance().SaveTasks();
     ActivityManager::Instance().SaveActivitys();
-    // SEAM(GameManager): unless the state is None, Lose or Win: SaveManager SaveGame(true),
-    // Player().SaveDuvedaData().
+    const GameState state = GameManager::Instance().GameState();
+    if (state == GameState::None || state == GameState::Lose || state == GameState::Win) return;
+    SaveManager::Instance().SaveGame(true);
+    Player().SaveDuvedaData();
 }
 
 void OnPaused() {

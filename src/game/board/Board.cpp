@@ -1,5 +1,7 @@
 #include "game/board/Board.h"
 
+#include <utility>
+
 #include "framework/constants/Res.h"
 #include "framework/pool/PoolManager.h"
 

@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/board/BoardBuilder.h"
 #include "game/board/TileGameView.h"
+#include "services/device/NativeManager.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -109,7 +110,7 @@ BoardFitter::Extremes BoardFitter::GetMinMaxTile() const {
 }
 
 float BoardFitter::ComputeScale(const Rect& centres) const {
-    const bool hasNotch = false;  // SEAM(NativeManager): NativeManager::Instance().IsNotchScreen()
+    const bool hasNotch = NativeManager::Instance().IsNotchScreen();
     const Vec2 reserved{kWidthMargin, hasNotch ? kReservedHeightWithNotch : kReservedHeight};
     const Vec2 rate = (UI::Windows().GetRealGameSize() - reserved) / Outline(centres, 1.0f).Size();
     return std::clamp(std::min(rate.x, rate.y), kMinScale, mMaxScale);

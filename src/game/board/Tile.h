@@ -7,7 +7,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "game/TileKinds.h"
 
 namespace engine {

@@ -93,9 +93,7 @@ void TileAnimHelper::ExecuteTileLayerEnterAnim(const TileLayerList& tileLayers, 
 
 void TileAnimHelper::UIExitAnim(Action completedCallback) const {
     Timers::NextFrame(*this, [completedCallback] {
-        Windows().CloseUIWindow(WindowKeys::GameViewUI, kAnimated, [completedCallback](auto&&...) {
-            if (completedCallback) completedCallback();
-        });
+        Windows().CloseUIWindow(WindowKeys::GameViewUI, kAnimated, completedCallback);
     });
 }
 

@@ -1,5 +1,7 @@
 // How a tile answers the pointer: taps, blocked taps, dragging and dropping.
 
+#include <utility>
+
 #include "engine/input/EventSystem.h"
 #include "engine/mvc/Notification.h"
 #include "engine/render/Camera.h"

@@ -16,6 +16,9 @@
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
+#include "services/ads/GameAdsManager.h"
+#include "services/analytics/GameLogManager.h"
+#include "services/device/NativeManager.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -48,13 +51,13 @@ SavedLayers DealChallenge(MahjongGenerator& generator) {
 void RequestNotificationsOnce() {
     if (Player().PopNoti()) return;
     Player().SetPopNoti(true);
-    // SEAM(NativeManager): NativeManager::Instance().RequestNotificationPermissionOnAndroid13();
+    NativeManager::Instance().RequestNotificationPermissionOnAndroid13();
 }
 
 }  // namespace
 
-void BoardStarter::StartGame([[maybe_unused]] bool ignoreAd) {
-    // SEAM(GameAdsManager): if (!ignoreAd) GameAdsManager::Instance().ShowInterAds("gamestart");
+void BoardStarter::StartGame(bool ignoreAd) {
+    if (!ignoreAd) GameAdsManager::Instance().ShowInterAds("gamestart");
     PrepareStart();
 
     const int level = Player().CurLevel();
@@ -63,14 +66,14 @@ void BoardStarter::StartGame([[maybe_unused]] bool ignoreAd) {
         mPlay.generator.InitNormalLevelConfig(level, mPlay.tmpRandomLevel);
         LoadSavedGame(saves.GameSnapData());
     } else {
-        // SEAM(GameLogManager): GameLogManager::Instance().SendStartNewGameLog();
+        GameLogManager::Instance().SendStartNewGameLog();
         if (ParseTilesData() > 0) ActivityManager::Instance().CheckGoldenRushEnd();
     }
     RequestNotificationsOnce();
 }
 
-void BoardStarter::StartCalendarGame([[maybe_unused]] bool isFromRvStart) {
-    // SEAM(GameAdsManager): if (!isFromRvStart) GameAdsManager::Instance().ShowInterAds("calendar_game_start");
+void BoardStarter::StartCalendarGame(bool isFromRvStart) {
+    if (!isFromRvStart) GameAdsManager::Instance().ShowInterAds("calendar_game_start");
     PrepareStart();
 
     CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
@@ -81,7 +84,7 @@ void BoardStarter::StartCalendarGame([[maybe_unused]] bool isFromRvStart) {
     } else if (const int tileCount = ParseTilesData(); tileCount > 0) {
         ActivityManager::Instance().CheckGoldenRushEnd();
         calendar.AddCalendarChallenge(tileCount);
-        // SEAM(GameLogManager): GameLogManager::Instance().SendStartNewGameLog();
+        GameLogManager::Instance().SendStartNewGameLog();
     }
 }
 
@@ -92,11 +95,11 @@ void BoardStarter::StartGuideGame() {
     Play::SendNotification(NotiName::GUIDE_INFO_ENTER, Action([this] { ParseTilesData(); }));
 }
 
-void BoardStarter::Restart([[maybe_unused]] std::string_view adPlacement) {
-    // SEAM(GameLogManager): GameLogManager::Instance().SendRetryGameLog();
-    // SEAM(GameLogManager): GameLogManager::Instance().SendStartNewGameLog();
+void BoardStarter::Restart(std::string_view adPlacement) {
+    GameLogManager::Instance().SendRetryGameLog();
+    GameLogManager::Instance().SendStartNewGameLog();
     mPlay.Clear();
-    // SEAM(GameAdsManager): GameAdsManager::Instance().ShowInterAds(adPlacement);
+    GameAdsManager::Instance().ShowInterAds(adPlacement);
     mPlay.counters.Reset();
     mPlay.state = GameState::Init;
     if (ParseTilesData() > 0) ActivityManager::Instance().CheckGoldenRushEnd();
@@ -138,7 +141,7 @@ void BoardStarter::LoadSavedGame(const BoardSnapData& snapshot) {
     Build(snapshot.tileLayerDatas, BoardEntry::Resumed);
     Play::SendNotification(NotiName::UPDATE_GAME_SCORE);
     if (mPlay.isFlashLight) mPlay.FlashLight(true);
-    // SEAM(GameLogManager): GameLogManager::Instance().SendContinueGameLog();
+    GameLogManager::Instance().SendContinueGameLog();
 }
 
 void BoardStarter::Build(const SavedLayers& layers, BoardEntry entry) {
@@ -146,7 +149,8 @@ void BoardStarter::Build(const SavedLayers& layers, BoardEntry entry) {
     Play::SendNotification(NotiName::PLAY_GAME_BG_MUSIC);
     Play::SendNotification(NotiName::FADE_IN_GAME_BG_MUSIC);
 
-    const bool rushIsOver = ActivityManager::Instance().IsActivityHandleEnd(ConstDefine::GOLDEN_RUSH_ACTIVITY);
+    const bool rushIsOver =
+        ActivityManager::Instance().IsActivityHandleEnd(ConstDefine::GOLDEN_RUSH_ACTIVITY);
     BoardBuilder::Build(mPlay.board, *mPlay.view->tileRootTransform, layers, !rushIsOver);
     mPlay.FitBoard();
     mPlay.bomb.BuildCicleList();
@@ -158,7 +162,8 @@ void BoardStarter::Build(const SavedLayers& layers, BoardEntry entry) {
 void BoardStarter::TileLayerEnterAnim(BoardEntry entry) {
     const TileAnimHelper& animations = TileAnimHelper::Instance();
     animations.PrepareLayersParam(mPlay.board.Layers());
-    animations.ExecuteTileLayerEnterAnim(mPlay.board.Layers(), mPlay.Scope(), [=, this] { FinishEntry(entry); });
+    animations.ExecuteTileLayerEnterAnim(mPlay.board.Layers(), mPlay.Scope(),
+                                         [=, this] { FinishEntry(entry); });
 }
 
 void BoardStarter::FinishEntry(BoardEntry entry) {

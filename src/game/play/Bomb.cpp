@@ -1,6 +1,7 @@
 #include "game/play/Bomb.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/reactive/Timers.h"
@@ -56,7 +57,8 @@ void Bomb::Reset() {
 
 void Bomb::BuildCicleList() {
     mCircleTileList.clear();
-    for (const TileLayer* layer : mPlay.board.Layers()) mCircleTileList.push_back(RingsOf(layer->PresentTiles()));
+    for (const TileLayer* layer : mPlay.board.Layers())
+        mCircleTileList.push_back(RingsOf(layer->PresentTiles()));
 }
 
 void Bomb::BombTiles() {

@@ -49,9 +49,8 @@ void GameManager::Init() {
     On<GameEvents::GameViewUIClose>([] { TileAnimHelper::Instance().UIExitAnim(); });
 
     // The canvas has its new size a frame after the window.
-    Application::Instance().onScreenResized.Subscribe(*this, [this] {
-        Timers::NextFrame(mPlay->Scope(), [this] { mPlay->FitBoard(); });
-    });
+    Application::Instance().onScreenResized.Subscribe(
+        *this, [this] { Timers::NextFrame(mPlay->Scope(), [this] { mPlay->FitBoard(); }); });
 
     if (!Player().HasInitABTestUserData()) Player().SetHasInitABTestUserData(true);
 }
@@ -129,6 +128,12 @@ void GameManager::LastLevel() {
 
 void GameManager::ClearGameZone() {
     mPlay->Clear();
+}
+
+void GameManager::DiscardTiles() {
+    mPlay->Halt();
+    mPlay->board.Clear();
+    mPlay->state = Scripts::GameState::Running;
 }
 
 void GameManager::ResetGameState() {

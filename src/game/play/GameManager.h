@@ -47,6 +47,8 @@ public:
     void NextLevel() { RestartGame(); }
     /// Takes the board away; the state and the level's counters stay.
     void ClearGameZone();
+    /// Takes the tiles away but keeps the score, so that the next test of the result is a win.
+    void DiscardTiles();
     /// On the way home: the state becomes None and whatever is under way ends. The tiles stay.
     void ResetGameState();
 

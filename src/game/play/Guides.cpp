@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
@@ -12,6 +13,7 @@
 #include "game/play/Play.h"
 #include "player/ABTestManager.h"
 #include "player/UserProxy.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -38,10 +40,10 @@ int GuideGroup() {
     return ABTestManager::Instance().GetGroupId(ConstDefine::MAHJONG_GUIDE_ABTEST_20250117_NAME);
 }
 
-void StartStep(const char* notification, [[maybe_unused]] const std::string& logKey) {
+void StartStep(const char* notification, const std::string& logKey) {
     Play::SendNotification(notification);
-    // SEAM(GameLogManager): GameLogManager::Instance().SendGuideLog(logKey);
-    // SEAM(GameLogManager): GameLogManager::Instance().SendGuideAdjustLog(Settings::Text("guideEventTokens." + logKey), {}, {});
+    GameLogManager::Instance().SendGuideLog(logKey);
+    GameLogManager::Instance().SendGuideAdjustLog(Settings::Text("guideEventTokens." + logKey), {}, {});
 }
 
 void ExitGuideInfo(Action afterwards, bool hasNextStage) {
@@ -70,7 +72,8 @@ void Guides::StartGuide() const {
         Play::SendNotification(NotiName::REMOVE_ADS_GUIDE_START);
     } else if (level == kBombLevel) {
         StartStep(NotiName::LEVEL_10_GUIDE_START, "Guide05_Step5");
-    } else if (level == kFlashlightLevel || (level == kFlashlightSecondChance && !Player().Level12GuideEnd())) {
+    } else if (level == kFlashlightLevel ||
+               (level == kFlashlightSecondChance && !Player().Level12GuideEnd())) {
         StartStep(NotiName::LEVEL_12_GUIDE_START, "Guide06_Step6");
     } else if (IsSpecialMahjongGuideLevel(level) && mPlay.type == GameType::Normal) {
         StartStep(NotiName::LEVEL_16_GUIDE_START, "Guide07_Step7");
@@ -119,8 +122,8 @@ TileList Guides::FindLessonPair() const {
     if (layers.size() <= kLessonLayer || layers[kLessonLayer]->layerTiles.size() < kLessonSlot + 2) return {};
     Tile* first = layers[kLessonLayer]->layerTiles[kLessonSlot];
     Tile* second = layers[kLessonLayer]->layerTiles[kLessonSlot + 1];
-    const bool clearable =
-        first && second && first->Touchable() && second->Touchable() && KindsMatch(first->Type(), second->Type());
+    const bool clearable = first && second && first->Touchable() && second->Touchable() &&
+                           KindsMatch(first->Type(), second->Type());
     return clearable ? TileList{first, second} : TileList();
 }
 
@@ -151,7 +154,7 @@ void Guides::EndGuideGame() {
         [this] {
             mPlay.type = GameType::Normal;
             Windows().OpenUIWindow(WindowKeys::GameViewUI, kInstant,
-                                   [](auto&&...) { RootGameView::Instance()->StartGame(); });
+                                   [] { RootGameView::Instance()->StartGame(); });
         },
         false);
 }

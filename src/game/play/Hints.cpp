@@ -1,5 +1,7 @@
 #include "game/play/Hints.h"
 
+#include <utility>
+
 #include "engine/reactive/Timers.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"

@@ -1,5 +1,7 @@
 #include "game/play/Matcher.h"
 
+#include <utility>
+
 #include "framework/constants/NotiName.h"
 #include "framework/constants/Res.h"
 #include "game/board/ClearScoreEntity.h"
@@ -77,7 +79,8 @@ void Matcher::CountGolden(const TilePair& pair) const {
     const int golden = pair.first->IsGolden() + pair.second->IsGolden();
     ActivityManager& rush = ActivityManager::Instance();
     if (mPlay.type == GameType::Calendar) {
-        rush.SetChallengeGoldenRushTempCollectNum(CalendarChallengeManager::Instance().EnterDateKey(), golden);
+        rush.SetChallengeGoldenRushTempCollectNum(CalendarChallengeManager::Instance().EnterDateKey(),
+                                                  golden);
     } else {
         rush.SetNormalGoldenRushTempCollectNum(golden);
     }

@@ -1,6 +1,7 @@
 #include "game/play/Referee.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/EventManager.h"
 #include "framework/ui/UIManager.h"
@@ -8,6 +9,7 @@
 #include "game/play/Play.h"
 #include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
+#include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -95,14 +97,14 @@ void Referee::GameWinHandler() {
 
 void Referee::HandleNormalGameWin() {
     EventManager::Send(GameEvents::GameWin{Player().CurLevel()});
-    // SEAM(GameLogManager): GameLogManager::Instance().SendWinGameLog();
+    GameLogManager::Instance().SendWinGameLog();
     ShowWinBanner([] { Windows().OpenUIWindow(WindowKeys::GameWinUI, kInstant); });
 }
 
 void Referee::HandleCalendarGameWin() {
     CalendarChallengeManager::Instance().HandleCalendarChallengeWin();
     mPlay.Scope().LockTouch();
-    // SEAM(GameLogManager): GameLogManager::Instance().SendWinGameLog();
+    GameLogManager::Instance().SendWinGameLog();
     ShowWinBanner([this] {
         mPlay.Scope().UnlockTouch();
         Windows().OpenUIWindow(WindowKeys::CalendarChallengGameWin, kInstant);

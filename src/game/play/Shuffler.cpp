@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/reactive/Timers.h"
 #include "framework/constants/NotiName.h"
 #include "framework/ui/UIManager.h"

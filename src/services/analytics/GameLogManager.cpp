@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "framework/time/TimeTool.h"
 #include "game/GameTypes.h"
+#include "game/play/GameManager.h"
 #include "player/ABTestManager.h"
 #include "player/CalendarChallengeManager.h"
 #include "player/GlobalInfo.h"
@@ -40,8 +41,7 @@ void TellSocialService(std::string_view milestone) {
 }
 
 GameType RunningGameType() {
-    // SEAM(GameManager): return GameManager::Instance().GameType();
-    return GameType::None;
+    return GameManager::Instance().GameType();
 }
 
 int Mode() {
@@ -115,9 +115,19 @@ void GameLogManager::SendContinueGameLog() {
 }
 
 void GameLogManager::SendGameResult(std::string_view name, int mode) {
-    // SEAM(GameManager): score, use_hints, use_bombs, use_shuffles, use_flashlights before "mode";
-    // spend_time, step, endblock, auto_shuffles after it.
-    Send(name, {LevelId(), {"mode", mode}});
+    GameManager& game = GameManager::Instance();
+    const SingleUseData& counters = game.SingleUseData();
+    Send(name, {LevelId(),
+                {"score", game.Score()},
+                {"use_hints", counters.useHintNum},
+                {"use_bombs", counters.useBombNum},
+                {"use_shuffles", counters.useShuffleNum},
+                {"use_flashlights", counters.useLightNum},
+                {"mode", mode},
+                {"spend_time", double{game.GameTime()}},
+                {"step", counters.clearNumPairs},
+                {"endblock", game.GetAllLeftTilesNum()},
+                {"auto_shuffles", counters.autoShuffles}});
 }
 
 void GameLogManager::SendWinGameLog() {
