@@ -5,6 +5,7 @@
 
 #include "framework/core/GameFacade.h"
 #include "framework/ui/UIManager.h"
+#include "game/play/GameManager.h"
 #include "player/UserProxy.h"
 #include "services/analytics/GameLogManager.h"
 
@@ -59,7 +60,7 @@ void ItemManager::ConsumeItem(ItemType itemType, uint16_t num) {
     const bool taken = !stock || stock->Count() > 0;
     if (stock) stock->SetCount(stock->Count() - num);
     if (taken) GameLogManager::Instance().SendUseToolsLog(static_cast<int>(itemType), num);
-    // SEAM(GameManager): the running game's SingleUseData: SaveItemConsume(itemType, num);
+    GameManager::Instance().SingleUseData().SaveItemConsume(itemType, num);
     GameFacade::Instance().SendNotification(NotiName::UPDATE_ITEM_INFO, itemType);
 }
 

@@ -3,7 +3,6 @@
 #include "drive/Hand.h"
 #include "drive/LiveBoard.h"
 #include "drive/Refusal.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Frame.h"
 #include "engine/input/EventSystem.h"
@@ -65,12 +64,12 @@ void PlayPair(const std::vector<LiveTile>& tiles) {
 void SolveBoard() {
     std::vector<LiveTile> tiles = LiveTiles();
     if (tiles.empty()) throw Refusal("there is no board");
-    for (double lastProgress = Time::Elapsed(); !tiles.empty();) {
+    for (float waited = 0.0f; !tiles.empty();) {
         if (BoardAwaitsMove()) PlayPair(tiles);
         Frame::Run(kPairSeconds);
         const size_t before = std::exchange(tiles, LiveTiles()).size();
-        if (tiles.size() < before) lastProgress = Time::Elapsed();
-        if (Time::Elapsed() - lastProgress > kPatienceSeconds) throw Refusal("the board takes no taps");
+        waited = tiles.size() < before ? 0.0f : waited + kPairSeconds;
+        if (waited > kPatienceSeconds) throw Refusal("the board takes no taps");
     }
 }
 

@@ -37,8 +37,6 @@ void InitManagers() {
     I18N::Init();
     GameManager::Instance().Init();
     SaveManager::Instance().Init();
-    // SEAM(ItemManager): ItemManager::Instance().Init();
-    // SEAM(DiffcultyController): DiffcultyController::Instance().Init();
     RateController::Instance().Init();
     NoAdsHandler::Instance().Init();
     ThemeUnlocker::Instance().Init();

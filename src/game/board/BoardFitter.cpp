@@ -22,7 +22,7 @@ constexpr float kReservedHeightWithNotch = 780.0f + NOTCH_SCR_DOWN_SHIFT;
 constexpr float kMinScale = 0.5f;
 constexpr float kMaxNormalScale = 1.05f;
 constexpr float kMaxOtherScale = 1.02f;
-constexpr float kUnmeasuredShift = -128.0f;  // Until the play screen has measured its bars.
+constexpr float kUnmeasuredShift = -128.0f;  // From the middle, until the bars are measured.
 
 constexpr Vec2 kMoveThreshold{0.3f, 0.1f};  // Of the screen's pixels.
 constexpr float kScaleThreshold = 0.3f;
@@ -71,7 +71,7 @@ void BoardFitter::Fit(TileGameView& view, bool isNormalGame) {
     mCurScale = ComputeScale(HomeBounds(tiles));
     mCurShift = ComputeShift(mCurScale);
     const CustomParam& scene = *CustomParam::Instance();
-    if (scene.TopBorderPosY() == 0.0f || scene.BottomBorderPosY() == 0.0f) mCurShift.y = kUnmeasuredShift;
+    if (scene.TopBorderPosY() == 0.0f || scene.BottomBorderPosY() == 0.0f) mCurShift.y += kUnmeasuredShift;
 
     mRoot->SetLocalScale(FlatScale(mCurScale));
     mTopTilePlace->SetLocalScale(FlatScale(mCurScale));

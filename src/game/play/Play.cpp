@@ -1,6 +1,7 @@
 #include "game/play/Play.h"
 
 #include "framework/constants/NotiName.h"
+#include "game/ItemManager.h"
 #include "player/UserProxy.h"
 
 namespace TileGame::Scripts {
@@ -38,9 +39,8 @@ void Play::FlashLight(bool withAnim) {
     SendNotification(NotiName::UPDATE_FLASH_LIGHT_STATE);
 }
 
-void Play::Consume([[maybe_unused]] ItemType item, int teachingLevel) {
-    if (Player().CurLevel() == teachingLevel) return;
-    // SEAM(ItemManager): ItemManager::Instance().ConsumeItem(item, 1);
+void Play::Consume(ItemType item, int teachingLevel) {
+    if (Player().CurLevel() != teachingLevel) ItemManager::Instance().ConsumeItem(item, 1);
 }
 
 void Play::PlaySound(const char* assetPath) {

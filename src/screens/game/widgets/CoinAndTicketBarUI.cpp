@@ -4,6 +4,7 @@
 #include "framework/ui/UIAnimationHelper.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ViewExtensions.h"
+#include "game/play/GameManager.h"
 #include "player/UserProxy.h"
 
 namespace Corvane::UI {
@@ -42,7 +43,9 @@ void CoinAndTicketBarUI::JustShowInfo(bool onlyInforms) {
 }
 
 void CoinAndTicketBarUI::OpenShop() {
-    // SEAM(GameManager): return when OpType is neither None nor SimpleHint, or GameState is Init.
+    const GameManager& game = GameManager::Instance();
+    const bool itemInUse = game.OpType() != OpType::None && game.OpType() != OpType::SimpleHint;
+    if (itemInUse || game.GameState() == GameState::Init) return;
     exclamatoryImage->SetActive(false);
     Windows().OpenUIWindow(WindowKeys::ShopView, kInstant);
 }

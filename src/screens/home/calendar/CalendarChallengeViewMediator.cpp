@@ -3,6 +3,8 @@
 #include "framework/core/EventManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
+#include "game/board/RootGameView.h"
+#include "game/play/GameManager.h"
 #include "player/CalendarChallengeManager.h"
 #include "services/analytics/GameLogManager.h"
 
@@ -14,7 +16,8 @@ CalendarChallengeViewMediator::CalendarChallengeViewMediator(CalendarChallengeVi
     OnClick(view.backMonthBtn, [this] { View().NextMonthHandler(); });
     OnClick(view.startBtn, [this] { StartSelectedDay(); });
     OnClick(view.closeBtn, [this] { View().CloseCalendarView(); });
-    OnClick(view.collectionBtn, [] { Windows().OpenUIWindow(WindowKeys::CalendarCollectionView, kAnimated); });
+    OnClick(view.collectionBtn,
+            [] { Windows().OpenUIWindow(WindowKeys::CalendarCollectionView, kAnimated); });
     On(NotiName::WATCH_RV_COMPLETE_TO_CALENDAR, [this] { EnterCalendarGame(true); });
 }
 
@@ -25,10 +28,10 @@ void CalendarChallengeViewMediator::StartSelectedDay() {
     EnterCalendarGame(false);
 }
 
-void CalendarChallengeViewMediator::EnterCalendarGame([[maybe_unused]] bool isFromRv) {
-    // SEAM(GameManager): set the game type to GameType::Calendar.
+void CalendarChallengeViewMediator::EnterCalendarGame(bool isFromRv) {
+    GameManager::Instance().SetGameType(GameType::Calendar);
     EventManager::Send<GameEvents::ChangeGameBg>();
-    // SEAM(RootGameView): RootGameView::Instance()->StartGame(isFromRv);
+    RootGameView::Instance()->StartGame(isFromRv);
     Windows().CloseUIWindow(WindowKeys::CalendarChallengeView, kInstant);
     Windows().CloseUIWindow(WindowKeys::HomePageUI, kInstant);
 }

@@ -4,6 +4,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
+#include "game/play/GameManager.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
 
@@ -11,8 +12,7 @@ namespace Corvane::UI {
 namespace {
 
 bool IsDailyChallenge() {
-    // SEAM(GameManager): return GameManager::Instance().GameType() == GameType::Calendar;
-    return false;
+    return GameManager::Instance().GameType() == GameType::Calendar;
 }
 
 int GoldenTilesAtStake() {

@@ -6,6 +6,8 @@
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
 #include "game/GameTypes.h"
+#include "game/board/RootGameView.h"
+#include "game/play/GameManager.h"
 #include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
 #include "services/ads/GameAdsManager.h"
@@ -13,10 +15,10 @@
 namespace Corvane::UI {
 namespace {
 
-void StartGame([[maybe_unused]] GameType type) {
-    // SEAM(GameManager): GameManager::Instance().SetGameType(type);
+void StartGame(GameType type) {
+    GameManager::Instance().SetGameType(type);
     EventManager::Send<GameEvents::ChangeGameBg>();
-    // SEAM(RootGameView): RootGameView::Instance()->StartGame();
+    RootGameView::Instance()->StartGame();
 }
 
 }  // namespace
