@@ -8,7 +8,9 @@
 #include "framework/i18n/I18N.h"
 #include "framework/scene/CustomParam.h"
 #include "framework/ui/UIManager.h"
+#include "game/DiffcultyController.h"
 #include "game/GameEvents.h"
+#include "game/ItemManager.h"
 #include "game/board/RootGameView.h"
 #include "game/play/GameManager.h"
 #include "game/snapshot/SaveManager.h"
@@ -37,6 +39,8 @@ void InitManagers() {
     I18N::Init();
     GameManager::Instance().Init();
     SaveManager::Instance().Init();
+    ItemManager::Instance().Init();
+    DiffcultyController::Instance().Init();
     RateController::Instance().Init();
     NoAdsHandler::Instance().Init();
     ThemeUnlocker::Instance().Init();
