@@ -11,6 +11,7 @@
 #include "player/UserProxy.h"
 #include "screens/game/rewards/FlyCoinItem.h"
 #include "screens/game/rewards/GrantReward.h"
+#include "screens/home/shop/ShopManager.h"
 #include "services/ads/GameAdsManager.h"
 #include "services/analytics/GameLogManager.h"
 
@@ -103,7 +104,7 @@ void ChapRewardUI::OnRefresh(const UIArgs& args) {
     const auto* bundle = args.Find<RewardDataWrapper>(0);
     if (!bundle) return;
     rewardPos = args.Get<std::string>(1);
-    // SEAM(ShopManager): if (rewardPos == "shop") set ShopManager's HasBuy to true.
+    if (rewardPos == "shop") ShopManager::Instance().HasBuy = true;
     showDoubleButton = bundle->CanDouble();
     ShowButtons();
     mCloseCallback = args.Size() == 3 ? args.Get<Action>(2) : nullptr;

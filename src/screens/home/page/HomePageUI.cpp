@@ -90,7 +90,7 @@ void HomePageUI::OnOpen() {
     GiveMissedStarterCoins();
     GameAdsManager::Instance().HideBanner();
     UIOrderedPopupHelper::Instance().Init();
-    // SEAM(PassWelcomeView): UIOrderedPopupHelper::Instance().StartProcessPopups();
+    UIOrderedPopupHelper::Instance().StartProcessPopups();
 }
 
 void HomePageUI::Redraw() {
@@ -111,7 +111,7 @@ void HomePageUI::Redraw() {
 
 void HomePageUI::OnRefresh(const UIArgs& /*args*/) {
     if (Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !Player().HasShowPassWelcome()) {
-        // SEAM(PassWelcomeView): Windows().OpenUIWindow(WindowKeys::PassWelcomeView, kAnimated);
+        Windows().OpenUIWindow(WindowKeys::PassWelcomeView, kAnimated);
     }
 }
 
