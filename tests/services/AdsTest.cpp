@@ -252,6 +252,30 @@ TEST_F(Ads, TheBannerNeedsLevelSixAndATallScreenOrATablet) {
     }
 }
 
+TEST_F(Ads, ThePlaceholdersFitTheirWordsInEveryLanguage) {
+    const auto expectAllFit = [](const char* rootName) {
+        for (const Text* label : Scene::Instance().FindRoot(rootName)->GetComponentsInChildren<Text>()) {
+            EXPECT_TRUE(label->Fits()) << label->text;
+        }
+    };
+    for (int language = 0; language <= static_cast<int>(SystemLanguage::Portuguese); ++language) {
+        support::InOwnProcess([&] {
+            Application::Instance().systemLanguage = static_cast<SystemLanguage>(language);
+            I18N::Init();
+            StartAds(11);
+            Rules().ShowBanner();
+            expectAllFit("AdBanner");
+            ASSERT_TRUE(ShowsInterstitial());
+            expectAllFit("Ad");
+            Watch(1);
+            ASSERT_TRUE(Rules().ShowRvAds(kDoubling));
+            expectAllFit("Ad");
+            Frame::Run(6);
+            expectAllFit("Ad");
+        });
+    }
+}
+
 TEST_F(Ads, RevenueIsReportedOnceItReachesACent) {
     Rules().OnDuvedaAdRevenueCallback(0.006);
     Frame::Run(0);

@@ -84,7 +84,7 @@ void MaxAdsManager::InitAdsSDK() {
 void MaxAdsManager::OnSdkInitialized() {
     AdInfoLog("Max InitAdsSDK Succeed");
     SDKInitSucceed = true;
-    LoadBannerAd();
+    InitBannerAds();
     InitInterstitialAds();
     InitRewardedAds();
 }

@@ -44,6 +44,7 @@ private:
     void OnSdkInitialized();
     void InitInterstitialAds();
     void InitRewardedAds();
+    void InitBannerAds() { LoadBannerAd(); }
     void LoadBannerAd();
     void CreateMaxBannerAd();
 
