@@ -5,10 +5,11 @@ from _draw import (
     mirrored, petal, place, polar, radial, scallop, shadowed, solid, stroke, text,
 )
 from _items import ITEMS
-from _palette import GOLD, IVORY, JADE, LEAF, PINK, RED, SUNLIGHT, WHITE, WOOD
+from _palette import GOLD, IVORY, JADE, LEAF, PINK, RED, SHADOW, SUNLIGHT, WHITE, WOOD
 from _treasure import chest_base, chest_lid, heap, open_chest, stacks, standing_coin
 
-REWARD_SIZE = 240
+REWARD_SIZE = (272, 240)
+REWARD_DENSITY = 1.5  # A lone reward is shown enlarged.
 BOX_SIZE = (580, 548)
 BOX_SCALE = 2.1
 
@@ -113,11 +114,11 @@ def theme_frame():
 
 
 def add_rewards(atlas):
-    for name, draw in ITEMS.items():
-        if name != "coin":
-            atlas.add(f"tex_reward_{name}", REWARD_SIZE, REWARD_SIZE, shadowed(place(draw(), 0, -2, 1.3)))
+    pictures = {name: shadowed(place(draw(), 0, -2, 1.3)) for name, draw in ITEMS.items()}
     coins = stacks((0, 12, 7), (-46, 34, 4), (48, 30, 3)) + standing_coin(10, 30, 10)
-    atlas.add("tex_reward_coin", 280, REWARD_SIZE, shadowed(place(coins, 0, 8, 1.55)) + glint(40, -84, 22))
+    pictures["coin"] = shadowed(place(coins, 0, 8, 1.5)) + glint(40, -80, 22)
+    for name, picture in pictures.items():
+        atlas.add(f"tex_reward_{name}", *REWARD_SIZE, picture, density=REWARD_DENSITY)
 
 
 def add_level_box(atlas):
@@ -135,6 +136,8 @@ def main():
     atlas.add("tex_crest", 660, 260, crest())
     atlas.add("tex_banner", 1000, 420, banner())
     atlas.add("tex_halo", 512, 512, halo())
+    atlas.add("tex_gold_glow", 256, 256, glow(0, 0, 126, GOLD.base, 0.7))
+    atlas.add("tex_backing", 256, 256, fill(circle(0, 0, 126), radial((0.6, SHADOW, 0.9), (1, SHADOW, 0))))
     atlas.add("tex_basket", 300, 220, basket())
     atlas.add("tex_twice", 128, 128, twice_badge())
     atlas.add("tex_theme_frame", 140, 176, theme_frame())

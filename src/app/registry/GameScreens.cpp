@@ -1,5 +1,11 @@
 #include "app/Registry.h"
 #include "framework/ui/WindowRegistry.h"
+#include "game/BoxHandler.h"
+#include "screens/game/win/ThemeProgressBar.h"
+#include "screens/game/win/LevelBoxBar.h"
+#include "screens/game/win/CalendarChallengGameWin.h"
+#include "screens/game/win/GameWinBannerView.h"
+#include "screens/game/win/GameWinUI.h"
 #include "screens/game/rewards/ChapRewardUI.h"
 #include "screens/game/rewards/CommonFloatItems.h"
 #include "screens/game/rewards/FlyCoinItem.h"
@@ -19,6 +25,12 @@ void RegisterGameScreens() {
     Add<CoinAndTicketBarUI>();
     Add<CommonFloatItems>();
     Add<CommonItem1>();
+    Add<BoxHandler>();
+    Add<ThemeProgressBar>();
+    Add<LevelBoxBar>();
+    Add<CalendarChallengGameWin, CalendarChallengGameWinMediator>();
+    Add<GameWinBannerView, GameWinBannerViewMediator>();
+    Add<GameWinUI, GameWinUIMediator>();
     Add<RewardSlot>();
     Add<WatchRvView, WatchRvViewMediator>();
     Add<ChapRewardUI, ChapRewardUIMediator>();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Fields.h"
+#include "framework/constants/ConstDefine.h"
 #include "framework/constants/Res.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/scene/CustomParam.h"
@@ -30,6 +31,7 @@ constexpr size_t kFullBundle = 5;  // All four items and coins.
 constexpr float kSpacing = 160.0f;
 constexpr float kPairSpacing = 270.0f;
 constexpr float kCrowdedScale = 0.8f;
+constexpr float kRowScales[] = {1.55f, 1.2f, 1.0f, 1.0f};  // By slots used: few rewards are shown large.
 
 constexpr float kItemStagger = 0.2f;
 constexpr float kItemFlySeconds = 1.2f;
@@ -174,6 +176,7 @@ void ChapRewardUI::LayOut(bool rollFromHalf) {
     if (rewards.empty()) return;
     const std::vector<RewardSlot*> used = SlotsFor(rewards.size());
     upLayout->spacing = Vec2(used.size() == 2 ? kPairSpacing : kSpacing);
+    upLayout->transform().SetLocalScale(kRowScales[used.size() - 1]);
     for (RewardSlot* slot : Slots()) slot->SetActive(std::ranges::count(used, slot) > 0);
     for (size_t i = 0; i < used.size(); ++i) {
         const auto [type, count] = rewards[i];
@@ -324,7 +327,7 @@ void ChapRewardUI::Reset() {
 }
 
 ChapRewardUIMediator::ChapRewardUIMediator(ChapRewardUI& view) : WindowMediator(view) {
-    OnClick(view.doubleGetButton, [] { GameAdsManager::Instance().ShowRvAds("twice.reward.in.reward"); });
+    OnClick(view.doubleGetButton, [] { GameAdsManager::Instance().ShowRvAds(ConstDefine::TWICE_REWARD); });
     OnClick(view.normalGetButton, [this] { Collect(); });
     OnClick(view.normalMidGetButton, [this] { Collect(); });
     On(NotiName::JUST_RECEIVE_BY_CHAP_REWARD, [this] { View().ReceiveTwiceRewardHandler(); });

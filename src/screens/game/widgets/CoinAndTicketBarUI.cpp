@@ -1,6 +1,7 @@
 #include "screens/game/widgets/CoinAndTicketBarUI.h"
 
 #include "engine/scene/Fields.h"
+#include "framework/constants/ConstDefine.h"
 #include "framework/ui/UIAnimationHelper.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ViewExtensions.h"
@@ -8,11 +9,6 @@
 #include "player/UserProxy.h"
 
 namespace Corvane::UI {
-namespace {
-
-constexpr int kSaleLevel = 30;
-
-}  // namespace
 
 void CoinAndTicketBarUI::Bind(Fields& fields) {
     fields(FIELD(coinNum));
@@ -39,7 +35,7 @@ void CoinAndTicketBarUI::UpdateCoins() {
 
 void CoinAndTicketBarUI::JustShowInfo(bool onlyInforms) {
     addCoinBtn->SetActive(!onlyInforms);
-    saleFlag->SetActive(Player().CurLevel() >= kSaleLevel);
+    saleFlag->SetActive(Player().CurLevel() >= ConstDefine::SALE_COMEOUT_LEVEL);
 }
 
 void CoinAndTicketBarUI::OpenShop() {

@@ -1,0 +1,81 @@
+#include "screens/game/win/CalendarChallengGameWin.h"
+
+#include "engine/scene/Fields.h"
+#include "framework/ui/UIManager.h"
+#include "game/play/GameManager.h"
+#include "game/snapshot/SaveManager.h"
+#include "player/ActivityManager.h"
+#include "player/CalendarChallengeManager.h"
+#include "player/TaskManager.h"
+#include "screens/game/win/WinPoints.h"
+#include "services/ads/GameAdsManager.h"
+#include "services/analytics/GameLogManager.h"
+
+namespace Corvane::UI {
+namespace {
+
+constexpr float kDescClearance = 103.0f;
+constexpr float kDescSeconds = 0.5f;
+constexpr float kPauseBeforeAd = 1.0f;
+
+}  // namespace
+
+void CalendarChallengGameWin::Bind(Fields& fields) {
+    WinScreen::Bind(fields);
+    fields(FIELD(dateText));
+    fields(FIELD(descNode));
+    fields(FIELD(descTrans));
+}
+
+void CalendarChallengGameWin::OnOpen() {
+    WinScreen::OnOpen();
+    if (IsTallScreen()) {
+        const float height = (HeightOf(bottomTrans) + HeightOf(descTrans) - kDescClearance) / 2.0f;
+        nextLevelBtn->transform().SetAnchoredPosition({0.0f, height});
+    }
+
+    GameLogManager::Instance().SendWinLevelLog();
+    TaskManager::Instance().CheckDailyChallengeComplete(1);
+    TaskManager::Instance().CheckPassLevelComplete(1);
+    PresentWin();
+    Windows().LockTouch();
+
+    const CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
+    SaveManager::Instance().ClearChallengeGame(calendar.EnterDateKey(), false);
+    dateText->text = calendar.HasEnterDate() ? calendar.HasEnterDate()->ToStringWithDot() : "";
+    PlayOpeningSequence(WinPoints::ForChallenge(GameManager::Instance().Score()));
+}
+
+int CalendarChallengGameWin::TakeGoldenTiles() {
+    ActivityManager& activities = ActivityManager::Instance();
+    const std::string date = CalendarChallengeManager::Instance().EnterDateKey();
+    const int tiles = activities.GetChallengeGoldenRushTempCollectNum(date);
+    if (tiles > 0) activities.ResetChallengeGoldenRushTempCollectNum(date);
+    return tiles;
+}
+
+void CalendarChallengGameWin::PlayOpeningSequence(int earnPoints) {
+    const Sequence sequence = Sequence(Opening()).Append(PopIn(titleNode)).Append(PopIn(sunNode));
+    AppendPoints(sequence, earnPoints);
+    descNode->SetLocalScale(0.0f);
+    sequence.Append(ScaleTo(descNode, 1.0f, kDescSeconds).Ease(Ease::Linear));
+    AppendButton(sequence);
+    sequence.AppendInterval(kPauseBeforeAd).AppendCallback([] {
+        GameAdsManager::Instance().ShowInterAds("calendar_win");
+        // Every lock, not just this screen's: no board follows that would release the others.
+        Windows().ForceUnlockTouch();
+    });
+}
+
+CalendarChallengGameWinMediator::CalendarChallengGameWinMediator(CalendarChallengGameWin& view)
+    : WinScreenMediator(view) {
+    OnClick(view.nextLevelBtn, [this] {
+        Windows().OpenUIWindow(WindowKeys::CalendarChallengeView, kInstant).Refresh({"fromCalendarWin"});
+        Windows().CloseUIWindow(WindowKeys::GameViewUI, kInstant);
+        View().Close(kInstant);
+    });
+    OnClick(view.passEntryBtn, [] { Windows().OpenUIWindow(WindowKeys::PassMainView, kInstant); });
+    OnClick(view.activityEntry, [] { Windows().OpenUIWindow(WindowKeys::ActivityGoldenRushRewardView, kAnimated); });
+}
+
+}  // namespace Corvane::UI

@@ -1,0 +1,212 @@
+#include "screens/game/win/GameWinUI.h"
+
+#include "engine/scene/Fields.h"
+#include "framework/constants/ConstDefine.h"
+#include "framework/constants/Res.h"
+#include "framework/i18n/I18N.h"
+#include "framework/scene/CustomParam.h"
+#include "framework/ui/UIManager.h"
+#include "game/play/GameManager.h"
+#include "game/board/RootGameView.h"
+#include "game/snapshot/SaveManager.h"
+#include "player/ActivityManager.h"
+#include "player/TaskManager.h"
+#include "player/UserProxy.h"
+#include "screens/game/win/WinPoints.h"
+#include "services/analytics/GameLogManager.h"
+#include "services/device/RateController.h"
+
+namespace Corvane::UI {
+namespace {
+
+constexpr float kAfterBoxPause = 0.3f;
+
+constexpr int kPassAnnouncementLevel = 26;
+constexpr int kFirstGiftLevel = 11;
+constexpr int kSecondGiftLevel = 25;
+constexpr int kTooRichForGift = 1000;
+
+constexpr float kHandRestSeconds = 2.0f;
+constexpr float kHandFadeSeconds = 0.3f;
+constexpr float kHandAimSeconds = 0.2f;
+constexpr float kHandTapSeconds = 1.0f;
+
+bool IsEndless(int level) {
+    return level > ConstDefine::CUR_MAX_LEVEL;
+}
+
+bool IsCoinGiftDue() {
+    const UserProxy& player = Player();
+    return (player.CurLevel() == kFirstGiftLevel || player.CurLevel() == kSecondGiftLevel) &&
+           !player.IsAddInitCoins() && player.Coins() < kTooRichForGift;
+}
+
+}  // namespace
+
+void GameWinUI::Bind(Fields& fields) {
+    WinScreen::Bind(fields);
+    fields(FIELD(title));
+    fields(FIELD(nextLevelText));
+    fields(FIELD(progressNode));
+    fields(FIELD(boxBar));
+    fields(FIELD(boxHandler));
+    fields(FIELD(boxBg));
+    fields(FIELD(themeProgressNode));
+    fields.Optional(FIELD(skipLevelBtn));
+    fields.Optional(FIELD(skipBubbleTip));
+}
+
+void GameWinUI::OnInit() {
+    mBoxOriPos = boxHandler->GetOriPos();
+    SceneObject& hand = CustomParam::Instance()->handSpine->Instantiate();
+    hand.transform().SetParent(&nextLevelBtn->transform());
+    hand.transform().SetLocalPosition(Vec3(0.0f));
+    hand.transform().SetLocalScale(1.0f);
+    mHandlSpine = hand.GetComponent<SpineHelper>();
+}
+
+void GameWinUI::OnOpen() {
+    WinScreen::OnOpen();
+    isLockTouch = true;
+    LayOut();
+
+    TaskManager& tasks = TaskManager::Instance();
+    if (tasks.CheckTaskUnlock()) tasks.InitNewTasks();
+    GameLogManager::Instance().SendWinLevelLog();
+    tasks.CheckPassLevelComplete(1);
+    PresentWin();
+    Windows().LockTouch();
+    SaveManager::Instance().ClearGame(false);
+
+    themeProgressNode->ShowBeforeWin();
+    MoveToNextLevel();
+    boxBar->CountWin();
+    ShowBox();
+    boxHandler->ShowBox(mBoxOriPos, canvas().sortingOrder);
+    PlayOpeningSequence(WinPoints::ForLevel(mTmpOriLevel, GameManager::Instance().Score()));
+}
+
+void GameWinUI::OnClose() {
+    WinScreen::OnClose();
+    StopHandHint();
+}
+
+void GameWinUI::LayOut() {
+    if (skipLevelBtn) skipLevelBtn->SetActive(false);
+    if (skipBubbleTip) skipBubbleTip->SetActive(false);
+    StopHandHint();
+    CoverScreen(*themeProgressNode->newBg);
+    if (!IsTallScreen()) return;
+    const float height = (HeightOf(bottomTrans) + HeightOf(themeProgressNode->themeProgress)) / 2.0f;
+    nextLevelBtn->transform().Parent()->SetAnchoredPosition({0.0f, height});
+}
+
+void GameWinUI::MoveToNextLevel() {
+    mTmpOriLevel = Player().CurLevel();
+    title->text = I18N::T("UI_LEVELNUMBER_COMPLETED", IsEndless(mTmpOriLevel) ? "" : std::to_string(mTmpOriLevel));
+    Player().SetCurLevel(mTmpOriLevel + 1);
+    const int next = Player().CurLevel();
+    nextLevelText->text = IsEndless(next) ? I18N::T("UI_ENDLESS_LEVEL") : I18N::T("UI_LEVEL_NUMBER", next);
+    SendNotification(NotiName::UPDATE_ACTIVTY_ENTRY);
+}
+
+int GameWinUI::TakeGoldenTiles() {
+    ActivityManager& activities = ActivityManager::Instance();
+    const int tiles = activities.GetNormalGoldenRushTempCollectNum();
+    if (tiles > 0) activities.ResetNormalGoldenRushTempCollectNum();
+    return tiles;
+}
+
+void GameWinUI::PlayOpeningSequence(int earnPoints) {
+    const Sequence sequence(Opening());
+    sequence.Append(PopIn(titleNode)).Append(PopIn(sunNode)).Append(PopIn(progressNode));
+    AppendPoints(sequence, earnPoints);
+    sequence.Append(boxBar->PlayBoxProgress()).AppendCallback([this] { OnBoxBarFilled(); });
+    if (boxBar->IsFull()) return;
+    isLockTouch = false;
+    AppendEnding(sequence);
+    sequence.AppendCallback([this] { OpenDueOffers(true); });
+}
+
+void GameWinUI::OnBoxBarFilled() {
+    Windows().UnlockTouch();
+    if (!boxBar->IsFull()) return;
+    SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_GETREWARD);
+    boxHandler->PlayBoxFly();
+    boxBar->FadeOut();
+}
+
+void GameWinUI::CloseLevelBoxBg() {
+    isLockTouch = false;
+    // The reward popup's mask comes in at the same pace, so the screen does not flash between the two.
+    FadeTo(boxBg, 0.0f, CustomParam::Instance()->windowFadeToParam.Duration)
+        .Ease(Ease::InQuad)
+        .OnComplete([this] { boxBg->SetActive(false); });
+}
+
+void GameWinUI::TriggerTweensAfterBoxOpened() {
+    const Sequence sequence = Sequence(Opening()).AppendInterval(kAfterBoxPause);
+    AppendEnding(sequence);
+    sequence.AppendCallback([this] { OpenDueOffers(false); });
+}
+
+void GameWinUI::AppendEnding(const Sequence& sequence) {
+    if (!IsEndless(mTmpOriLevel)) sequence.Append(themeProgressNode->PlayThemeProgress());
+    AppendButton(sequence);
+    if (mTmpOriLevel <= ConstDefine::GAME_WIN_HAND_GUIDE) sequence.AppendCallback([this] { StartHandHint(); });
+}
+
+void GameWinUI::OpenDueOffers(bool mayAnnouncePass) {
+    if (mayAnnouncePass && Player().CurLevel() == kPassAnnouncementLevel && !Player().HasShowPassWelcome()) {
+        Windows().OpenUIWindow(WindowKeys::PassWelcomeView, kAnimated);
+    }
+    if (RateController::Instance().CheckRateOpen()) Windows().OpenUIWindow(WindowKeys::RateUsView, kAnimated);
+    if (IsCoinGiftDue()) Windows().OpenUIWindow(WindowKeys::InitCoinView, kAnimated);
+}
+
+void GameWinUI::StartHandHint() {
+    StopHandHint();
+    if (!ActiveInHierarchy()) return;  // The player needed no hint.
+    SkeletonGraphic& hand = *mHandlSpine->object().GetComponentInChildren<SkeletonGraphic>(true);
+    hand.SetAlpha(0.0f);
+    mHandlSpine->SetActive(true);
+    mSeq = Sequence(*this)
+               .AppendInterval(kHandRestSeconds)
+               .Append(FadeTo(hand, 1.0f, kHandFadeSeconds))
+               .AppendInterval(kHandAimSeconds)
+               .AppendCallback([this] { mHandlSpine->Play("Singletap"); })
+               .AppendInterval(kHandTapSeconds)
+               .Append(FadeTo(hand, 0.0f, kHandFadeSeconds))
+               .AppendInterval(kHandRestSeconds)
+               .Loops(kForever);
+}
+
+void GameWinUI::StopHandHint() {
+    mSeq.Kill();
+    mHandlSpine->SetActive(false);
+}
+
+GameWinUIMediator::GameWinUIMediator(GameWinUI& view) : WinScreenMediator(view) {
+    OnUnlockedClick(view.nextLevelBtn, [this] {
+        RootGameView::Instance()->StartGame();
+        View().Close(kInstant);
+    });
+    OnUnlockedClick(view.passEntryBtn, [] { Windows().OpenUIWindow(WindowKeys::PassMainView, kInstant); });
+    OnUnlockedClick(view.activityEntry,
+                    [] { Windows().OpenUIWindow(WindowKeys::ActivityGoldenRushRewardView, kAnimated); });
+
+    WhileShown(NotiName::CLOSE_LEVEL_BOX_BG, [this] { View().CloseLevelBoxBg(); });
+    WhileShown(NotiName::TRIGGER_TWEEN_AFTER_WIN_BOX_OPENED, [this] { View().TriggerTweensAfterBoxOpened(); });
+    WhileShown(NotiName::UPDATE_COIN_VIEW, [this] { View().UpdateCoinView(); });
+    WhileShown(NotiName::HIDE_WIN_BOX, [this] { View().HideBox(); });
+    WhileShown(NotiName::SHOW_WIN_BOX, [this] { View().ShowBox(); });
+    WhileShown(NotiName::UPDATE_ACTIVTY_ENTRY, [this] { View().goldenRushEntry->UpdateEntry(); });
+}
+
+void GameWinUIMediator::OnUnlockedClick(Component* control, Action action) {
+    OnClick(control, [this, action = std::move(action)] {
+        if (!View().isLockTouch) action();
+    });
+}
+
+}  // namespace Corvane::UI

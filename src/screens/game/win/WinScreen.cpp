@@ -1,0 +1,167 @@
+#include "screens/game/win/WinScreen.h"
+
+#include <algorithm>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+#include "framework/constants/Res.h"
+#include "framework/i18n/I18N.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/res/ThemeImages.h"
+#include "framework/scene/CustomParam.h"
+#include "framework/ui/UIAnimationHelper.h"
+#include "framework/ui/UIManager.h"
+#include "game/play/GameManager.h"
+#include "player/ActivityManager.h"
+#include "player/PassManager.h"
+#include "player/UserProxy.h"
+#include "services/ads/GameAdsManager.h"
+
+namespace Corvane::UI {
+namespace {
+
+constexpr Vec2 kThemePictureSize{1080.0f, 1920.0f};
+constexpr float kTallScreenRatio = 1.9f;  // From here on there is room for a banner ad.
+constexpr float kMedalClearance = 325.0f;
+
+constexpr Vec2 kPointsPlace{-378.0f, 325.0f};
+constexpr float kPointsBesideTilesX = -280.0f;
+constexpr float kMakeRoomDelay = 0.3f;
+constexpr float kMakeRoomSeconds = 0.5f;
+
+constexpr float kPointsSeconds = 0.5f;
+constexpr float kMedalSwell = 1.2f;
+constexpr float kMedalRest = 1.1f;
+constexpr float kLightUpSeconds = 0.2f;
+constexpr float kLightTurnSeconds = 40.0f;
+constexpr float kButtonEffectSeconds = 1.0f;
+
+}  // namespace
+
+void WinScreen::Bind(Fields& fields) {
+    UIWindowBase::Bind(fields);
+    fields(FIELD(bg));
+    fields(FIELD(barUI));
+    fields(FIELD(titleNode));
+    fields(FIELD(scoreText));
+    fields(FIELD(sunNode));
+    fields(FIELD(sunLightNode));
+    fields(FIELD(pointRectTrans));
+    fields(FIELD(pointText));
+    fields(FIELD(goldenRushCollectNum));
+    fields(FIELD(nextLevelBtn));
+    fields(FIELD(passEntry));
+    fields(FIELD(passEntryBtn));
+    fields(FIELD(goldenRushEntry));
+    fields(FIELD(activityEntry));
+    fields(FIELD(topTrans));
+    fields(FIELD(sunTrans));
+    fields(FIELD(bottomTrans));
+}
+
+void WinScreen::OnOpen() {
+    UIWindowBase::OnOpen();
+    mOpening.Reset();
+    GameManager::Instance().SetTmpRandomLevel(-1);
+    SendNotification(NotiName::RESET_LIGHT_BAR_STATE);
+
+    pointRectTrans->SetAnchoredPosition(kPointsPlace);
+    const float aboveMedal = HeightOf(sunTrans) + kMedalClearance;
+    titleNode->SetAnchoredPosition({0.0f, (aboveMedal + HeightOf(topTrans)) / 2.0f});
+    nextLevelBtn->transform().SetLocalScale(0.0f);
+    sunLightNode->SetLocalScale(0.0f);
+
+    GameAdsManager& ads = GameAdsManager::Instance();
+    IsTallScreen() ? ads.ShowBanner() : ads.HideBanner();
+}
+
+void WinScreen::OnClose() {
+    UIWindowBase::OnClose();
+    SendNotification(NotiName::REFRESH_BANNER);
+}
+
+Tween WinScreen::PopIn(Node node) {
+    node.transform().SetLocalScale(0.0f);
+    return ScaleTo(node, 1.0f, kPopSeconds).Ease(Ease::OutBack);
+}
+
+bool WinScreen::IsTallScreen() {
+    return CustomParam::Instance()->screenRatio > kTallScreenRatio;
+}
+
+float WinScreen::HeightOf(Node node) {
+    return node.transform().Position().y * kCanvasUnitsPerWorldUnit;
+}
+
+void WinScreen::CoverScreen(Image& picture) {
+    const Vec2 needed = Windows().GetRealGameSize() / kThemePictureSize;
+    picture.transform().SetLocalScale(std::max(needed.x, needed.y));
+}
+
+void WinScreen::PresentWin() {
+    passEntry->UpdateEntry();
+    passEntry->UpdateTimer();
+    passEntry->UpdateBadge();
+    passEntry->UpdateStageProgress();
+    goldenRushEntry->UpdateEntry();
+    BankGoldenTiles();
+    goldenRushEntry->UpdateBadge();
+
+    scoreText->text = I18N::T("UI_SCORE_NUMBER", GameManager::Instance().Score());
+    pointText->text = std::to_string(Player().Points());
+    if (SpritePtr picture = UIHelper::GetBg(Player().SelectTheme())) bg->sprite = std::move(picture);
+    bg->SetAlpha(1.0f);
+    CoverScreen(*bg);
+    SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_WIN);
+}
+
+void WinScreen::BankGoldenTiles() {
+    const int tiles = TakeGoldenTiles();
+    goldenRushCollectNum->transform().Parent()->SetActive(tiles > 0);
+    // The points give way to the tiles' plate, and return to the middle when it goes.
+    AnchoredMoveXTo(pointRectTrans, tiles > 0 ? kPointsBesideTilesX : kPointsPlace.x, kMakeRoomSeconds)
+        .Ease(Ease::OutBack)
+        .Delay(kMakeRoomDelay)
+        .TiedTo(mOpening);
+    if (tiles <= 0) return;
+    goldenRushCollectNum->text = "+" + std::to_string(tiles);
+    ActivityManager::Instance().UpdateGoldenRushCollectNum(tiles);
+}
+
+void WinScreen::AppendPoints(const Sequence& sequence, int earnPoints) {
+    // The start of the settling is given, as the swell ends in the very frame in which it begins.
+    const auto settle = [this](float scale) { sunNode->SetLocalScale(scale); };
+    sequence.AppendCallback([this, earnPoints] { AwardPoints(earnPoints); })
+        .AppendInterval(kPointsSeconds)
+        .Append(FloatTo(*this, kMedalSwell, kMedalRest, kPointsSeconds, settle).Ease(Ease::Linear));
+}
+
+void WinScreen::AwardPoints(int earnPoints) {
+    SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_ADD_SCORE);
+    Tweens::Kill(sunLightNode);
+    ScaleTo(sunLightNode, 1.0f, kLightUpSeconds).Ease(Ease::Linear);
+    RotateBy(sunLightNode, -360.0f, kLightTurnSeconds).Ease(Ease::Linear).Loops(kForever);
+    ScaleTo(sunNode, kMedalSwell, kPointsSeconds).Ease(Ease::OutCirc);
+    if (auto* burst = sunNode->object().GetComponentInChildren<ParticleSystem>()) burst->Play();
+
+    Player().SetPoints(Player().Points() + earnPoints);
+    UIAnimationHelper::Instance().TextRollAnimDirectly(pointText, Player().Points(), kPointsSeconds);
+    PassManager::Instance().UpdatePassScore(earnPoints);
+    passEntry->UpdateStageProgress();
+}
+
+void WinScreen::AppendButton(const Sequence& sequence) {
+    sequence.Append(PopIn(nextLevelBtn).OnStart([this] { PlayButtonEffect(); }));
+}
+
+void WinScreen::PlayButtonEffect() {
+    SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_WIN_LEVEL_APPEAR);
+    const Ref<SceneObject> effect = PoolManager::Instance()->Take(Res::PREFAB_GAME_WIN_BUTTON);
+    effect->transform().SetParent(&nextLevelBtn->transform());
+    effect->transform().SetLocalPosition(Vec3(0.0f));
+    effect->transform().SetLocalScale(1.0f);
+    effect->GetComponentInChildren<ParticleSystem>()->Play();
+    Delay(kButtonEffectSeconds, [effect] { PoolManager::Instance()->Return(Res::PREFAB_GAME_WIN_BUTTON, effect); });
+}
+
+}  // namespace Corvane::UI
