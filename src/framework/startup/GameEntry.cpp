@@ -63,7 +63,7 @@ void StartBoard() {
 void OpenHomePage() {
     // Only the play screen can measure the borders between which boards are fitted.
     if (CustomParam::Instance()->BottomBorderPosY() == 0.0f) {
-        // SEAM(GameViewUI): Windows().OpenUIWindow(WindowKeys::GameViewUI, kAnimated).Close(kAnimated);
+        Windows().OpenUIWindow(WindowKeys::GameViewUI, kAnimated).Close(kAnimated);
     }
     Windows().OpenUIWindow(WindowKeys::HomePageUI, kInstant).Refresh();
 }

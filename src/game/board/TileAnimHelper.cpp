@@ -5,7 +5,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/reactive/Timers.h"
 #include "framework/scene/CustomParam.h"
-#include "framework/ui/UIHelper.h"
 #include "framework/ui/UIManager.h"
 #include "player/UserProxy.h"
 
@@ -84,9 +83,7 @@ void TileAnimHelper::PrepareLayersParam(const TileLayerList& tileLayers) const {
 
 void TileAnimHelper::ExecuteTileLayerEnterAnim(const TileLayerList& tileLayers, Owner board,
                                                Action onAllAnimCompleted) const {
-    // SEAM(GameViewUI): drop the next line, and the include of UIHelper.h.
-    if (!UIHelper::GetAssetPathByUIName(std::string(WindowKeys::GameViewUI)).empty())
-        Windows().OpenUIWindow(WindowKeys::GameViewUI, kInstant);
+    Windows().OpenUIWindow(WindowKeys::GameViewUI, kInstant);
     const Sequence entry = Sequence(std::move(board)).OnComplete(std::move(onAllAnimCompleted));
     Drops() ? HandleGameDropAnim(tileLayers, entry) : HandleGameScaleAnim(tileLayers, entry);
 }

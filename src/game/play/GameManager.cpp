@@ -226,6 +226,10 @@ bool GameManager::IsFlashLight() const {
     return mPlay->isFlashLight;
 }
 
+void GameManager::SetIsFlashLight(bool lit) {
+    mPlay->isFlashLight = lit;
+}
+
 void GameManager::FlashLight(bool /*isAutoFlashLight*/, bool withAnim) {
     mPlay->FlashLight(withAnim);
 }

@@ -88,6 +88,8 @@ public:
     /// Ends the free hint if it is showing.
     void CancelSimpleHint();
     bool IsFlashLight() const;
+    /// Marks the board as lit, ahead of the greying that follows a flash.
+    void SetIsFlashLight(bool lit);
     /// Greys the blocked tiles for the rest of the board, whoever asks: `isAutoFlashLight` changes nothing.
     void FlashLight(bool isAutoFlashLight, bool withAnim);
 

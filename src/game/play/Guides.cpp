@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
-#include "framework/ui/UIHelper.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ViewExtensions.h"
 #include "game/board/RootGameView.h"
@@ -63,8 +62,6 @@ void Guides::Reset() {
 void Guides::StartGuide() const {
     const int level = Player().CurLevel();
     if (level == 1) {
-        // SEAM(HowToPlayView): drop the next line, and the include of UIHelper.h.
-        if (UIHelper::GetAssetPathByUIName(std::string(WindowKeys::HowToPlayView)).empty()) return;
         if (GuideGroup() != kGuideGameGroup) Windows().OpenUIWindow(WindowKeys::HowToPlayView, kInstant);
     } else if (level == kHintAndShuffleLevel) {
         StartStep(NotiName::LEVEL_4_GUIDE_START, "Guide04_Step4");

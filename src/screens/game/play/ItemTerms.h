@@ -1,0 +1,22 @@
+/// What each of the four items costs during a level, and when the player gets it.
+#pragma once
+
+#include "player/Rewards.h"
+
+namespace Corvane::UI {
+
+struct ItemTerms {
+    ItemType item;
+    int price;                ///< Coins for one use when none is held.
+    const char* coinsReason;  ///< For the log of coins spent.
+    int unlockLevel;          ///< The level that teaches it, and on which it is free.
+
+    static const ItemTerms& Of(ItemType item);
+    /// How many the player holds.
+    int Held() const;
+    /// Takes the price and logs the purchase; with too few coins it opens the shop and gives false.
+    bool BuyOneUse() const;
+    void LogPurchase() const;
+};
+
+}  // namespace Corvane::UI
