@@ -28,7 +28,7 @@ def leaf_fan(material):
 
 def level_sign(cloth):
     paint = linear(mix(cloth.light, cloth.base, 0.55), cloth.base, cloth.dark)
-    return shadowed(mirrored(place(leaf_fan(GOLD), -160, 0)) + gilt_board(352, 96, 40, paint, cloth.line), 5, 3)
+    return shadowed(mirrored(place(leaf_fan(GOLD), -146, 0)) + gilt_board(332, 96, 40, paint, cloth.line), 5, 3)
 
 
 def score_tray():
@@ -51,6 +51,10 @@ def item_button(face):
     paint = radial((0, face.light), (0.65, face.base), (1, face.dark), centre=(0.42, 0.38), radius=0.66)
     ring = solid(circle(0, -4, 84), GOLD, 3, 4, GILT)
     return thickness + ring + inked(dish, paint, GOLD.line, 2) + rim(dish, face.dark, 2, 7, 0.6)
+
+
+def lock_plate():
+    return solid(box(148, 50, 22), DEEP_JADE, 3, 2, linear(DEEP_JADE.dark, DEEP_JADE.line))
 
 
 def infinity():
@@ -78,18 +82,19 @@ def verdict(symbol, material):
 def strip():
     """A length of the band that crosses the screen during a shuffle; it stretches sideways."""
     shade = fill(rect(-40, 96, 80, 15), fading(SHADOW, 0.45))
-    edges = "".join(cord(f"M-60 {y}H60", GOLD, 10, 2) + stroke(f"M-60 {y * 0.84}H60", GOLD.base, 2, 0.6) for y in (-94, 94))
-    return shade + fill(rect(-40, -96, 80, 192), LACQUER) + edges
+    edge = cord("M-60 94H60", GOLD, 10, 2) + stroke("M-60 79H60", GOLD.base, 2, 0.6)
+    return shade + fill(rect(-40, -96, 80, 192), LACQUER) + edge + place(edge, scale=(1, -1))
 
 
 def main():
     atlas = Atlas("atlas_game_view")
-    atlas.add("tex_level_sign", 424, 124, level_sign(RED))
-    atlas.add("tex_date_sign", 424, 124, level_sign(JADE))
+    atlas.add("tex_level_sign", 400, 124, level_sign(RED))
+    atlas.add("tex_date_sign", 400, 124, level_sign(JADE))
     atlas.add("tex_score_tray", 508, 200, score_tray())
     atlas.add("tex_item_dock", 1040, 156, item_dock())
     atlas.add("tex_item_button", 192, 204, item_button(IVORY))
     atlas.add("tex_item_button_locked", 192, 204, item_button(STONE))
+    atlas.add("tex_lock_plate", 156, 58, lock_plate())
     atlas.add("tex_infinity", 88, 48, infinity())
     atlas.add("tex_guide_arrow", 124, 136, guide_arrow())
     atlas.add("tex_slide_arrow", 84, 80, slide_arrow())
