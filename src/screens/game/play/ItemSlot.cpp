@@ -1,6 +1,7 @@
 #include "screens/game/play/ItemSlot.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/i18n/I18N.h"
 #include "framework/utils/ViewExtensions.h"
 
@@ -58,6 +59,8 @@ void ItemSlot::ShowCount() {
 
 void ItemSlot::ShowMarks(bool locked, bool free) {
     lock->SetActive(locked);
+    // Otherwise the item would show through its lock while both are dimmed.
+    CorvaneAPIExtension::GetComponentExt<CanvasGroup>(button).alpha = locked ? 0.0f : 1.0f;
     infinity->SetActive(free);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/game/tutorial/LevelGuides.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Fields.h"
 #include "framework/i18n/I18N.h"
@@ -10,6 +11,19 @@
 #include "player/UserProxy.h"
 
 namespace Corvane::UI {
+namespace {
+
+constexpr int kBoardLayer = 0;  // The render layer that is drawn below every window.
+
+bool IsLessonCovered() {
+    const UIWindowBase* words = Windows().GetUI(WindowKeys::GuideInfoView);
+    return words && std::ranges::any_of(Windows().OpenedWindows(), [words](const UIWindowBase* other) {
+               return other->uiType == words->uiType &&
+                      other->canvas().sortingOrder > words->canvas().sortingOrder;
+           });
+}
+
+}  // namespace
 
 void LevelGuides::Bind(Fields& fields) {
     fields(FIELD(guideNode));
@@ -74,21 +88,26 @@ void LevelGuides::HideAll() {
     for (Pointer* pointer : {&mHint, &mShuffle, &mBomb, &mLight}) pointer->Hide();
 }
 
-// A raised button outranks ordinary windows, so it steps back while one of them covers the lesson.
+// What a lesson lifts outranks ordinary windows, so it steps back while one of them covers the lesson.
 void LevelGuides::LateUpdate() {
     if (!guideNode->ActiveSelf()) return;
-    const UIWindowBase* words = Windows().GetUI(WindowKeys::GuideInfoView);
-    const bool covered = words && std::ranges::any_of(Windows().OpenedWindows(), [words](const UIWindowBase* other) {
-        return other->uiType == words->uiType && other->canvas().sortingOrder > words->canvas().sortingOrder;
-    });
+    const bool covered = IsLessonCovered();
+    if (std::exchange(mCovered, covered) == covered) return;
     for (Pointer* pointer : {&mHint, &mShuffle, &mBomb, &mLight}) {
         if (pointer->raised) pointer->raised->SetEnabled(!covered);
+    }
+    const GameManager& game = GameManager::Instance();
+    for (Tile* tile : game.GetAllTiles()) {
+        if (game.IsLevel16GuideTile(tile)) {
+            CorvaneAPIExtension::SetChildrenLayer(tile, covered ? kBoardLayer : object().layer);
+        }
     }
 }
 
 void LevelGuides::Begin(const char* textKey, Pointers pointers) {
     guideNode->SetActive(true);
     guideNodeMask->raycastTarget = true;
+    mCovered = false;
     Windows().OpenUIWindow(WindowKeys::GuideInfoView, kInstant).Refresh({I18N::T(textKey)});
     for (Pointer* pointer : pointers) pointer->Show();
 }

@@ -55,6 +55,7 @@ private:
     void End(Pointers pointers);
 
     Pointer mHint, mShuffle, mBomb, mLight;
+    bool mCovered = false;
 };
 
 }  // namespace Corvane::UI
