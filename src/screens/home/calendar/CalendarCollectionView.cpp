@@ -19,6 +19,7 @@ void CalendarCollectionView::Bind(Fields& fields) {
     fields(FIELD(noFlag));
     fields(FIELD(scrollView));
     fields(FIELD(rowTemplate));
+    fields(FIELD(itemList));
 }
 
 void CalendarCollectionView::OnOpen() {

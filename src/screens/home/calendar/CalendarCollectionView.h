@@ -16,6 +16,7 @@ public:
     Ref<SceneObject> noFlag;  ///< Shown in place of the list until there is a flower.
     Ref<ScrollView> scrollView;
     TemplatePtr rowTemplate;
+    std::vector<Ref<CalendarCollectionItem>> itemList;  ///< Grows with the collection.
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
@@ -24,8 +25,6 @@ private:
     /// Shows that many empty rows, making those that are missing.
     void ShowRows(size_t count);
     void HideAllPots();
-
-    std::vector<Ref<CalendarCollectionItem>> itemList;
 };
 
 class CalendarCollectionViewMediator final : public WindowMediator<CalendarCollectionView> {
