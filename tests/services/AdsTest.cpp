@@ -202,6 +202,19 @@ TEST_F(Ads, EachPlacementHasItsOwnReward) {
     }
 }
 
+TEST_F(Ads, AVideoForCoinsPaysThirtyThroughTheRewardPopup) {
+    StartAds(1);
+    for (const char* placement : {"free_coins", "shop_get_coins"}) {
+        const int before = Player().Coins();
+        ASSERT_TRUE(Rules().ShowRvAds(placement));
+        Watch(6);
+        EXPECT_EQ(Player().Coins(), before + 30) << placement;
+        EXPECT_EQ(mLastParameters["pos"], "free_coins");
+        ASSERT_TRUE(UI::Windows().GetUI(UI::WindowKeys::ChapRewardUI));
+        UI::Windows().CloseUIWindow(UI::WindowKeys::ChapRewardUI, false);
+    }
+}
+
 TEST_F(Ads, WithoutAVideoThePlayerIsToldEveryTimeAndTheLogOnceAMinute) {
     EXPECT_FALSE(Rules().ShowRvAds(kDoubling));
     EXPECT_EQ(TipsShowing(), 1);
