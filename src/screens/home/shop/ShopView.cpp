@@ -39,7 +39,8 @@ void ShowOffer(const Ref<Button>& button, bool shown) {
 /// A pass that has ended is wiped when the month changes, so it is no longer sold.
 bool PassIsOnSale() {
     const PassManager& pass = PassManager::Instance();
-    return Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !pass.IsPassEnd() && !pass.HasUnlockPass();
+    return Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !pass.IsPassEnd() &&
+           !pass.HasUnlockPass();
 }
 
 bool HasAds() {
@@ -104,7 +105,8 @@ void ShopView::ShowMorePanel() {
 void ShopView::ShowSuggestedOffers() {
     const std::vector<float>& recent = Player().Recently3Consume();
     // Summed in double precision, so that three equal prices average to exactly that price.
-    const auto average = static_cast<float>(std::accumulate(recent.begin(), recent.end(), 0.0) / kRecentPurchases);
+    const auto average =
+        static_cast<float>(std::accumulate(recent.begin(), recent.end(), 0.0) / kRecentPurchases);
     const auto reached = [average](float step) { return average >= step; };
     const auto pack = kSmallestSuggestedPack + std::ranges::count_if(kPackSteps, reached);
     const auto firstCoins = std::ranges::count_if(kCoinSteps, reached);
@@ -118,6 +120,7 @@ void ShopView::HideMorePanel() {
     UpdateFullPanelEntries();
     morePanel->SetActive(false);
     normalPanel->SetActive(true);
+    normalPanel->SetVerticalNormalizedPosition(1.0f);
 }
 
 void ShopView::UpdateFullPanelEntries() {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIWindowBase.h"
 
@@ -21,7 +22,7 @@ public:
     Ref<Button> close;
 
     // The full panel.
-    Ref<SceneObject> normalPanel;
+    Ref<ScrollView> normalPanel;
     Ref<VerticalLayout> verticalLayoutGroup;
     Ref<Button> noAds;
     Ref<Button> passBtn;
