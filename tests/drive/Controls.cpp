@@ -65,8 +65,10 @@ std::optional<Control> VisibleControl(const SceneObject& object) {
 
 bool IsScrolledAway(const SceneObject& object) {
     const ScrollView* scroll = object.GetComponentInParent<ScrollView>();
-    return scroll && object.ActiveInHierarchy() &&
-           !scroll->Viewport().WorldRect().Contains(object.transform().WorldRect().Center());
+    if (!scroll || !object.ActiveInHierarchy()) return false;
+    // What sorts by itself is not clipped, and can be tapped outside the list.
+    return !scroll->Viewport().WorldRect().Contains(object.transform().WorldRect().Center()) &&
+           EventSystem::TapTarget(ScreenRectOf(object.transform()).Center()) != &object;
 }
 
 void ScrollIntoView(SceneObject& object) {
