@@ -124,6 +124,17 @@ TEST(Pass, BubblesPreviewOnlyWhatCannotBeCollectedYet) {
     player.ExpectClean().Tap(Row(0, "rightGetPassBtn")).WaitFor("PassBuyView");
 }
 
+TEST(Pass, OpenedFromAWinItShowsThePointsWonAndReturnsThere) {
+    Player player;
+    GoHome(player, {.level = 27}).Tap("HomePageUI.startGameButton");
+    player.WaitUntil("the board", [](const State& state) { return state.gameState == "Running"; });
+    player.Solve().Tap("GameWinUI.passEntryBtn").WaitFor("PassMainView");
+    EXPECT_NE(player.TextOf("PassMainView.progressText"), "0/25");
+    player.Tap("PassMainView.close");
+    EXPECT_THAT(player.State().windows, ElementsAre("GameViewUI", "GameWinUI"));
+    player.ExpectClean();
+}
+
 TEST(Pass, IsAnnouncedOnceAMonth) {
     Player player({.now = "2026-03-04T11:30:00"});
     player.Console("EnterLevel 25").Kill().Restart().WaitFor("PassWelcomeView");
