@@ -1,11 +1,9 @@
-"""Rewards as the player sees them: items, shop goods, the level box and the pictures of the pass."""
+"""Rewards as the player sees them: items, shop goods, boxes and the pictures of the pass."""
 
 from _draw import Atlas, circle, glint, inked, lit, place, rim, scallop, shadowed, solid
 from _items import ITEMS
 from _palette import BLUE, GOLD, IVORY, JADE, PLUM, RED, WOOD, tinted
-from _treasure import (
-    bowl, chest_base, chest_lid, closed_chest, gift, heap, open_chest, purse, stacks, standing_coin, ticket,
-)
+from _treasure import bowl, closed_chest, gift, open_chest, purse, stacks, standing_coin, ticket
 
 ITEM_SIZE = 180
 CELL_ITEM_SIZE = 124
@@ -75,17 +73,9 @@ def add_items():
         cells.add(f"tex_shop_{name}", CELL_ITEM_SIZE, CELL_ITEM_SIZE, item(name, 0, -1, 0.66))
 
 
-def add_level_box():
-    """The pieces share one frame, so the lid lies on the base when both are drawn at the same place."""
+def add_boxes():
     common = Atlas("atlas_common")
-    pieces = {
-        "closed": closed_chest(RED),
-        "base": chest_base(RED, place(heap(196, 2), 0, -6)),
-        "lid": chest_lid(RED),
-        "open": open_chest(RED),
-    }
-    for name, piece in pieces.items():
-        common.add(f"tex_box_{name}", *BOX_SIZE, shadowed(place(piece, 0, 0, BOX_SCALE), 5, 3))
+    common.add("tex_box_closed", *BOX_SIZE, shadowed(place(closed_chest(RED), 0, 0, BOX_SCALE), 5, 3))
     for name, paper, band in (("red", RED, GOLD), ("jade", JADE, GOLD)):
         common.add(f"tex_gift_{name}", ITEM_SIZE, ITEM_SIZE, shadowed(gift(paper, band)))
 
@@ -114,6 +104,6 @@ def add_pass():
 
 if __name__ == "__main__":
     add_items()
-    add_level_box()
+    add_boxes()
     add_shop()
     add_pass()
