@@ -144,6 +144,19 @@ TEST(Win, ADailyChallengeLeadsToALivingCalendarAndKeepsTheLevel) {
     EXPECT_EQ(player.State().level, 30);
 }
 
+TEST(CoinBar, ShowsTheSaleFromLevel30AndOpensNoShopDuringABomb) {
+    Player player;
+    SetCoins(StartLevel(player, 29), 1234567);
+    EXPECT_EQ(player.TextOf("GameViewUI.barUI.coinNum"), "1,234,567");
+    EXPECT_FALSE(player.IsActive("GameViewUI.barUI.saleFlag"));
+
+    StartLevel(player, 30).Tap("GameViewUI.bombButton").TapNow("GameViewUI.barUI.addCoinBtn");
+    EXPECT_TRUE(player.IsActive("GameViewUI.barUI.saleFlag"));
+    EXPECT_FALSE(player.State().IsOpen("ShopView"));
+    player.Wait(8).Tap("GameViewUI.barUI.addCoinBtn").WaitFor("ShopView");
+    EXPECT_FALSE(player.IsActive("GameViewUI.barUI.exclamatoryImage"));
+}
+
 TEST(RewardPopup, AVideoDoublesTheRewardOnce) {
     Player player;
     GoHome(player, {.level = 30})
