@@ -6,8 +6,8 @@
 #include "framework/i18n/I18N.h"
 #include "framework/scene/CustomParam.h"
 #include "framework/ui/UIManager.h"
-#include "game/play/GameManager.h"
 #include "game/board/RootGameView.h"
+#include "game/play/GameManager.h"
 #include "game/snapshot/SaveManager.h"
 #include "player/ActivityManager.h"
 #include "player/TaskManager.h"
@@ -33,6 +33,13 @@ constexpr float kHandTapSeconds = 1.0f;
 
 bool IsEndless(int level) {
     return level > ConstDefine::CUR_MAX_LEVEL;
+}
+
+/// Endless levels have no number, and so need only one of the spaces round it.
+std::string TitleFor(int level) {
+    std::string title = I18N::T("UI_LEVELNUMBER_COMPLETED", IsEndless(level) ? "" : std::to_string(level));
+    if (const size_t gap = title.find("  "); gap != std::string::npos) title.erase(gap, 1);
+    return title;
 }
 
 bool IsCoinGiftDue() {
@@ -103,7 +110,7 @@ void GameWinUI::LayOut() {
 
 void GameWinUI::MoveToNextLevel() {
     mTmpOriLevel = Player().CurLevel();
-    title->text = I18N::T("UI_LEVELNUMBER_COMPLETED", IsEndless(mTmpOriLevel) ? "" : std::to_string(mTmpOriLevel));
+    title->text = TitleFor(mTmpOriLevel);
     Player().SetCurLevel(mTmpOriLevel + 1);
     const int next = Player().CurLevel();
     nextLevelText->text = IsEndless(next) ? I18N::T("UI_ENDLESS_LEVEL") : I18N::T("UI_LEVEL_NUMBER", next);
@@ -153,7 +160,8 @@ void GameWinUI::TriggerTweensAfterBoxOpened() {
 void GameWinUI::AppendEnding(const Sequence& sequence) {
     if (!IsEndless(mTmpOriLevel)) sequence.Append(themeProgressNode->PlayThemeProgress());
     AppendButton(sequence);
-    if (mTmpOriLevel <= ConstDefine::GAME_WIN_HAND_GUIDE) sequence.AppendCallback([this] { StartHandHint(); });
+    if (mTmpOriLevel <= ConstDefine::GAME_WIN_HAND_GUIDE)
+        sequence.AppendCallback([this] { StartHandHint(); });
 }
 
 void GameWinUI::OpenDueOffers(bool mayAnnouncePass) {
@@ -196,7 +204,8 @@ GameWinUIMediator::GameWinUIMediator(GameWinUI& view) : WinScreenMediator(view) 
                     [] { Windows().OpenUIWindow(WindowKeys::ActivityGoldenRushRewardView, kAnimated); });
 
     WhileShown(NotiName::CLOSE_LEVEL_BOX_BG, [this] { View().CloseLevelBoxBg(); });
-    WhileShown(NotiName::TRIGGER_TWEEN_AFTER_WIN_BOX_OPENED, [this] { View().TriggerTweensAfterBoxOpened(); });
+    WhileShown(NotiName::TRIGGER_TWEEN_AFTER_WIN_BOX_OPENED,
+               [this] { View().TriggerTweensAfterBoxOpened(); });
     WhileShown(NotiName::UPDATE_COIN_VIEW, [this] { View().UpdateCoinView(); });
     WhileShown(NotiName::HIDE_WIN_BOX, [this] { View().HideBox(); });
     WhileShown(NotiName::SHOW_WIN_BOX, [this] { View().ShowBox(); });
