@@ -37,7 +37,8 @@ void PauseViewUIMediator::Restart() {
 void PauseViewUIMediator::Leave() {
     GameManager& game = GameManager::Instance();
     // Quitting saves only a game in progress, and this one is about to end.
-    if (game.GameState() == GameState::Running) SaveManager::Instance().SaveGame(true);
+    const bool inProgress = game.GameState() == GameState::Running || game.GameState() == GameState::Init;
+    if (inProgress) SaveManager::Instance().SaveGame(true);
 
     const bool normal = game.GameType() == GameType::Normal;
     Windows()
