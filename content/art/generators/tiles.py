@@ -1,6 +1,6 @@
 """The tile set: bodies, markers and faces, all centred on the centre of the face."""
 
-from _draw import Atlas, blurred, circle, fill, glint, shadowed, solid, stroke, sunken
+from _draw import Atlas, blurred, circle, fill, glint, rect, shadowed, solid, stroke, sunken
 from _palette import BLUE, IVORY, JADE, WHITE, Material
 from _tile_body import FACE, block, cast_shadow, golden_block
 from _tile_faces import faces
@@ -8,6 +8,7 @@ from _tile_faces import faces
 BODY_SIZE = (240, 316)
 FACE_SIZE = (156, 208)
 MARKER_SIZE = (212, 266)
+SHADE_SIZE = (312, 392)
 
 
 def carved(face):
@@ -22,10 +23,16 @@ def marker(material, wash):
     return fill(FACE, material.base, wash) + halo + frame
 
 
+def layer_shade():
+    """Lies under a whole layer, so that it darkens what is below on every side but never a neighbour."""
+    return blurred(fill(rect(-91, -117, 203, 271, 30), "#06201A", 0.62), 14)
+
+
 def main():
     atlas = Atlas("atlas_tiles_1")
     atlas.add("tex_bg_white", *BODY_SIZE, cast_shadow() + block())
     atlas.add("tex_bg_golden", *BODY_SIZE, cast_shadow() + golden_block())
+    atlas.add("tex_tile_shade", *SHADE_SIZE, layer_shade())
     selected = Material("#E6FFC4", "#5FE84F", "#1B9A34", JADE.line)
     hinted = Material(WHITE, "#45CCFF", "#1683DB", BLUE.line)
     atlas.add("tex_tile_selected", *MARKER_SIZE, marker(selected, 0.2))

@@ -13,6 +13,8 @@ namespace {
 using namespace ConstDefine;
 
 constexpr float kNotchOffset = -0.6f;
+/// How far the shades lie behind their whole layer, and the highlights before it.
+constexpr float kLayerMargin = 0.25f;
 
 bool WithinHalfATile(int tenths) {
     return tenths == 0 || std::abs(tenths) == HALF_TILE_UNIT_INT;
@@ -76,7 +78,8 @@ void DrawAlongDiagonal(const TileList& tiles) {
         return std::pair(a->IntX() - a->IntY(), -a->IntY()) < std::pair(b->IntX() - b->IntY(), -b->IntY());
     });
     for (size_t i = 0; i < drawn.size(); ++i) {
-        drawn[i]->SetDrawDepthOffset(tiles[i]->OriginalPos().z - drawn[i]->OriginalPos().z);
+        drawn[i]->SetDrawDepths(tiles.front()->OriginalPos().z + kLayerMargin, tiles[i]->OriginalPos().z,
+                                tiles.back()->OriginalPos().z - kLayerMargin);
     }
 }
 
@@ -91,7 +94,8 @@ SavedLayers PlanBoard(const Level& layout, const TileKinds& kinds) {
         for (const StoneItem& stone : stones.stones) {
             const Vec2 xy{stone.X(), stone.Y()};
             const Vec3 home{PlaceOf(xy, layerIndex), static_cast<float>(-placed)};
-            layer.layerTiles.emplace_back(SavedTileData{.type = kinds.at(placed++), .oriPos = home, .xy = xy});
+            layer.layerTiles.emplace_back(
+                SavedTileData{.type = kinds.at(placed++), .oriPos = home, .xy = xy});
         }
     }
     return layers;

@@ -21,9 +21,6 @@ namespace {
 using ConstDefine::HALF_TILE_UNIT_INT;
 using ConstDefine::TILE_UNIT_INT;
 
-/// Keeps the glow of the highlight clear of the neighbours that are drawn after the tile.
-constexpr float kHighlightDepth = -150.0f;
-
 bool AnyLive(const TileList& tiles) {
     return std::any_of(tiles.begin(), tiles.end(), Tile::IsLive);
 }
@@ -39,12 +36,12 @@ void Tile::Bind(Fields& fields) {
     fields(FIELD(mask));
     fields(FIELD(icon));
     fields(FIELD(bg));
-    fields("sprites", mSprites);
+    fields("body", mBody);
+    fields("shade", mShade);
     fields("collider", mCollider);
 }
 
 void Tile::Awake() {
-    mask->transform().SetLocalPosition({0.0f, 0.0f, kHighlightDepth});
     mCollider->onPointerDown.Subscribe(*this, [this] { OnPointerDown(); });
     mCollider->onPointerDrag.Subscribe(*this, [this] { OnPointerDrag(); });
     mCollider->onPointerUp.Subscribe(*this, [this] { OnPointerUp(); });
@@ -120,8 +117,10 @@ void Tile::SetOwnerTileLayer(TileLayer* layer) {
     mOwnerTileLayer = layer;
 }
 
-void Tile::SetDrawDepthOffset(float offset) {
-    mSprites->SetLocalPosition({0.0f, 0.0f, offset});
+void Tile::SetDrawDepths(float shade, float body, float highlight) {
+    mShade->SetLocalPosition({0.0f, 0.0f, shade - mOriginalPos.z});
+    mBody->SetLocalPosition({0.0f, 0.0f, body - mOriginalPos.z});
+    mask->transform().SetLocalPosition({0.0f, 0.0f, highlight - mOriginalPos.z});
 }
 
 void Tile::SetState(TileState state) {

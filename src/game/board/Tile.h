@@ -73,8 +73,8 @@ public:
     void SetOriginalParent(Transform* holder) { mOriginalParent = holder; }
     TileLayer* OwnerTileLayer() const;
     void SetOwnerTileLayer(TileLayer* layer);
-    /// Draws the sprites this much deeper than the tile lies.
-    void SetDrawDepthOffset(float offset);
+    /// The depths at which its parts are drawn while it lies at home.
+    void SetDrawDepths(float shade, float body, float highlight);
 
     // Filled once for each board; cleared tiles stay in the lists.
     TileList& LeftAdjacentTiles() { return mLeftAdjacentTiles; }
@@ -148,7 +148,8 @@ private:
     void Tint(float rgb);
 
     Ref<BoxCollider2D> mCollider;
-    Ref<Transform> mSprites;
+    Ref<Transform> mBody;
+    Ref<Transform> mShade;
     Ref<Transform> mOriginalParent;
     Ref<TileLayer> mOwnerTileLayer;
     Vec3 mOriginalPos{0.0f};
