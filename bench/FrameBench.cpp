@@ -1,0 +1,90 @@
+// What a frame of play costs the processor on a board of 144 tiles, under the real play screen: updating and
+// batching should take at most 1 ms, in at most 20 draw calls.
+
+#include <benchmark/benchmark.h>
+
+#include "app/Game.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Settings.h"
+#include "engine/render/Rendering.h"
+#include "game/board/BoardBuilder.h"
+#include "game/play/GameManager.h"
+#include "game/snapshot/SaveManager.h"
+#include "player/UserProxy.h"
+#include "support/BuiltContent.h"
+
+namespace {
+
+using namespace TileGame::Scripts;
+
+constexpr int kLevel = 30;    // No tutorial and no event.
+constexpr int kFrames = 400;  // Few enough for the board to stay nearly full.
+constexpr int kFramesPerPair = 40;
+
+void StartGameOnce() {
+    static bool started = false;
+    if (std::exchange(started, true)) return;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Settings::Load(support::BuildFolder() + "/settings.yaml");
+    support::LoadBuiltBundles();
+    Application::Instance().SetScreenSize({1080, 1920});
+    Clock::Simulate(Clock::UnixSeconds());
+    StartGame();
+    while (IsLoading()) Frame::Step(Frame::kFixedStep);
+    Player().SetHasPurchasedRemoveAds(true);
+}
+
+/// A stepped pyramid whose rows are mirror images, so that the ends of each row always match.
+SavedLayers Pyramid() {
+    Level layout;
+    TileKinds kinds;
+    for (const auto& [columns, rows] : {std::pair{8, 8}, {8, 6}, {6, 4}, {4, 2}}) {
+        LayerItem& layer = layout.layers.emplace_back();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                layer.stones.push_back(
+                    {std::to_string(column - columns / 2), std::to_string(row - rows / 2)});
+                kinds.push_back(static_cast<TileKind>(1 + row * 4 + std::min(column, columns - 1 - column)));
+            }
+        }
+    }
+    return BoardBuilder::PlanBoard(layout, kinds);
+}
+
+void LayBoard() {
+    Player().SetCurLevel(kLevel);
+    SaveManager::Instance().SaveGameState({{.light = true, .tileLayerDatas = Pyramid()}, kLevel});
+    GameManager::Instance().StartGame(true);
+    Frame::Run(3.0f);
+}
+
+void ClearPair() {
+    GameManager& game = GameManager::Instance();
+    const TilePair pair = game.FindCanClearTiles().back();
+    game.ClickTile(pair.first);
+    game.ClickTile(pair.second);
+}
+
+/// With `playing`, pairs are always in flight, with their leaves and points.
+void BoardFrame(benchmark::State& state, bool playing) {
+    StartGameOnce();
+    LayBoard();
+    state.counters["tiles"] = GameManager::Instance().GetAllLeftTilesNum();
+
+    int frame = 0;
+    int mostDrawCalls = 0;
+    for (auto _ : state) {
+        if (playing && frame++ % kFramesPerPair == 0) ClearPair();
+        Frame::Step(Frame::kFixedStep);
+        Rendering::BatchOnly();
+        mostDrawCalls = std::max(mostDrawCalls, Rendering::DrawCalls());
+    }
+    state.counters["most_draw_calls"] = mostDrawCalls;
+}
+
+BENCHMARK_CAPTURE(BoardFrame, at_rest, false)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BoardFrame, clearing_pairs, true)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace

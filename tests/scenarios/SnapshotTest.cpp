@@ -1,0 +1,131 @@
+// Unfinished boards across a quit, and what becomes of damaged ones.
+
+#include "engine/core/Files.h"
+#include "game/snapshot/SaveManager.h"
+#include "player/CalendarChallengeManager.h"
+#include "player/UserProxy.h"
+#include "scenarios/support/BoardFixture.h"
+#include "scenarios/support/HomeSteps.h"
+
+namespace scenario {
+namespace {
+
+using Snapshot = BoardFixture;
+
+/// Level 9, with its first pair cleared.
+State PlayOnePair(Player& player) {
+    const State start = GoHome(player, {.level = 9}).Tap("HomePageUI.startGameButton").Wait(2).State();
+    for (const State::Tile& a : start.tiles) {
+        for (const State::Tile& b : start.tiles) {
+            if (&a != &b && a.free && b.free && a.kind == b.kind)
+                return player.Tap(a.at).Tap(b.at).Wait(2).State();
+        }
+    }
+    throw std::runtime_error("the board has no pair");
+}
+
+std::vector<std::tuple<int, float, float, int, bool>> TilesOf(const State& state) {
+    std::vector<std::tuple<int, float, float, int, bool>> tiles;
+    for (const State::Tile& t : state.tiles) tiles.emplace_back(t.layer, t.x, t.y, t.kind, t.free);
+    return tiles;
+}
+
+TEST(Resume, QuittingMidBoardGivesTheSameTilesAndScore) {
+    Player player;
+    const State left = PlayOnePair(player);
+    ASSERT_GT(left.score, 0);
+
+    const State resumed = player.Restart().Tap("HomePageUI.startGameButton").Wait(2).State();
+    EXPECT_EQ(TilesOf(resumed), TilesOf(left));
+    EXPECT_EQ(resumed.score, left.score);
+    player.Solve().WaitFor("GameWinUI").ExpectClean();
+}
+
+TEST(Resume, AnUnreadableFileGivesANewBoard) {
+    Player player;
+    const State left = PlayOnePair(player);
+    player.Quit();
+    for (const auto& file : std::filesystem::directory_iterator(player.DataFolder())) {
+        if (file.path().filename().string().starts_with("GameStateSave")) {
+            ASSERT_TRUE(Files::Write(file.path(), R"({"save.normal.game.state": {"tileLayerDatas": [{"lay)"));
+        }
+    }
+
+    const State fresh = player.Restart().Tap("HomePageUI.startGameButton").Wait(2).State();
+    EXPECT_EQ(fresh.gameState, "Running");
+    EXPECT_EQ(fresh.tiles.size(), left.tiles.size() + 2);
+    EXPECT_EQ(fresh.score, 0);
+}
+
+TEST_F(Snapshot, ImpossibleBoardsAreDroppedOnLoading) {
+    using Edit = std::function<void(GameSnapData&, SavedTileData&)>;
+    const std::tuple<const char*, bool, Edit> cases[] = {
+        {"as saved", true, [](auto&, auto&) {}},
+        {"an empty entry", true,
+         [](auto& board, auto&) { board.tileLayerDatas[0].layerTiles.emplace_back(); }},
+        {"another season", true, [](auto&, auto& tile) { tile.type = 37; }},
+        {"no partner", false, [](auto&, auto& tile) { tile.type = 39; }},
+        {"unknown kinds", false,
+         [](auto& board, auto&) {
+             board.tileLayerDatas = AsSaved(Apart({43, 43}));
+         }},
+        {"out of sight", false, [](auto&, auto& tile) { tile.oriPos.x = 1e30f; }},
+        {"two in one place", false, [](auto&, auto& tile) { tile.xy.x = 1.5f; }},
+        {"a negative score", false, [](auto& board, auto&) { board.score = -1; }},
+        {"no tiles", false, [](auto& board, auto&) { board.tileLayerDatas[0].ClearTiles(); }},
+        {"another level", false, [](auto& board, auto&) { ++board.level; }},
+    };
+    SaveManager& saves = SaveManager::Instance();
+    for (const auto& [name, resumes, edit] : cases) {
+        GameSnapData board{{.tileLayerDatas = AsSaved(Apart({35, 36, 1, 1}))}, kPlainLevel};
+        edit(board, *board.tileLayerDatas[0].layerTiles[0]);
+        saves.SaveGameState(board);
+        saves.LoadSavedGameState();
+        Deal(kPlainLevel);
+        EXPECT_EQ(game.GetAllLeftTilesNum() <= 4, resumes) << name;
+        EXPECT_EQ(game.GameState(), GameState::Running) << name;
+    }
+}
+
+TEST_F(Snapshot, AnEmptiedLayerKeepsItsPlaceAndTheFlashlightAndTimeComeBack) {
+    Lay({{0, 0, 0, 1}, {2, 0, 0, 1}, {1, 3, 0, 2}, {1, 5, 0, 2}});
+    Tap({&At(3, 0, 1), &At(5, 0, 1)});
+    Wait(kPairSeconds);
+    game.FlashLight(false, true);
+    game.SetGameTime(100.0f);
+    SaveManager::Instance().SaveGame(true);
+    SaveManager::Instance().LoadSavedGameState();
+
+    Deal(kPlainLevel);
+    EXPECT_TRUE(At(0).Touchable());
+    EXPECT_TRUE(game.IsFlashLight());
+    EXPECT_NEAR(game.GameTime(), 100.0f, kEntrySeconds);
+}
+
+TEST_F(Snapshot, EachDateKeepsItsOwnBoardAndReplaysKeepNone) {
+    SaveManager& saves = SaveManager::Instance();
+    driver.Execute("console GotoChallenge 2026 3 2");
+    Wait(kEntrySeconds);
+    const int whole = game.GetAllLeftTilesNum();
+    Tap(game.FindCanClearTiles().back());
+    Wait(kPairSeconds);
+    saves.SaveGame(true);
+    saves.LoadSavedChallengeGameState();
+    EXPECT_FLOAT_EQ(CalendarChallengeManager::Instance().GetCompletePercent("20260302"), 2.0f / whole);
+
+    driver.Execute("console GotoChallenge 2026 3 3");
+    EXPECT_EQ(game.Score(), 0);
+    driver.Execute("console GotoChallenge 2026 3 2");
+    EXPECT_EQ(game.GetAllLeftTilesNum(), whole - 2);
+
+    game.SetGameType(GameType::Normal);
+    for (const int level : {6000, 6001}) {
+        game.SetTmpRandomLevel(-1);
+        Deal(level);
+        saves.SaveGame(false);
+        EXPECT_EQ(saves.IsGameDataValid(level), level == 6000);
+    }
+}
+
+}  // namespace
+}  // namespace scenario
