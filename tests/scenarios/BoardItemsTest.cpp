@@ -274,6 +274,7 @@ TEST_F(BoardItems, TheFlowerLessonHoldsAllButItsPair) {
 }
 
 TEST_F(BoardItems, TheGuideGameLeadsThroughThreeStagesToTheFirstLevel) {
+    Player().SetCurLevel(1);
     Player().SetGuideEndABTest202501171(false);
     game.SetGameType(GameType::Guide);
     game.StartGuideGame();

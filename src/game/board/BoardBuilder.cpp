@@ -13,8 +13,7 @@ namespace {
 using namespace ConstDefine;
 
 constexpr float kNotchOffset = -0.6f;
-/// How far the shades lie behind their whole layer, and the highlights before it.
-constexpr float kLayerMargin = 0.25f;
+constexpr float kBehindLayer = 0.5f;  // Of the shades.
 
 bool WithinHalfATile(int tenths) {
     return tenths == 0 || std::abs(tenths) == HALF_TILE_UNIT_INT;
@@ -78,8 +77,7 @@ void DrawAlongDiagonal(const TileList& tiles) {
         return std::pair(a->IntX() - a->IntY(), -a->IntY()) < std::pair(b->IntX() - b->IntY(), -b->IntY());
     });
     for (size_t i = 0; i < drawn.size(); ++i) {
-        drawn[i]->SetDrawDepths(tiles.front()->OriginalPos().z + kLayerMargin, tiles[i]->OriginalPos().z,
-                                tiles.back()->OriginalPos().z - kLayerMargin);
+        drawn[i]->SetDrawDepths(tiles.front()->OriginalPos().z + kBehindLayer, tiles[i]->OriginalPos().z);
     }
 }
 

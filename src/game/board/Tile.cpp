@@ -21,6 +21,9 @@ namespace {
 using ConstDefine::HALF_TILE_UNIT_INT;
 using ConstDefine::TILE_UNIT_INT;
 
+/// Before the whole board, so that no neighbour hides a part of the frame.
+constexpr float kHighlightDepth = -250.0f;
+
 bool AnyLive(const TileList& tiles) {
     return std::any_of(tiles.begin(), tiles.end(), Tile::IsLive);
 }
@@ -117,10 +120,10 @@ void Tile::SetOwnerTileLayer(TileLayer* layer) {
     mOwnerTileLayer = layer;
 }
 
-void Tile::SetDrawDepths(float shade, float body, float highlight) {
+void Tile::SetDrawDepths(float shade, float body) {
     mShade->SetLocalPosition({0.0f, 0.0f, shade - mOriginalPos.z});
     mBody->SetLocalPosition({0.0f, 0.0f, body - mOriginalPos.z});
-    mask->transform().SetLocalPosition({0.0f, 0.0f, highlight - mOriginalPos.z});
+    mask->transform().SetLocalPosition({0.0f, 0.0f, kHighlightDepth - mOriginalPos.z});
 }
 
 void Tile::SetState(TileState state) {

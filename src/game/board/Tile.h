@@ -73,8 +73,8 @@ public:
     void SetOriginalParent(Transform* holder) { mOriginalParent = holder; }
     TileLayer* OwnerTileLayer() const;
     void SetOwnerTileLayer(TileLayer* layer);
-    /// The depths at which its parts are drawn while it lies at home.
-    void SetDrawDepths(float shade, float body, float highlight);
+    /// The depths at which its shade and its body are drawn while it lies at home.
+    void SetDrawDepths(float shade, float body);
 
     // Filled once for each board; cleared tiles stay in the lists.
     TileList& LeftAdjacentTiles() { return mLeftAdjacentTiles; }

@@ -63,7 +63,7 @@ void BoardStarter::StartGame(bool ignoreAd) {
     const int level = Player().CurLevel();
     const SaveManager& saves = SaveManager::Instance();
     if (saves.IsGameDataValid(level)) {
-        mPlay.generator.InitNormalLevelConfig(level, mPlay.tmpRandomLevel);
+        mPlay.mMahjongGenerator.InitNormalLevelConfig(level, mPlay.mTmpRandomLevel);
         LoadSavedGame(saves.GameSnapData());
     } else {
         GameLogManager::Instance().SendStartNewGameLog();
@@ -79,7 +79,7 @@ void BoardStarter::StartCalendarGame(bool isFromRvStart) {
     CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
     const SaveManager& saves = SaveManager::Instance();
     if (saves.IsChallengeGameDataValid(calendar.EnterDateKey())) {
-        mPlay.generator.InitDailyLevelConfig(*calendar.HasEnterDate());
+        mPlay.mMahjongGenerator.InitDailyLevelConfig(*calendar.HasEnterDate());
         LoadSavedGame(*saves.GetChallengeGameSnapData(calendar.EnterDateKey()));
     } else if (const int tileCount = ParseTilesData(); tileCount > 0) {
         ActivityManager::Instance().CheckGoldenRushEnd();
@@ -90,7 +90,7 @@ void BoardStarter::StartCalendarGame(bool isFromRvStart) {
 
 void BoardStarter::StartGuideGame() {
     mPlay.Clear();
-    mPlay.state = GameState::Init;
+    mPlay.mGameState = GameState::Init;
     Windows().OpenUIWindow(WindowKeys::GameViewUI, kInstant);
     Play::SendNotification(NotiName::GUIDE_INFO_ENTER, Action([this] { ParseTilesData(); }));
 }
@@ -100,16 +100,16 @@ void BoardStarter::Restart(std::string_view adPlacement) {
     GameLogManager::Instance().SendStartNewGameLog();
     mPlay.Clear();
     GameAdsManager::Instance().ShowInterAds(adPlacement);
-    mPlay.counters.Reset();
-    mPlay.state = GameState::Init;
+    mPlay.mSingleUseData.Reset();
+    mPlay.mGameState = GameState::Init;
     if (ParseTilesData() > 0) ActivityManager::Instance().CheckGoldenRushEnd();
 }
 
 void BoardStarter::PrepareStart() {
     mPlay.Clear();
     ABTestManager::Instance().CheckOutofDataABTests();
-    mPlay.counters.Reset();
-    mPlay.state = GameState::Init;
+    mPlay.mSingleUseData.Reset();
+    mPlay.mGameState = GameState::Init;
 }
 
 int BoardStarter::ParseTilesData() {
@@ -123,24 +123,24 @@ int BoardStarter::ParseTilesData() {
 }
 
 SavedLayers BoardStarter::Deal() {
-    MahjongGenerator& generator = mPlay.generator;
+    MahjongGenerator& generator = mPlay.mMahjongGenerator;
     generator.Reset();
-    if (mPlay.type == GameType::Guide) return DealGuideStage(mPlay.guides.Stage());
-    if (mPlay.type == GameType::Calendar) return DealChallenge(generator);
+    if (mPlay.mGameType == GameType::Guide) return DealGuideStage(mPlay.guides.Stage());
+    if (mPlay.mGameType == GameType::Calendar) return DealChallenge(generator);
 
     const int level = Player().CurLevel();
-    const int layoutNumber = generator.InitNormalLevelConfig(level, mPlay.tmpRandomLevel);
+    const int layoutNumber = generator.InitNormalLevelConfig(level, mPlay.mTmpRandomLevel);
     const Level* layout = LevelParser::Instance().ParseLevel(layoutNumber);
     return layout ? Plan(layout, generator.Generate(level, *layout, false).kinds) : SavedLayers();
 }
 
 void BoardStarter::LoadSavedGame(const BoardSnapData& snapshot) {
-    mPlay.score = snapshot.score;
-    mPlay.gameTime = snapshot.gameTime;
-    mPlay.isFlashLight = snapshot.light;
+    mPlay.mScore = snapshot.score;
+    mPlay.mGameTime = snapshot.gameTime;
+    mPlay.mIsFlashLight = snapshot.light;
     Build(snapshot.tileLayerDatas, BoardEntry::Resumed);
     Play::SendNotification(NotiName::UPDATE_GAME_SCORE);
-    if (mPlay.isFlashLight) mPlay.FlashLight(true);
+    if (mPlay.mIsFlashLight) mPlay.FlashLight(true);
     GameLogManager::Instance().SendContinueGameLog();
 }
 
@@ -151,7 +151,7 @@ void BoardStarter::Build(const SavedLayers& layers, BoardEntry entry) {
 
     const bool rushIsOver =
         ActivityManager::Instance().IsActivityHandleEnd(ConstDefine::GOLDEN_RUSH_ACTIVITY);
-    BoardBuilder::Build(mPlay.board, *mPlay.view->tileRootTransform, layers, !rushIsOver);
+    BoardBuilder::Build(mPlay.board, *mPlay.mGameView->tileRootTransform, layers, !rushIsOver);
     mPlay.FitBoard();
     mPlay.bomb.BuildCicleList();
 
@@ -172,17 +172,17 @@ void BoardStarter::FinishEntry(BoardEntry entry) {
     mPlay.hints.TipsTimer();
     mPlay.board.CheckTileMaskRelation();
     mPlay.board.SetAllTilesState(TileState::GameZone);
-    mPlay.state = GameState::Running;
+    mPlay.mGameState = GameState::Running;
 
     if (entry == BoardEntry::Shuffled) mPlay.shuffler.Finish();
-    if (Player().CurLevel() <= kLastLitLevel || (mPlay.isFlashLight && entry == BoardEntry::Shuffled)) {
+    if (Player().CurLevel() <= kLastLitLevel || (mPlay.mIsFlashLight && entry == BoardEntry::Shuffled)) {
         mPlay.FlashLight(true);
     }
     mPlay.guides.StartGuide();
 
     if (entry == BoardEntry::Dealt) {
         GoldenTiles::HandleGoldenRush(mPlay);
-    } else if (mPlay.operation != OpType::Bomb) {
+    } else if (mPlay.mOpType != OpType::Bomb) {
         // The board may have been saved at a dead end, or its last pair cleared while the shuffle was due.
         mPlay.referee.CheckGameResult();
     }
@@ -190,8 +190,8 @@ void BoardStarter::FinishEntry(BoardEntry entry) {
 
 void BoardStarter::ReturnHome() {
     Problems::Report("The board cannot be built: its layout or its tiles are missing");
-    mPlay.state = GameState::None;
-    mPlay.tmpRandomLevel = -1;
+    mPlay.mGameState = GameState::None;
+    mPlay.mTmpRandomLevel = -1;
     // The screen that asked for the game has yet to close itself.
     Timers::NextFrame(mPlay.Scope(), [this] {
         mPlay.Scope().ForceUnlockTouch();

@@ -64,12 +64,12 @@ void Bomb::BuildCicleList() {
 void Bomb::BombTiles() {
     if (mRunning || mPlay.board.FindCanClearTiles().empty()) return;
     mRunning = mBusy = true;
-    mPlay.operation = OpType::Bomb;
+    mPlay.mOpType = OpType::Bomb;
     mPlay.Scope().LockTouch();
     Play::SendNotification(NotiName::UPDATE_ITEM_ICONS_TRANSPARENT, true);
 
     ShakeCircle();
-    mPlay.Scope().PlayEffect(Res::PREFAB_BOMB_TOOL, mPlay.view->gameBg->transform(), kBlastSeconds);
+    mPlay.Scope().PlayEffect(Res::PREFAB_BOMB_TOOL, mPlay.mGameView->gameBg->transform(), kBlastSeconds);
     Timers::After(mPlay.Scope(), kFuseSeconds, [this] {
         if (!mRunning) return;
         Tweens::SetTimeScale(kTimeScale);
@@ -113,7 +113,7 @@ void Bomb::EndBombOperation() {
 void Bomb::End() {
     if (!mRunning) return;
     Reset();
-    mPlay.operation = OpType::None;
+    mPlay.mOpType = OpType::None;
     mPlay.Scope().ForceUnlockTouch();
 }
 

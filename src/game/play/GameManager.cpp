@@ -21,6 +21,10 @@ void On(const Action& handler) {
     EventManager::Register<Event>().Subscribe(Owner::Process(), [handler](const Event&) { handler(); });
 }
 
+void UpdateABTestInitUserData() {
+    if (!Player().HasInitABTestUserData()) Player().SetHasInitABTestUserData(true);
+}
+
 }  // namespace
 
 GameManager::GameManager() : mPlay(std::make_unique<Play>()) {}
@@ -43,62 +47,62 @@ void GameManager::Init() {
     On<GameEvents::LastLevel>([this] { LastLevel(); });
     On<GameEvents::ClearGame>([this] { ClearGameZone(); });
 
-    On<GameEvents::InitGameViewBg>([this] { ChangeGameBg(); });
+    On<GameEvents::InitGameViewBg>([this] { InitTileGameViewBg(); });
     On<GameEvents::ChangeGameBg>([this] { ChangeGameBg(); });
     On<GameEvents::ChangeTileTheme>([this] { ChangeAllTileIcon(); });
-    On<GameEvents::GameViewUIClose>([] { TileAnimHelper::Instance().UIExitAnim(); });
+    On<GameEvents::GameViewUIClose>(GameViewUICloseHandler);
 
     // The canvas has its new size a frame after the window.
     Application::Instance().onScreenResized.Subscribe(
         *this, [this] { Timers::NextFrame(mPlay->Scope(), [this] { mPlay->FitBoard(); }); });
 
-    if (!Player().HasInitABTestUserData()) Player().SetHasInitABTestUserData(true);
+    UpdateABTestInitUserData();
 }
 
 GameType GameManager::GameType() const {
-    return mPlay->type;
+    return mPlay->mGameType;
 }
 
 void GameManager::SetGameType(Scripts::GameType type) {
-    mPlay->type = type;
+    mPlay->mGameType = type;
 }
 
 GameState GameManager::GameState() const {
-    return mPlay->state;
+    return mPlay->mGameState;
 }
 
 OpType GameManager::OpType() const {
-    return mPlay->operation;
+    return mPlay->mOpType;
 }
 
 void GameManager::SetOpType(Scripts::OpType operation) {
     // A bomb that found no pair never began, so nothing would end it.
     if (operation == Scripts::OpType::Bomb && !mPlay->bomb.IsRunning()) return;
-    mPlay->operation = operation;
+    mPlay->mOpType = operation;
 }
 
 int GameManager::Score() const {
-    return mPlay->score;
+    return mPlay->mScore;
 }
 
 float GameManager::GameTime() const {
-    return mPlay->gameTime;
+    return mPlay->mGameTime;
 }
 
 void GameManager::SetGameTime(float seconds) {
-    mPlay->gameTime = seconds;
+    mPlay->mGameTime = seconds;
 }
 
 SingleUseData& GameManager::SingleUseData() {
-    return mPlay->counters;
+    return mPlay->mSingleUseData;
 }
 
 int GameManager::TmpRandomLevel() const {
-    return mPlay->tmpRandomLevel;
+    return mPlay->mTmpRandomLevel;
 }
 
 void GameManager::SetTmpRandomLevel(int level) {
-    mPlay->tmpRandomLevel = level;
+    mPlay->mTmpRandomLevel = level;
 }
 
 void GameManager::StartGame(bool ignoreAd) {
@@ -133,24 +137,28 @@ void GameManager::ClearGameZone() {
 void GameManager::DiscardTiles() {
     mPlay->Halt();
     mPlay->board.Clear();
-    mPlay->state = Scripts::GameState::Running;
+    mPlay->mGameState = Scripts::GameState::Running;
 }
 
 void GameManager::ResetGameState() {
     mPlay->Halt();
-    mPlay->state = Scripts::GameState::None;
+    mPlay->mGameState = Scripts::GameState::None;
 }
 
 TileGameView* GameManager::GameView() const {
-    return mPlay->view;
+    return mPlay->mGameView;
 }
 
 void GameManager::InitGameView(TileGameView& view) {
-    mPlay->view = &view;
+    mPlay->mGameView = &view;
 }
 
 void GameManager::ChangeGameBg() {
-    mPlay->view->ChangeInGameBg();
+    mPlay->mGameView->ChangeInGameBg();
+}
+
+void GameManager::GameViewUICloseHandler() {
+    TileAnimHelper::Instance().UIExitAnim();
 }
 
 void GameManager::ChangeAllTileIcon() {
@@ -223,11 +231,11 @@ void GameManager::CancelSimpleHint() {
 }
 
 bool GameManager::IsFlashLight() const {
-    return mPlay->isFlashLight;
+    return mPlay->mIsFlashLight;
 }
 
 void GameManager::SetIsFlashLight(bool lit) {
-    mPlay->isFlashLight = lit;
+    mPlay->mIsFlashLight = lit;
 }
 
 void GameManager::FlashLight(bool /*isAutoFlashLight*/, bool withAnim) {

@@ -56,6 +56,9 @@ public:
     TileGameView* GameView() const;
     void InitGameView(TileGameView& view);
     void ChangeGameBg();
+    void InitTileGameViewBg() { ChangeGameBg(); }
+    /// Closes the play screen with its animation.
+    static void GameViewUICloseHandler();
     void ChangeAllTileIcon();
     const TileLayerList& TileLayers() const;
     /// The tiles in play, layer by layer.

@@ -39,8 +39,9 @@ void HandleGoldenRush(Play& play) {
     const bool cycleBegan = rush.ProcessActivityData();
     const bool wanted =
         rush.IsActivityActive(ConstDefine::GOLDEN_RUSH_ACTIVITY) && !rush.IsReachGoldenCrushMaxTarget();
-    if (wanted && (play.type == GameType::Calendar || DrawForNormalBoard(cycleBegan))) {
-        play.view->PlayGoldenComeoutTrailVFX(GenerateGoldenTiles(play.board.GetAllTouchableTiles()), play.Scope());
+    if (wanted && (play.mGameType == GameType::Calendar || DrawForNormalBoard(cycleBegan))) {
+        play.mGameView->PlayGoldenComeoutTrailVFX(GenerateGoldenTiles(play.board.GetAllTouchableTiles()),
+                                                  play.Scope());
     }
     if (cycleBegan) Windows().OpenUIWindow(WindowKeys::ActivityGoldenRushWelcomeView, kAnimated);
 }

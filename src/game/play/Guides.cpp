@@ -72,7 +72,7 @@ void Guides::StartGuide() const {
     } else if (level == kFlashlightLevel ||
                (level == kFlashlightSecondChance && !Player().Level12GuideEnd())) {
         StartStep(NotiName::LEVEL_12_GUIDE_START, "Guide06_Step6");
-    } else if (IsSpecialMahjongGuideLevel(level) && mPlay.type == GameType::Normal) {
+    } else if (IsSpecialMahjongGuideLevel(level) && mPlay.mGameType == GameType::Normal) {
         StartStep(NotiName::LEVEL_16_GUIDE_START, "Guide07_Step7");
     }
 }
@@ -149,7 +149,7 @@ void Guides::EndGuideGame() {
     Player().SetGuideEndABTest202501171(true);
     ExitGuideInfo(
         [this] {
-            mPlay.type = GameType::Normal;
+            mPlay.mGameType = GameType::Normal;
             Windows().OpenUIWindow(WindowKeys::GameViewUI, kInstant,
                                    [] { RootGameView::Instance()->StartGame(); });
         },

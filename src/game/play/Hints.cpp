@@ -27,7 +27,7 @@ void Hints::Reset() {
 void Hints::Hint() {
     if (!ExeHint()) return;
     Play::Consume(ItemType::Hint, Guides::kHintAndShuffleLevel);
-    mPlay.operation = OpType::Hint;
+    mPlay.mOpType = OpType::Hint;
 }
 
 bool Hints::ExeHint() {
@@ -46,11 +46,11 @@ bool Hints::ExeHint() {
 
 void Hints::OnPairCleared(const TilePair& cleared) {
     const bool followed = CheckSelectedTilesIsHintTilePair(cleared);
-    if (mPlay.operation == OpType::SimpleHint && followed) {
+    if (mPlay.mOpType == OpType::SimpleHint && followed) {
         HidePair();
-        mPlay.operation = OpType::None;
+        mPlay.mOpType = OpType::None;
     }
-    if (mPlay.operation != OpType::Hint) return;
+    if (mPlay.mOpType != OpType::Hint) return;
 
     if (followed && ++mHintClearedCount < kPairsPerHint) {
         ExeHint();
@@ -63,7 +63,7 @@ void Hints::OnPairCleared(const TilePair& cleared) {
 void Hints::EndHint() {
     HidePair();
     mHintClearedCount = 0;
-    mPlay.operation = OpType::None;
+    mPlay.mOpType = OpType::None;
     Play::SendNotification(NotiName::ENABLE_HINT_BTN);
 }
 
@@ -91,20 +91,20 @@ void Hints::TipsTimer() {
 }
 
 void Hints::CountIdleSecond() {
-    if (mPlay.state != GameState::Running || mCurHintTilePair.first) return;
+    if (mPlay.mGameState != GameState::Running || mCurHintTilePair.first) return;
     if (++mTipsTimer < ConstDefine::GAME_TIPS_INTERVAL2) return;
     SimpleHint();
     ResetTipsTimer();
 }
 
 void Hints::SimpleHint() {
-    if (ExeHint()) mPlay.operation = OpType::SimpleHint;
+    if (ExeHint()) mPlay.mOpType = OpType::SimpleHint;
 }
 
 void Hints::CancelSimpleHint() {
-    if (mPlay.operation != OpType::SimpleHint) return;
+    if (mPlay.mOpType != OpType::SimpleHint) return;
     Reset();
-    mPlay.operation = OpType::None;
+    mPlay.mOpType = OpType::None;
 }
 
 }  // namespace TileGame::Scripts

@@ -50,7 +50,7 @@ void Matcher::ClearPair(const TilePair& pair, Action clearCompleteCallback) {
     mCurClearTileTuple = pair;
 
     PairFlight{.pair = pair,
-               .place = mPlay.view->topTilePlace,
+               .place = mPlay.mGameView->topTilePlace,
                .boardScale = mPlay.fitter.CurScale(),
                .onMeet = [=, this](Vec2 centre) { OnMeet(pair, centre); },
                .onGone = [=, this] { OnGone(pair, clearCompleteCallback); }}
@@ -62,13 +62,13 @@ void Matcher::OnMeet(const TilePair& pair, Vec2 centre) {
     Play::PlaySound(mBumpSounds.Next(TimeTool::GetCurTimeStampFromMilliseconds()));
 
     const ClearType clearType = ClearTypeOf(pair.first->Type());
-    ++mPlay.counters.clearNumPairs;
+    ++mPlay.mSingleUseData.clearNumPairs;
     TaskManager::Instance().CheckClearTileComplete(clearType, 2);
     CountGolden(pair);
 
     const int points = mScoreComputer.UpdateClearType(clearType);
-    mPlay.score += points;
-    mPlay.counters.earnScore += points;
+    mPlay.mScore += points;
+    mPlay.mSingleUseData.earnScore += points;
     ShowScoreAnim(centre, points);
     Play::SendNotification(NotiName::UPDATE_GAME_SCORE);
 
@@ -78,7 +78,7 @@ void Matcher::OnMeet(const TilePair& pair, Vec2 centre) {
 void Matcher::CountGolden(const TilePair& pair) const {
     const int golden = pair.first->IsGolden() + pair.second->IsGolden();
     ActivityManager& rush = ActivityManager::Instance();
-    if (mPlay.type == GameType::Calendar) {
+    if (mPlay.mGameType == GameType::Calendar) {
         rush.SetChallengeGoldenRushTempCollectNum(CalendarChallengeManager::Instance().EnterDateKey(),
                                                   golden);
     } else {
@@ -87,7 +87,7 @@ void Matcher::CountGolden(const TilePair& pair) const {
 }
 
 void Matcher::ShowScoreAnim(Vec2 pos, int score) const {
-    SceneObject& points = mPlay.Scope().Borrow(Res::PREFAB_CLEAR_SCORE, mPlay.view->transform());
+    SceneObject& points = mPlay.Scope().Borrow(Res::PREFAB_CLEAR_SCORE, mPlay.mGameView->transform());
     points.transform().SetPosition({pos, kScoreDepth});
     points.GetComponent<ClearScoreEntity>()->Play(score);
 }
@@ -96,13 +96,13 @@ void Matcher::OnGone(const TilePair& pair, const Action& clearCompleteCallback) 
     mPlay.board.Recycle(*pair.first);
     mPlay.board.Recycle(*pair.second);
     if (clearCompleteCallback) clearCompleteCallback();
-    if (mPlay.type == GameType::Guide) return mPlay.guides.HandleGuideEndABTest202501171();
+    if (mPlay.mGameType == GameType::Guide) return mPlay.guides.HandleGuideEndABTest202501171();
 
     mPlay.guides.HandleGuideEnd();
     mPlay.referee.CheckGameResult();
-    if (mPlay.operation == OpType::AutoClear) {
+    if (mPlay.mOpType == OpType::AutoClear) {
         mPlay.referee.HandleAutoClear();
-    } else if (mPlay.operation == OpType::Bomb) {
+    } else if (mPlay.mOpType == OpType::Bomb) {
         mPlay.bomb.ExeBomb();
     }
 }

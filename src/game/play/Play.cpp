@@ -14,7 +14,7 @@ void Play::Halt() {
     bomb.Reset();
     referee.Reset();
     guides.Reset();
-    operation = OpType::None;
+    mOpType = OpType::None;
 }
 
 void Play::Clear() {
@@ -22,9 +22,9 @@ void Play::Clear() {
     board.Clear();
     fitter.Reset();
     matcher.Reset();
-    score = 0;
-    gameTime = 0.0f;
-    isFlashLight = false;
+    mScore = 0;
+    mGameTime = 0.0f;
+    mIsFlashLight = false;
 }
 
 void Play::FlashLight(bool withAnim) {
@@ -35,7 +35,7 @@ void Play::FlashLight(bool withAnim) {
             withAnim ? tile->ShowGrayWithFade() : tile->ShowGray();
         }
     }
-    isFlashLight = true;
+    mIsFlashLight = true;
     SendNotification(NotiName::UPDATE_FLASH_LIGHT_STATE);
 }
 

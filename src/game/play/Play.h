@@ -21,19 +21,19 @@ namespace TileGame::Scripts {
 
 struct Play : Notifier {
     // These outlast a board.
-    GameType type = GameType::None;
-    GameState state = GameState::None;
-    SingleUseData counters;
-    int tmpRandomLevel = -1;
-    MahjongGenerator generator;
-    Ref<TileGameView> view;
+    GameType mGameType = GameType::None;
+    GameState mGameState = GameState::None;
+    SingleUseData mSingleUseData;
+    int mTmpRandomLevel = -1;
+    MahjongGenerator mMahjongGenerator;
+    Ref<TileGameView> mGameView;
 
     // These belong to one board.
     Board board;
-    OpType operation = OpType::None;
-    int score = 0;
-    float gameTime = 0.0f;
-    bool isFlashLight = false;
+    OpType mOpType = OpType::None;
+    int mScore = 0;
+    float mGameTime = 0.0f;
+    bool mIsFlashLight = false;
 
     BoardFitter fitter{board};
     BoardStarter starter{*this};
@@ -52,7 +52,7 @@ struct Play : Notifier {
     /// Halts, and takes the board away.
     void Clear();
 
-    void FitBoard() { fitter.Fit(*view, type == GameType::Normal); }
+    void FitBoard() { fitter.Fit(*mGameView, mGameType == GameType::Normal); }
     void FlashLight(bool withAnim);
     /// Takes one of the item from the player's stock, except on the level that teaches it.
     static void Consume(ItemType item, int teachingLevel);

@@ -49,7 +49,7 @@ void Referee::CheckGameResult() {
 }
 
 bool Referee::IsDecided() const {
-    return mPlay.state == GameState::Lose || mPlay.state == GameState::Win;
+    return mPlay.mGameState == GameState::Lose || mPlay.mGameState == GameState::Win;
 }
 
 void Referee::HandleOnly1TouchableTile() {
@@ -61,10 +61,10 @@ void Referee::HandleOnly1TouchableTile() {
 
 void Referee::HandleAutoClear() {
     if (mAutoClearPairs.empty()) {
-        mPlay.operation = OpType::None;
+        mPlay.mOpType = OpType::None;
         return mPlay.Scope().UnlockTouch();
     }
-    mPlay.operation = OpType::AutoClear;
+    mPlay.mOpType = OpType::AutoClear;
     const TilePair pair = mAutoClearPairs.front();
     mAutoClearPairs.pop_front();
     // A press that began before the touch lock can still have taken a pair.
@@ -73,12 +73,12 @@ void Referee::HandleAutoClear() {
 }
 
 void Referee::HandleDeadEnd() {
-    if (Player().AutoShuffleOpened() && mPlay.type == GameType::Normal) {
+    if (Player().AutoShuffleOpened() && mPlay.mGameType == GameType::Normal) {
         mPlay.shuffler.ShuffleTiles(true);
-        ++mPlay.counters.autoShuffles;
+        ++mPlay.mSingleUseData.autoShuffles;
     } else {
         mPlay.bomb.End();
-        mPlay.state = GameState::Lose;
+        mPlay.mGameState = GameState::Lose;
         Windows().OpenUIWindow(WindowKeys::NoMovesView, kAnimated);
     }
 }
@@ -87,12 +87,12 @@ void Referee::GameWinHandler() {
     // The windows that follow count their own locks, so none of the board's may be left or released late.
     mPlay.bomb.End();
     mPlay.Scope().UnlockTouch();
-    mPlay.operation = OpType::None;
+    mPlay.mOpType = OpType::None;
     mPlay.hints.Reset();
-    mPlay.state = GameState::Win;
+    mPlay.mGameState = GameState::Win;
 
-    if (mPlay.type == GameType::Normal) HandleNormalGameWin();
-    if (mPlay.type == GameType::Calendar) HandleCalendarGameWin();
+    if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
+    if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
 }
 
 void Referee::HandleNormalGameWin() {

@@ -36,8 +36,8 @@ void Shuffler::Reset() {
 }
 
 void Shuffler::ShuffleTiles(bool autoShuffle) {
-    if (mUnderWay || (mPlay.type != GameType::Normal && mPlay.type != GameType::Calendar)) return;
-    if (autoShuffle) mBeforeAutoShuffleOpType = std::exchange(mPlay.operation, OpType::None);
+    if (mUnderWay || (mPlay.mGameType != GameType::Normal && mPlay.mGameType != GameType::Calendar)) return;
+    if (autoShuffle) mBeforeAutoShuffleOpType = std::exchange(mPlay.mOpType, OpType::None);
     ShuffleNormalGame();
     if (!autoShuffle) Play::Consume(ItemType::Shuffle, Guides::kHintAndShuffleLevel);
 }
@@ -49,13 +49,14 @@ void Shuffler::ShuffleNormalGame() {
 }
 
 void Shuffler::Redeal() {
-    mPlay.state = GameState::Init;
+    mPlay.mGameState = GameState::Init;
     mPlay.matcher.Deselect();
 
     const TileList tiles = mPlay.board.Tiles();
     TileKinds kinds;
     for (const Tile* tile : tiles) kinds.push_back(tile->Type());
-    if (!tiles.empty()) kinds = mPlay.generator.GenShuffleTypeList(LayoutOf(mPlay.board.Layers()), kinds);
+    if (!tiles.empty())
+        kinds = mPlay.mMahjongGenerator.GenShuffleTypeList(LayoutOf(mPlay.board.Layers()), kinds);
     for (size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->Reset();
         tiles[i]->SetType(kinds.at(i));
@@ -68,9 +69,9 @@ void Shuffler::Finish() {
     mUnderWay = false;
     // Only the bomb can be cut short by a dead end, and its last pair may have landed since.
     if (std::exchange(mBeforeAutoShuffleOpType, OpType::None) == OpType::Bomb && mPlay.bomb.IsRunning()) {
-        mPlay.operation = OpType::Bomb;
+        mPlay.mOpType = OpType::Bomb;
     }
-    if (mPlay.operation == OpType::Bomb) mPlay.bomb.ExeBomb();
+    if (mPlay.mOpType == OpType::Bomb) mPlay.bomb.ExeBomb();
 }
 
 }  // namespace TileGame::Scripts

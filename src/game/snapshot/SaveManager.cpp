@@ -15,7 +15,8 @@ BoardSnapData Capture(const TileLayerList& tileLayers, int score) {
     const GameManager& game = GameManager::Instance();
     BoardSnapData snapshot{.light = game.IsFlashLight(), .gameTime = game.GameTime(), .score = score};
     for (const TileLayer* layer : tileLayers) {
-        // A layer emptied in play keeps its place, or those around it would come to lie on each other.
+        // A layer emptied in play still has its slots, and so keeps its place between the others.
+        if (layer->layerTiles.empty()) continue;
         SavedTileLayerData& saved = snapshot.tileLayerDatas.emplace_back();
         saved.layerOrder = layer->layerOrder;
         for (const Tile* tile : layer->PresentTiles()) {
@@ -58,7 +59,8 @@ const ChallengeGameSnapData* SaveManager::GetChallengeGameSnapData(const std::st
 }
 
 bool SaveManager::IsGameDataValid(int curLevel) const {
-    return curLevel <= CUR_MAX_LEVEL && mGameSnapData.level == curLevel && mGameSnapData.GetLeftTileCount() > 0;
+    return curLevel <= CUR_MAX_LEVEL && mGameSnapData.level == curLevel &&
+           mGameSnapData.GetLeftTileCount() > 0;
 }
 
 bool SaveManager::IsChallengeGameDataValid(const std::string& date) const {
