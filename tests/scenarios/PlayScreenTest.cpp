@@ -139,8 +139,11 @@ TEST(PlayScreen, TheBackKeyTogglesThePauseWindowButNotOverAWonBoard) {
     StartLevel(player, {.level = 2}).Back().WaitFor("PauseViewUI").Wait(1).Back().Back().Wait(1);
     EXPECT_THAT(player.State().windows, ElementsAre("GameViewUI"));
 
-    player.Solve().WaitFor("GameWinBannerView").Back().WaitFor("GameWinUI").Back();
-    EXPECT_FALSE(player.ExpectClean().State().IsOpen("PauseViewUI"));
+    player.Solve();
+    for (const char* window : {"GameWinBannerView", "GameWinUI"}) {
+        EXPECT_FALSE(player.WaitFor(window).Back().State().IsOpen("PauseViewUI")) << window;
+    }
+    player.ExpectClean();
 }
 
 TEST(PlayScreen, ADailyChallengeShowsItsDateAndLeavesForTheCalendar) {
