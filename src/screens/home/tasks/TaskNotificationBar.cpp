@@ -45,17 +45,13 @@ void TaskNotificationBar::OnRefresh(const UIArgs& args) {
     mSlide = Sequence(*this)
                  .Append(AnchoredMoveYTo(rootNode, kShownY, kSlideSeconds).Ease(Ease::OutCirc))
                  .AppendInterval(kStaySeconds)
-                 .Append(AnchoredMoveYTo(rootNode, kHiddenY, kSlideSeconds).Ease(Ease::InBack));
+                 .Append(AnchoredMoveYTo(rootNode, kHiddenY, kSlideSeconds).Ease(Ease::InBack))
+                 .OnComplete([this] { StopAnimCloseBar(); });
 }
 
 void TaskNotificationBar::StopAnimCloseBar() {
     mSlide.Kill();
     Close(kInstant, std::exchange(mOnFinished, nullptr));
-}
-
-// The slide is watched rather than awaited: restarting a board kills every tween without completing it.
-void TaskNotificationBar::OnUpdate() {
-    if (!mSlide.Active()) StopAnimCloseBar();
 }
 
 TaskNotificationBarMediator::TaskNotificationBarMediator(TaskNotificationBar& view) : WindowMediator(view) {

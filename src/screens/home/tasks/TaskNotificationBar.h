@@ -26,9 +26,6 @@ public:
     /// Closes the banner at once, making way for the next.
     void StopAnimCloseBar();
 
-protected:
-    void OnUpdate() override;
-
 private:
     Sequence mSlide;
     Action mOnFinished;
