@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include "scenarios/support/BoardSteps.h"
-#include "scenarios/support/HomeSteps.h"
+#include "scenarios/support/PlaySteps.h"
 
 namespace scenario {
 namespace {
@@ -26,7 +25,9 @@ std::string Tier(int index, const std::string& part) {
 }
 
 Player& OpenRewards(Player& player, int moreTiles) {
-    return player.Console(fmt::format("AddEventProgress {}", moreTiles)).Tap("HomePageUI.goldenRushEntry").Wait(1);
+    return player.Console(fmt::format("AddEventProgress {}", moreTiles))
+        .Tap("HomePageUI.goldenRushEntry")
+        .Wait(1);
 }
 
 Player& CloseRewards(Player& player) {
@@ -121,7 +122,9 @@ TEST(GoldenRush, ACycleEndsWhenItsWindowClosesAndTheNextStartsWithCleanRows) {
 
 /// Plays until golden tiles are at stake, then declines and accepts the warning.
 void ExpectReplayToForfeitGoldenTiles(Player& player) {
-    const auto replay = [&]() -> Player& { return player.Tap("GameViewUI.pauseButton").Tap("PauseViewUI.regameButton"); };
+    const auto replay = [&]() -> Player& {
+        return player.Tap("GameViewUI.pauseButton").Tap("PauseViewUI.regameButton");
+    };
     player.WaitUntil("golden tiles", [&](const State&) { return GoldenTiles(player) > 0; }).Wait(2);
     const State dealt = player.State();
     const int golden = GoldenTiles(player);

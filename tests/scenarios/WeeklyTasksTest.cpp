@@ -4,8 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
-#include "scenarios/support/BoardSteps.h"
-#include "scenarios/support/HomeSteps.h"
+#include "scenarios/support/PlaySteps.h"
 
 namespace scenario {
 namespace {
@@ -110,7 +109,7 @@ TEST(WeeklyTasks, StartLeadsFromTheHomePageToWhereTheTaskIsDone) {
 TEST(WeeklyTasks, BannersTakeTurnsInTheOrderOfCompletion) {
     Player player;
     GiveTasks(player, {{kFewTiles, 2}, {kMoreTiles, 2}}).Tap("HomePageUI.startGameButton");
-    WaitForBanner(ClearPair(player), kFewTiles).Wait(1).Shot("task_banner").ExpectClean();
+    WaitForBanner(ClearPair(player), kFewTiles).Shot("task_banner").ExpectClean();
     EXPECT_EQ(player.TextOf(kBanner + ".taskProgressText"), "1500/1500");
     EXPECT_EQ(player.TextOf(kBanner + ".rewardText"), "160");
     EXPECT_TRUE(player.Wait(2).State().Shows(kFewTiles.name));

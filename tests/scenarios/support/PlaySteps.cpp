@@ -53,6 +53,13 @@ Player& TapOpenPair(Player& player) {
     return player.Tap(pair.first.at).Tap(pair.second.at);
 }
 
+Player& ClearPair(Player& player) {
+    State state = AwaitBoard(player).State();
+    std::ranges::stable_partition(state.tiles, &State::Tile::golden);
+    const TilePair pair = FindOpenPair(state).value();
+    return player.Tap(pair.first.at).Tap(pair.second.at).Wait(kBoardSettles);
+}
+
 Player& PlayIntoDeadEnd(Player& player) {
     for (int deal = 0; deal < kMaxDeals; ++deal) {
         while (player.State().tiles.size() > kEndgameTiles) {
