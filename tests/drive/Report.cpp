@@ -55,7 +55,10 @@ Value Tree(const platform::Picture& picture, const SceneObject& object) {
     Value::List components, children;
     for (const auto& component : object.Components()) components.emplace_back(ClassName(*component));
     if (!components.empty()) node.Set("components", std::move(components));
-    if (const auto* label = object.GetComponent<Text>()) node.Set("text", label->text);
+    if (const auto* label = object.GetComponent<Text>()) {
+        node.Set("text", label->text);
+        node.Set("fits", label->Fits());
+    }
     if (const auto* toggle = object.GetComponent<Toggle>()) node.Set("on", toggle->IsOn());
     if (const auto* image = object.GetComponent<Image>()) {
         if (image->sprite) node.Set("sprite", image->sprite->name);

@@ -23,7 +23,9 @@ public:
 
     SpritePtr Decode(int index, const std::shared_ptr<TextAsset>& picture) {
         if (!picture) return nullptr;
-        return mSprites[index] = Sprite::FromTexture(Texture::FromEncoded(picture->bytes), mSize);
+        const auto sprite = Sprite::FromTexture(Texture::FromEncoded(picture->bytes), mSize);
+        if (sprite) sprite->name = fmt::format("{}/{}", mFolder, index);
+        return mSprites[index] = sprite;
     }
 
     SpritePtr Get(int index) {
