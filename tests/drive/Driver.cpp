@@ -129,6 +129,7 @@ const std::map<std::string_view, void (*)(const std::string&)> kActions = {
     {"resume", [](const std::string&) { Application::Instance().SetPaused(false); }},
     {"clock", [](const std::string& seconds) { Clock::Advance(Numbers(seconds, 1)[0]); }},
     {"open", OpenWindow},
+    {"popup", PopUpWindow},
     {"solve", [](const std::string&) { SolveBoard(); }},
     {"quit", [](const std::string&) { Application::Instance().Quit(); }},
 };

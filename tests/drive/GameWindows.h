@@ -15,5 +15,7 @@ std::vector<Surface> Surfaces();
 
 /// Opens a window without animation. Throws `Refusal` for an unknown name.
 void OpenWindow(const std::string& shortClassName);
+/// The same with animation, for "NAME" or "NAME TEXT|TEXT"; the two texts become its arguments.
+void PopUpWindow(const std::string& nameAndTexts);
 
 }  // namespace drive

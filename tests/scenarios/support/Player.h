@@ -53,6 +53,7 @@ public:
     Player& Key(const std::string& name, int times = 1);
     Player& Solve() { return Do("solve"); }
     Player& Open(const std::string& window) { return Do("open " + window); }
+    Player& PopUp(const std::string& windowAndTexts) { return Do("popup " + windowAndTexts); }
     Player& Console(const std::string& line) { return Do("console " + line); }
     Player& Pause() { return Do("pause"); }
     Player& Resume() { return Do("resume"); }
