@@ -157,10 +157,26 @@ def ripple():
     return glow(0, 0, 70, WHITE, 0.35) + blurred(stroke(ring, GOLD.base, 14), 4) + stroke(ring, WHITE, 7)
 
 
+def entry_plate():
+    """A gilt-rimmed jade disc that lifts an entry's emblem off the scenery."""
+    face = circle(0, 0, 80)
+    ground = radial((0, DEEP_JADE.light), (0.7, DEEP_JADE.base), (1, DEEP_JADE.dark))
+    hollow = inked(face, ground, GOLD.line, 1.5) + rim(face, DEEP_JADE.line, 2, 7, 0.6)
+    return solid(circle(0, 0, 88), GOLD, 3, 3) + hollow
+
+
+def picture_frame():
+    """A thin frame, wide enough to hide the square corners of a picture set 8 inside the sprite."""
+    outline = box(84, 84, 16)
+    return stroke(outline, IVORY.line, 11) + stroke(outline, IVORY.dark, 7)
+
+
 def main():
     common, entries = Atlas("atlas_common"), Atlas("atlas_event")
     for name, draw in ENTRIES.items():
         entries.add(f"tex_entry_{name}", ENTRY_SIZE, ENTRY_SIZE, shadowed(place(draw(), 0, -2)))
+    entries.add("tex_entry_plate", ENTRY_SIZE, ENTRY_SIZE, shadowed(place(entry_plate(), 0, -2)))
+    entries.add("tex_picture_frame", 96, 96, picture_frame(), borders=(32, 32, 32, 32))
     entries.add("tex_golden_tile", 128, 160, shadowed(place(golden_tile(), -3, -9, 0.58)))
     common.add("tex_points", 440, 440, shadowed(place(medal(), 0, -3, 2.2), 6, 4))
     common.add("tex_points_small", 104, 104, shadowed(place(medal(), 0, -1, 0.51), 2, 1.2))
