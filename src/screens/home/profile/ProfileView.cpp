@@ -45,7 +45,8 @@ void ProfileView::OnInit() {
         });
     }
     nickNameInputField->characterLimit = kNickNameLimit;
-    nickNameInputField->onEndEdit.Subscribe(*this, [this](const std::string& text) { ConfirmNickName(text); });
+    nickNameInputField->onEndEdit.Subscribe(*this,
+                                            [this](const std::string& text) { EndEditCallback(text); });
 }
 
 void ProfileView::OnOpen() {
@@ -85,8 +86,12 @@ void ProfileView::ShowNickName() const {
 }
 
 ProfileViewMediator::ProfileViewMediator(ProfileView& view) : WindowMediator(view) {
-    OnClick(view.saveBtn, [this] { View().Close(); });
-    OnClick(view.closeBtn, [this] { View().Close(); });
+    const auto leave = [this] {
+        SendNotification(NotiName::UPDATE_HOME_PAGE_PROFILE);  // Before the page shows through.
+        View().Close();
+    };
+    OnClick(view.saveBtn, leave);
+    OnClick(view.closeBtn, leave);
     OnClick(view.editBtn, [this] { View().StartEditNickName(); });
 }
 

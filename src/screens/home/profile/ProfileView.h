@@ -33,6 +33,8 @@ public:
     void StartEditNickName() const { nickNameInputField->Activate(); }
     /// An empty name leaves the previous one.
     void ConfirmNickName(const std::string& newNickName) const;
+    void EndEditCallback(const std::string& text) const { ConfirmNickName(text); }
+    void SubmitCallback(const std::string& text) const { ConfirmNickName(text); }
     void UpdateAvatarBorder() const;
     void UpdateAvatar() const;
 
