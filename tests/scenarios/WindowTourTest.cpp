@@ -54,18 +54,30 @@ void RestartWithGoldenTiles(Player& player) {
     player.Tap("GameViewUI.pauseButton").Tap("PauseViewUI.regameButton");
 }
 
-// clang-format off
 const std::vector<Stop> kTour = {
     {"HowToPlayView", [](Player&) {}},
     {"GuideInfoView", [](Player& p) { StartLevel(p, {.level = 4}); }},
 
-    {"HomePageUI", [](Player& p) { GoHome(p, {.level = 12}).Tap("HomePageUI.challengeBtn"); }, 1.0f, "locked"},
+    {"HomePageUI", [](Player& p) { GoHome(p, {.level = 12}).Tap("HomePageUI.challengeBtn"); }, 1.0f,
+     "locked"},
     {"PassWelcomeView", [](Player& p) { p.Console("EnterLevel 25").Kill().Restart(); }},
-    {"ActivityGoldenRushWelcomeView", [](Player& p) { GoHome(p, {.level = 39}).Console("EnterLevel 40").Open("HomePageUI"); }},
-    {"HomePageUI", [](Player& p) { GoHome(p, kVeteran).Console("PassStage 700").Console("AddEventProgress 70").Restart(); }},
+    {"ActivityGoldenRushWelcomeView",
+     [](Player& p) { GoHome(p, {.level = 39}).Console("EnterLevel 40").Open("HomePageUI"); }},
+    {"HomePageUI",
+     [](Player& p) {
+         GoHome(p, kVeteran).Console("PassStage 700").Console("AddEventProgress 70").Restart();
+     }},
     {"ExitGameView", [](Player& p) { p.Back(); }},
     {"SettingViewUI", [](Player& p) { p.Tap("ExitGameView.no").Tap("HomePageUI.settingButton"); }},
-    {"ProfileView", [](Player& p) { p.Back().Tap("HomePageUI.profileBtn").Tap("ProfileView.editBtn").Key("backspace", 10).Type("WWWWWWWWWWWW").Key("enter"); }},
+    {"ProfileView",
+     [](Player& p) {
+         p.Back()
+             .Tap("HomePageUI.profileBtn")
+             .Tap("ProfileView.editBtn")
+             .Key("backspace", 10)
+             .Type("WWWWWWWWWWWW")
+             .Key("enter");
+     }},
     {"ThemeView", [](Player& p) { p.Back().Tap("HomePageUI.themeBtn"); }},
     {"TaskView", [](Player& p) { p.Back().Tap("HomePageUI.taskEntry"); }},
     {"ActivityGoldenRushRewardView", [](Player& p) { p.Back().Tap("HomePageUI.goldenRushEntry"); }},
@@ -85,14 +97,21 @@ const std::vector<Stop> kTour = {
     {"HelpView", [](Player& p) { p.Tap("HelpView.rightArrow"); }, 0.5f, "page2"},
     {"PauseViewUI", [](Player& p) { p.Tap("HelpView.close").Tap("GameViewUI.pauseButton"); }},
     {"ActivityGoldenRushRetryConfirmView", RestartWithGoldenTiles},
-    {"GameShuffleLoadingView", [](Player& p) { p.Tap("ActivityGoldenRushRetryConfirmView.close").Tap("PauseViewUI.continueButton").Tap("GameViewUI.shuffleButton"); }, 0.6f},
+    {"GameShuffleLoadingView",
+     [](Player& p) {
+         p.Tap("ActivityGoldenRushRetryConfirmView.close")
+             .Tap("PauseViewUI.continueButton")
+             .Tap("GameViewUI.shuffleButton");
+     },
+     1.0f},
     {"NoMovesView", [](Player& p) { p.WaitGone("GameShuffleLoadingView").Open("NoMovesView"); }},
     {"GameWinBannerView", [](Player& p) { StartLevel(p, kVeteran).Console("WinLevel"); }, 1.0f},
     {"GameWinUI", [](Player&) {}, 6.0f},
     {"RateUsView", [](Player& p) { p.Open("RateUsView"); }},
     {"InitCoinView", [](Player& p) { p.Tap("RateUsView.closeBtn").Open("InitCoinView"); }},
 
-    {"CalendarChallengGameWin", [](Player& p) { AwaitBoard(p.Restart().Tap("HomePageUI.challengeBtn")).Console("WinLevel"); }, 5.0f},
+    {"CalendarChallengGameWin",
+     [](Player& p) { AwaitBoard(p.Restart().Tap("HomePageUI.challengeBtn")).Console("WinLevel"); }, 5.0f},
     {"CalendarChallengeView", [](Player& p) { p.Tap("CalendarChallengGameWin.nextLevelBtn"); }, 6.0f},
     {"CalendarCollectionView", [](Player& p) { p.Tap("CalendarChallengeView.collectionBtn"); }},
     {"ActivityGoldenRushEndView", [](Player& p) { p.Restart("2026-03-10T12:00:00"); }},
@@ -100,13 +119,14 @@ const std::vector<Stop> kTour = {
     // Nothing in the game opens these.
     {"CustomSettingUI", [](Player& p) { p.Restart().Open("CustomSettingUI"); }},
     {"NoAdsViewUI", [](Player& p) { p.Back().Open("NoAdsViewUI"); }},
-    {"CommonTipsDialog", [](Player& p) { p.Back().PopUp("CommonTipsDialog Tessaly|Match two free tiles to clear them."); }},
+    {"CommonTipsDialog",
+     [](Player& p) { p.Back().PopUp("CommonTipsDialog Tessaly|Match two free tiles to clear them."); }},
     {"LoadingCircleView", [](Player& p) { p.Back().Open("LoadingCircleView"); }, 0.5f},
     {"PauseVertBar", [](Player& p) { StartLevel(p, kVeteran).PopUp("PauseVertBar"); }},
-    {"ScreenTransitionUI", [](Player& p) { p.Back().Open("ScreenTransitionUI"); }, 1.3f},
-    {"ScreenTransitionCircle", [](Player& p) { p.WaitGone("ScreenTransitionUI").PopUp("ScreenTransitionCircle"); }, 0.1f},
+    {"ScreenTransitionUI", [](Player& p) { p.Open("ScreenTransitionUI"); }, 1.3f},
+    {"ScreenTransitionCircle",
+     [](Player& p) { p.WaitGone("ScreenTransitionUI").PopUp("ScreenTransitionCircle"); }, 0.1f},
 };
-// clang-format on
 
 /// Unlike `ExpectClean`, this also reaches the labels that are scrolled out of view.
 void ExpectLabelsFit(const Value& node, const std::string& path) {
