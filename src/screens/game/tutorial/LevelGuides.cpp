@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "framework/i18n/I18N.h"
 #include "framework/ui/UIManager.h"
@@ -99,7 +100,7 @@ void LevelGuides::LateUpdate() {
     const GameManager& game = GameManager::Instance();
     for (Tile* tile : game.GetAllTiles()) {
         if (game.IsLevel16GuideTile(tile)) {
-            CorvaneAPIExtension::SetChildrenLayer(tile, covered ? kBoardLayer : object().layer);
+            CorvaneAPIExtension::SetChildrenLayer(tile, covered ? kBoardLayer : kUILayer);
         }
     }
 }
