@@ -61,10 +61,10 @@ void PlayPair(const std::vector<LiveTile>& tiles) {
 
 }  // namespace
 
-void SolveBoard() {
+void SolveBoard(size_t tilesLeft) {
     std::vector<LiveTile> tiles = LiveTiles();
     if (tiles.empty()) throw Refusal("there is no board");
-    for (float waited = 0.0f; !tiles.empty();) {
+    for (float waited = 0.0f; tiles.size() > tilesLeft;) {
         if (BoardAwaitsMove()) PlayPair(tiles);
         Frame::Run(kPairSeconds);
         const size_t before = std::exchange(tiles, LiveTiles()).size();

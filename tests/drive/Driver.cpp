@@ -97,6 +97,10 @@ void Wait(const std::string& text) {
         Frame::Step(Frame::kFixedStep);
 }
 
+void Solve(const std::string& tilesLeft) {
+    SolveBoard(tilesLeft.empty() ? 0 : static_cast<size_t>(std::max(0.0, Numbers(tilesLeft, 1)[0])));
+}
+
 Value RunConsole(const std::string& line) {
     const Console::Result result = Console::Instance().Execute(line);
     if (!result.ok) throw Refusal(result.output);
@@ -130,7 +134,7 @@ const std::map<std::string_view, void (*)(const std::string&)> kActions = {
     {"clock", [](const std::string& seconds) { Clock::Advance(Numbers(seconds, 1)[0]); }},
     {"open", OpenWindow},
     {"popup", PopUpWindow},
-    {"solve", [](const std::string&) { SolveBoard(); }},
+    {"solve", Solve},
     {"quit", [](const std::string&) { Application::Instance().Quit(); }},
 };
 
@@ -169,10 +173,14 @@ Value Driver::Run(std::string_view name, const std::string& rest) {
     if (name == "tap") return Tap(rest);
     if (name == "find") return Find(rest);
     if (name == "drag") return Drag(rest);
+    if (name == "press") return Touch(Hand::Press, rest);
+    if (name == "move") return Touch(Hand::Move, rest);
+    if (name == "release") return Touch(Hand::Release, rest);
     if (name == "console") return RunConsole(rest);
     if (name == "deal") return DealLayout(rest);
     if (name == "shot") return Shot(rest);
-    if (name == "state") return State();
+    if (name == "state") return State(Detail::Full);
+    if (name == "glance") return State(Detail::Glance);
     if (name == "tree") return Tree(rest);
     const auto action = kActions.find(name);
     if (action == kActions.end()) throw Refusal(fmt::format("unknown command \"{}\"", name));
@@ -206,21 +214,27 @@ Value Driver::Drag(const std::string& points) {
     return {};
 }
 
+Value Driver::Touch(void (*gesture)(Vec2), const std::string& point) {
+    const std::vector<double> at = Numbers(point, 2);
+    gesture(mPicture.ToScreen(Vec2(at[0], at[1])));
+    return {};
+}
+
 Value Driver::Shot(const std::string& path) {
     if (path.empty()) throw Refusal("expected a file name");
     if (!Framed(Rendering::Capture(), mPicture).WritePng(path)) throw Refusal("cannot write " + path);
     return Value::Map{{"drawCalls", Rendering::DrawCalls()}};
 }
 
-Value Driver::State() {
+Value Driver::State(Detail detail) {
     Value state = Value::Map();
-    DescribeGame(state, mPicture);
+    DescribeGame(state, mPicture, detail);
     Value::List windows;
     for (const Surface& window : OpenWindows()) windows.emplace_back(window.name);
     state.Set("windows", std::move(windows));
     const Names names(Surfaces());
     state.Set("controls", Report::Controls(mPicture, names));
-    state.Set("texts", Report::Texts(names));
+    state.Set("texts", detail == Detail::Full ? Report::Texts(names) : Value(Value::List()));
     state.Set("now", LocalTimeText());
     state.Set("links", mLinks);
     const std::vector<std::string> problems = Problems::All();

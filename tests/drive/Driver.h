@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drive/GameState.h"
 #include "engine/core/Value.h"
 #include "platform/desktop/Device.h"
 #include "platform/desktop/Picture.h"
@@ -38,8 +39,9 @@ private:
     Value Tap(const std::string& target);
     Value Find(const std::string& id);
     Value Drag(const std::string& points);
+    Value Touch(void (*gesture)(engine::Vec2), const std::string& point);
     Value Shot(const std::string& path);
-    Value State();
+    Value State(Detail detail);
     Value Tree(const std::string& id);
     Value Run(std::string_view name, const std::string& rest);
 

@@ -38,9 +38,10 @@ Value ShowingAd() {
     return format ? Value(NameOf(*format)) : Value();
 }
 
-Value Tiles(const platform::Picture& picture) {
+Value Tiles(const platform::Picture& picture, Detail detail) {
     Value::List tiles;
     for (const LiveTile& tile : LiveTiles()) {
+        const Vec2 at = detail == Detail::Full ? tile.At() : tile.AtAmongTiles();
         tiles.push_back(Value::Map{{"layer", tile.layer},
                                    {"x", tile.x},
                                    {"y", tile.y},
@@ -48,19 +49,19 @@ Value Tiles(const platform::Picture& picture) {
                                    {"free", tile.free},
                                    {"golden", tile.golden},
                                    {"selected", tile.selected},
-                                   {"at", Report::Point(picture, tile.At())}});
+                                   {"at", Report::Point(picture, at)}});
     }
     return tiles;
 }
 
 }  // namespace
 
-void DescribeGame(Value& state, const platform::Picture& picture) {
+void DescribeGame(Value& state, const platform::Picture& picture, Detail detail) {
     DescribePlayer(state);
     DescribeRunningGame(state);
     state.Set("touchLocks", Windows().TouchLocks());
     state.Set("ad", ShowingAd());
-    state.Set("tiles", Tiles(picture));
+    state.Set("tiles", Tiles(picture, detail));
 }
 
 }  // namespace drive

@@ -6,7 +6,10 @@
 
 namespace drive {
 
+/// `Glance` leaves out the texts, and gives each tile's point without regard to the interface.
+enum class Detail { Glance, Full };
+
 /// The player's record, the running game with its tiles, the touch lock and the ad.
-void DescribeGame(engine::Value& state, const platform::Picture& picture);
+void DescribeGame(engine::Value& state, const platform::Picture& picture, Detail detail);
 
 }  // namespace drive

@@ -22,21 +22,10 @@ void Step() {
     Frame::Step(Frame::kFixedStep);
 }
 
-void Press(Vec2 point) {
-    Input::QueuePointerDown(point);
-    Step();
-}
-
-void Release(Vec2 point) {
-    Input::QueuePointerUp(point);
-    Step();
-}
-
 void PressAndMove(Vec2 from, Vec2 to) {
     Press(from);
     for (int frame = 1; frame <= kDragFrames; ++frame) {
-        Input::QueuePointerMove(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
-        Step();
+        Move(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
     }
 }
 
@@ -45,6 +34,21 @@ void RequireFocus() {
 }
 
 }  // namespace
+
+void Press(Vec2 point) {
+    Input::QueuePointerDown(point);
+    Step();
+}
+
+void Move(Vec2 point) {
+    Input::QueuePointerMove(point);
+    Step();
+}
+
+void Release(Vec2 point) {
+    Input::QueuePointerUp(point);
+    Step();
+}
 
 void Tap(Vec2 point) {
     Press(point);

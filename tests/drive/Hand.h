@@ -8,6 +8,9 @@
 namespace drive::Hand {
 
 // Points are screen points.
+void Press(engine::Vec2 point);
+void Move(engine::Vec2 point);
+void Release(engine::Vec2 point);
 void Tap(engine::Vec2 point);
 /// Released while still moving, so a list coasts on.
 void Drag(engine::Vec2 from, engine::Vec2 to);

@@ -10,17 +10,31 @@ namespace drive {
 
 using namespace TileGame::Scripts;
 
-Vec2 LiveTile::At() const {
-    const Rect area =
-        Camera::ViewOfLayer(object->layer).Apply(object->GetComponent<BoxCollider2D>()->WorldBounds());
+namespace {
+
+Vec2 PointOn(const LiveTile& tile, bool mindInterface) {
+    const BoxCollider2D* collider = tile.object->GetComponent<BoxCollider2D>();
+    const Rect area = Camera::ViewOfLayer(tile.object->layer).Apply(collider->WorldBounds());
+    if (!tile.free) return area.Center();
     // Fractions of the tile: a tile two layers up, or a part of the interface, may hide its centre.
     for (float up : {0.5f, 0.2f, 0.8f}) {
         for (float across : {0.5f, 0.2f, 0.8f}) {
             const Vec2 point = area.min + area.Size() * Vec2(across, up);
-            if (!free || EventSystem::TapTarget(point) == object) return point;
+            if (BoxCollider2D::At(point) != collider) continue;
+            if (!mindInterface || !EventSystem::Raycast(point)) return point;
         }
     }
     return area.Center();
+}
+
+}  // namespace
+
+Vec2 LiveTile::At() const {
+    return PointOn(*this, true);
+}
+
+Vec2 LiveTile::AtAmongTiles() const {
+    return PointOn(*this, false);
 }
 
 std::vector<LiveTile> LiveTiles() {

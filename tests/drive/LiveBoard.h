@@ -17,6 +17,8 @@ struct LiveTile : support::BoardTile {
 
     /// A screen point at which a tap reaches the tile; its centre when there is none.
     engine::Vec2 At() const;
+    /// The same as if the interface were not there, which is much quicker to find.
+    engine::Vec2 AtAmongTiles() const;
 };
 
 /// The tiles that have not been cleared.
