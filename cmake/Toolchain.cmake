@@ -14,6 +14,8 @@ set(TESSALY_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize")
 if(TESSALY_SANITIZERS)
   add_compile_options(-fsanitize=${TESSALY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TESSALY_SANITIZERS})
+  add_library(tessaly_leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+  link_libraries(tessaly_leak_suppressions)
 endif()
 
 find_program(CCACHE ccache)
