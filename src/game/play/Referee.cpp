@@ -30,6 +30,9 @@ std::deque<TilePair> PairOff(TileList tiles) {
 }
 
 void ShowWinBanner(Action afterwards) {
+    // The last pair flies on behind these, and what they offer has gone with the board.
+    Windows().CloseUIWindow(WindowKeys::ActivityGoldenRushRetryConfirmView, kInstant);
+    Windows().CloseUIWindow(WindowKeys::PauseViewUI, kInstant);
     Windows().OpenUIWindow(WindowKeys::GameWinBannerView, kInstant).Refresh({std::move(afterwards)});
 }
 

@@ -1,6 +1,7 @@
 #include "screens/game/play/RestartBoard.h"
 
 #include "framework/core/EventManager.h"
+#include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
 #include "game/play/GameManager.h"
 #include "player/ActivityManager.h"
@@ -26,6 +27,10 @@ int GoldenTilesAtStake() {
 }
 
 void RestartBoard() {
+    // A pair in flight may have decided the board while the window that asks for this was closing.
+    if (GameManager::Instance().GameState() == GameState::Win) return;
+    Windows().CloseUIWindow(WindowKeys::NoMovesView, kInstant);
+
     if (IsChallenge()) {
         ActivityManager::Instance().ResetChallengeGoldenRushTempCollectNum(DateKey());
         EventManager::Send<GameEvents::CalendarGameRestart>();
