@@ -70,7 +70,8 @@ void Player::Fail(const std::string& reason) {
 
 Value Player::Try(const std::string& command) {
     if (!mGame) Fail(command + ": the game is not running");
-    const bool onlyLooks = command == "state" || command.starts_with("tree") || command.starts_with("wait");
+    const bool onlyLooks = command == "state" || command == "glance" || command.starts_with("tree") ||
+                           command.starts_with("wait");
     if (!onlyLooks) mSteps.push_back(command);
     const std::optional<std::string> line = mGame->Ask(command);
     if (!line)

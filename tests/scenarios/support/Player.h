@@ -86,12 +86,13 @@ public:
     Player& Shot(const std::string& name);
     /// Expects no problems so far, and every visible label to fit.
     Player& ExpectClean();
+    /// Throws, with the last steps and what is on screen.
+    [[noreturn]] void Fail(const std::string& reason);
 
 private:
     Player& Do(const std::string& command);
     void Start();
     void NoteClock();
-    [[noreturn]] void Fail(const std::string& reason);
 
     Setup mSetup;
     std::string mFolder;

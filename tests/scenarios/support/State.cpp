@@ -44,7 +44,7 @@ State::State(Value answer)
       problems(Words(json["problems"])) {
     for (const Value& tile : json["tiles"].AsList()) {
         tiles.push_back({tile["layer"].AsInt(), tile["x"].AsFloat(), tile["y"].AsFloat(),
-                         tile["kind"].AsInt(), tile["free"].AsBool(), tile["golden"].AsBool(),
+                         tile["kind"].AsInt(), tile["free"].AsBool(), tile["golden"].AsBool(), tile["selected"].AsBool(),
                          PointOf(tile["at"])});
     }
     for (const Value& control : json["controls"].AsList()) {

@@ -22,7 +22,7 @@ struct State {
         int layer = 0;
         float x = 0.0f, y = 0.0f;
         int kind = 0;
-        bool free = false, golden = false;
+        bool free = false, golden = false, selected = false;
         Point at;
     };
     struct Control {
