@@ -41,6 +41,11 @@ HttpRequest::HttpRequest(const std::string& url, HttpOptions options)
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, mTransfer->headers);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(mOptions.timeout * kMillisecondsPerSecond));
+    if (mOptions.stallTimeout > 0) {
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(mOptions.stallTimeout));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(mOptions.stallTimeout));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    }
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, mTransfer->errorText);
@@ -59,7 +64,8 @@ bool HttpRequest::Poll() {
         mDone = true;
     } else if (const CURLMsg* end = curl_multi_info_read(mTransfer->multi, &count)) {
         const CURLcode result = end->data.result;
-        if (result != CURLE_OK) mError = *mTransfer->errorText ? mTransfer->errorText : curl_easy_strerror(result);
+        if (result != CURLE_OK)
+            mError = *mTransfer->errorText ? mTransfer->errorText : curl_easy_strerror(result);
         mDone = true;
     }
     return mDone;

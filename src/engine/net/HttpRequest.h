@@ -14,6 +14,7 @@ namespace engine {
 struct HttpOptions {
     std::vector<std::string> headers;  ///< Such as "Range: bytes=40-".
     float timeout = 0.0f;              ///< Real seconds for the whole transfer; 0 for no limit.
+    int stallTimeout = 0;              ///< Real seconds that may pass without data; 0 for no limit.
     /// Takes the body as it arrives, in place of `Body`; false aborts the transfer. `Status` is known by
     /// then, and the body of an error status never comes. It must not destroy the request.
     std::function<bool(std::string_view bytes)> onData;
