@@ -1,8 +1,14 @@
 #include "assets/WebRequests.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/bundle/AssetTypes.h"
 #include "engine/bundle/Bundle.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Value.h"
 #include "engine/render/Texture.h"
 
 namespace brevan {
@@ -34,7 +40,20 @@ void WebAssetRequest::Advance() {
     SetState(LoadState::Loaded);
 }
 
+std::string WebBundleRequest::CachePath() const {
+    return fmt::format("{}/BundleCache/{:016x}{:016x}", Application::Instance().persistentDataPath, hash[0],
+                       hash[1]);
+}
+
 void WebBundleRequest::Load() {
+    if (cache && Files::Exists(CachePath())) {
+        try {
+            asset = Bundle::Open(CachePath(), kPrefixSize);
+            return SetState(LoadState::Loaded);
+        } catch (const DataError& failure) {
+            Log::Warning(failure.what());  // The download replaces the damaged copy.
+        }
+    }
     mDownload.emplace(name);
     SetState(LoadState::LoadAssetBundle);
 }
@@ -49,6 +68,7 @@ void WebBundleRequest::Advance() {
     if (!mDownload->Error().empty()) return Fail(mDownload->Error());
     Finish([&] { return Bundle::FromMemory(name, mDownload->Body(), kPrefixSize); },
            "unable to load assetBundle:" + name);
+    if (cache && asset && !Files::Write(CachePath(), mDownload->Body())) Log::Warning("cannot cache " + name);
     mDownload.reset();
 }
 

@@ -1,6 +1,7 @@
 /// The requests for an asset or a bundle whose `name` is a URL. They finish only in the background.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "assets/BundleRequest.h"
@@ -27,12 +28,17 @@ private:
 /// Keeps the downloaded bundle file in memory.
 class WebBundleRequest final : public BundleRequest {
 public:
+    /// Also keeps it on the device under `hash`, and loads it from there the next time.
+    bool cache = false;
+    std::array<uint64_t, 2> hash{};
+
     void Load() override;
     void Unload() override;
 
 private:
     void Advance() override;
     float PendingProgress() const override { return mDownload->Progress(); }
+    std::string CachePath() const;
 
     std::optional<HttpRequest> mDownload;
 };
