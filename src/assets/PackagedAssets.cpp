@@ -6,6 +6,7 @@
 #include "assets/BundleRequest.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/core/Application.h"
+#include "engine/reactive/Timers.h"
 
 namespace brevan::PackagedAssets {
 
@@ -21,7 +22,14 @@ std::string BundleNameOf(const std::string& assetPath) {
 
 AssetPtr Load(const std::string& assetPath) {
     const std::string file = Application::Instance().packageAssetsPath + "/" + BundleNameOf(assetPath);
-    return Bundle::Open(file, BundleRequest::kPrefixSize)->Load(std::filesystem::path(assetPath).filename());
+    // Kept for one frame, so that the labels and pictures of a template share their font and atlas.
+    static auto& recent = *new std::unordered_map<std::string, AssetPtr>;  // Outlives the GL context.
+    if (recent.empty()) Timers::NextFrame(Owner::Process(), [] { recent.clear(); });
+    AssetPtr& asset = recent[assetPath];
+    if (!asset)
+        asset =
+            Bundle::Open(file, BundleRequest::kPrefixSize)->Load(std::filesystem::path(assetPath).filename());
+    return asset;
 }
 
 }  // namespace brevan::PackagedAssets

@@ -1,5 +1,5 @@
-/// Reads assets straight from the package's bundles, without the manifest, updates or any cache: for the
-/// start scene, which has to be on screen before the asset system runs and even when that fails.
+/// Reads assets straight from the package's bundles, without the manifest or updates: for the start scene
+/// and the update prompts, which have to be on screen before the asset system runs and even when that fails.
 #pragma once
 
 #include <string>
