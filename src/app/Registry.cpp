@@ -5,6 +5,7 @@ namespace TileGame::Scripts {
 void RegisterComponents() {
     RegisterEngineComponents();
     RegisterFrameworkComponents();
+    RegisterUpdateComponents();
     RegisterWindowSystem();
     RegisterBoardComponents();
     RegisterGameScreens();

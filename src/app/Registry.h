@@ -9,6 +9,7 @@ void RegisterComponents();
 // One function for each group, in the files under registry/.
 void RegisterEngineComponents();
 void RegisterFrameworkComponents();
+void RegisterUpdateComponents();
 void RegisterWindowSystem();
 void RegisterBoardComponents();
 void RegisterGameScreens();

@@ -11,6 +11,7 @@
 #include "assets/RequestCache.h"
 #include "assets/SceneAssetRequest.h"
 #include "assets/WebRequests.h"
+#include "assets/update/Versions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -251,7 +252,9 @@ void Assets::UnloadBundle(BundleRequest& request) {
 }
 
 std::string Assets::GetDataPath(const std::string& name) {
-    return !updatePath.empty() && Files::Exists(updatePath + name) ? updatePath : basePath;
+    if (updatePath.empty()) return basePath;
+    const std::string path = updatePath + name;
+    return Files::Exists(path) || Versions::Disk().GetFile(path) ? updatePath : basePath;
 }
 
 std::optional<std::string> Assets::GetAssetBundleName(const std::string& path) {

@@ -56,7 +56,7 @@ public:
     static std::shared_ptr<BundleRequest> LoadBundleAsync(const std::string& name);
     static void UnloadBundle(BundleRequest& request);
 
-    /// `updatePath` when it holds a file of that name, else `basePath`.
+    /// `updatePath` when it holds a file of that name, loose or in its virtual disk; else `basePath`.
     static std::string GetDataPath(const std::string& name);
     static std::optional<std::string> GetAssetBundleName(const std::string& path);
     static std::vector<std::string> GetAllDependencies(const std::string& name);

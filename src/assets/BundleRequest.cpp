@@ -1,5 +1,6 @@
 #include "assets/BundleRequest.h"
 
+#include "assets/update/Versions.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/core/Log.h"
 
@@ -20,7 +21,7 @@ void BundleRequest::LoadImmediate() {
 }
 
 std::function<AssetPtr()> BundleRequest::Opener() const {
-    return [path = name] { return Bundle::Open(path, kPrefixSize); };
+    return Versions::BundleOpener(name, kPrefixSize);
 }
 
 void BundleRequestAsync::Load() {

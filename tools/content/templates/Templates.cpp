@@ -24,6 +24,7 @@ constexpr Destination kDestinations[] = {
     {"game/", "Assets/Game/GameRes/Prefabs/Game/", ".prefab"},
     {"ui/", "Assets/Game/GameRes/Prefabs/UI/", ".prefab"},
     {"particle/", "Assets/Game/GameRes/Prefabs/Particle/", ".prefab"},
+    {"resources/", "Assets/Resources/", ".prefab"},
     {"scenes/", "Assets/Game/Scenes/", ".scene"},
 };
 
@@ -55,7 +56,8 @@ Sources ReadSources(Build& build) {
             } else if (!TemplateAssetPath(path).empty()) {
                 sources.templates.push_back(file);
             } else {
-                build.Error(file.path + ": templates belong under game, ui, particle, scenes or pieces");
+                build.Error(file.path +
+                            ": templates belong under game, ui, particle, resources, scenes or pieces");
             }
         });
     }

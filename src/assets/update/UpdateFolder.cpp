@@ -1,0 +1,96 @@
+#include "assets/update/UpdateFolder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "assets/update/Utility.h"
+#include "assets/update/Versions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Value.h"
+
+namespace brevan {
+
+using engine::DataError;
+
+std::string UpdateFolder::InstalledList() const {
+    return mPath + Versions::Filename;
+}
+
+std::string UpdateFolder::Disk() const {
+    return mPath + Versions::Dataname;
+}
+
+std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
+    mBundles.clear();
+    std::optional<VFile> wholeDisk;
+    for (VFile& record : Versions::LoadVersions(ServerList(), true)) {
+        const std::string path = mPath + record.name;
+        if (path == InstalledList() || path == PackageList() || path == ServerList()) {
+            throw DataError("the list names itself: " + record.name);
+        }
+        if (path == Disk()) {
+            wholeDisk = std::move(record);
+        } else if (!Versions::IsSuperseded(record)) {
+            mBundles.push_back(std::move(record));
+        }
+    }
+
+    Versions::UnloadDisk();
+    if (useDisk && !MountDisk() && wholeDisk) return {*wholeDisk};
+    std::vector<VFile> wanted;
+    for (const VFile& file : mBundles) {
+        if (Versions::IsNew(mPath + file.name, file.len, file.hash)) wanted.push_back(file);
+    }
+    return wanted;
+}
+
+void UpdateFolder::Install(bool useDisk) {
+    // Loading prefers a loose file, so a stale one would hide the good copy in the disk or the package.
+    std::vector<VFile> looseFiles;
+    for (const VFile& file : mBundles) {
+        if (Versions::Matches(mPath + file.name, file.len, file.hash)) {
+            looseFiles.push_back(file);
+        } else {
+            Utility::RemoveFile(mPath + file.name);
+        }
+    }
+    if (useDisk && Versions::LoadDisk(Disk())) Pack(looseFiles);
+    if (std::rename(ServerList().c_str(), InstalledList().c_str()) != 0) {
+        throw DataError(InstalledList() + ": the file cannot be written");
+    }
+}
+
+void UpdateFolder::Remove() {
+    mBundles.clear();
+    Versions::Clear();
+    std::error_code error;
+    std::filesystem::remove_all(mPath, error);
+    if (error) engine::Log::Error(mPath + ": " + error.message());
+}
+
+/// A damaged disk counts as none, so that it is fetched anew.
+bool UpdateFolder::MountDisk() const {
+    try {
+        return Versions::LoadDisk(Disk());
+    } catch (const DataError& failure) {
+        engine::Log::Error(failure.what());
+        return false;
+    }
+}
+
+void UpdateFolder::Pack(const std::vector<VFile>& looseFiles) const {
+    const std::vector<VFile>& packed = Versions::Disk().Files();
+    if (!looseFiles.empty() || std::any_of(packed.begin(), packed.end(), Versions::IsSuperseded)) {
+        Versions::UpdateDisk(Disk(), looseFiles);
+        Versions::LoadDisk(Disk());
+    }
+    // A disk that was fetched whole need not hold what the list promised.
+    for (const VFile& file : mBundles) {
+        if (Versions::IsNew(mPath + file.name, file.len, file.hash))
+            throw DataError("the disk lacks " + file.name);
+    }
+}
+
+}  // namespace brevan

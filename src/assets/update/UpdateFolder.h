@@ -1,0 +1,37 @@
+/// The folder that holds downloaded content: what it lacks of a server's list, and the step that makes
+/// that list the installed one.
+#pragma once
+
+#include "assets/update/VFile.h"
+
+namespace brevan {
+
+class UpdateFolder {
+public:
+    /// `path` ends in "/".
+    explicit UpdateFolder(std::string path) : mPath(std::move(path)) {}
+
+    const std::string& Path() const { return mPath; }
+    std::string InstalledList() const;
+    std::string PackageList() const { return InstalledList() + ".tmp"; }
+    /// The server's list waits here until all its files have arrived.
+    std::string ServerList() const { return InstalledList() + ".new"; }
+    std::string Disk() const;
+
+    /// Reads the server's list and returns the files to download. Throws `DataError` for a bad list.
+    std::vector<VFile> Plan(bool useDisk);
+    /// Once they are here: removes stale copies, packs and mounts the disk, and commits the list. Throws
+    /// `DataError` when that fails.
+    void Install(bool useDisk);
+    /// Deletes the folder with all in it.
+    void Remove();
+
+private:
+    bool MountDisk() const;
+    void Pack(const std::vector<VFile>& looseFiles) const;
+
+    std::string mPath;
+    std::vector<VFile> mBundles;  // The server's list without the disk's own record.
+};
+
+}  // namespace brevan
