@@ -1,0 +1,267 @@
+// The whole flow, played by taps on the real update scene against a loopback server.
+
+#include <gmock/gmock.h>
+
+#include "assets/PackagedAssets.h"
+#include "assets/update/ContentServer.h"
+#include "assets/update/MessageBox.h"
+#include "assets/update/UpdateScreen.h"
+#include "assets/update/Utility.h"
+#include "assets/update/Versions.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/Scene.h"
+#include "support/BuiltContent.h"
+#include "support/TestBundles.h"
+
+namespace brevan {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using support::FilesIn;
+using support::RunUntil;
+using Fault = support::ContentServer::Fault;
+
+constexpr bool kOk = true;
+constexpr bool kNo = false;
+
+/// Publishes a release in which only the text of bundle "a" varies.
+void Publish(const support::TempFolder& folder, int version, const std::string& text) {
+    support::TestBundles release;
+    release.Add("a.tovra3d", "Assets/a.txt", text);
+    release.Add("sub/b.tovra3d", "Assets/b.txt", "B");
+    release.Add("game.tovra3d", "Assets/Pakkor/Demo/Scenes/Game.tovra",
+                Value::FromYaml("children: [{name: Game}]", "game").ToCbor(), AssetTypes::kTemplate);
+    release.Write();
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : FilesIn(release.package.Path())) {
+        folder.Write(name, bytes);
+        names.push_back(name);
+    }
+    Versions::BuildVersions(folder.Path(), names, version);
+}
+
+/// The package holds version 1 and the server version 2.
+class UpdaterTest : public Test {
+protected:
+    UpdaterTest() {
+        Publish(package, 1, "one");
+        Publish(server.root, 2, "two");
+        for (const auto& built : fs::directory_iterator(support::BuildFolder() + "/bundles")) {
+            const std::string link = package / built.path().filename();
+            if (!fs::exists(link)) fs::create_symlink(built.path(), link);
+        }
+        app.packageAssetsPath = package.Path();
+        app.persistentDataPath = data.Path();
+        BackgroundLoad::SetLockstep(true);
+        TileGame::Scripts::RegisterComponents();
+    }
+    ~UpdaterTest() override { EXPECT_THAT(Problems::All(), IsEmpty()); }
+
+    /// Opens the update scene as a fresh launch would, and answers the questions on the disk and the copy.
+    void Launch(bool useDisk, std::optional<bool> copy = std::nullopt) {
+        Scene::Instance().Unload();
+        Frame::Run(0.1f);
+        Versions::Clear();
+        server.ForgetRequests();
+        AssetSource::Install(PackagedAssets::Load);
+        AssetSource::Load<ObjectTemplate>("Assets/Game/Scenes/update.scene")->InstantiateScene();
+        updater = Scene::Instance().FindComponent<Updater>();
+        screen = Scene::Instance().FindComponent<UpdateScreen>();
+        updater->baseURL = server.url;
+        updater->gameScene = "Game.tovra";
+        Frame::Run(0.1f);
+        Shot("start");
+        Tap(screen->buttonStart->transform());
+        Answer("是否开启VFS", useDisk);
+        if (copy) Answer("是否将资源解压到本地？", *copy);
+    }
+
+    static void Tap(const Transform& control) {
+        const Vec2 point(Camera::ViewOfLayer(control.object().layer).Apply(control.Position()));
+        Input::QueuePointerDown(point);
+        Frame::Step(Frame::kFixedStep);
+        Input::QueuePointerUp(point);
+        Frame::Step(Frame::kFixedStep);
+    }
+
+    static void Await(const std::string& prompt) {
+        ASSERT_TRUE(RunUntil([] { return MessageBox::Top() != nullptr; })) << prompt;
+        const SceneObject& box = *MessageBox::Top()->gameObject;
+        EXPECT_THAT(box.transform().Find("Content/Text")->object().GetComponent<Text>()->text,
+                    HasSubstr(prompt));
+        for (const Text* label : box.GetComponentsInChildren<Text>())
+            EXPECT_TRUE(label->Fits()) << label->text;
+        Shot(prompt);
+    }
+
+    static void Answer(const std::string& prompt, bool ok) {
+        Await(prompt);
+        Tap(*MessageBox::Top()->gameObject->transform().Find(ok ? "Buttons/Ok" : "Buttons/No"));
+    }
+
+    static void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("TESSALY_SHOTS")) {
+            EXPECT_TRUE(Rendering::Capture().WritePng(std::string(folder) + "/update-" + name + ".png"));
+        }
+    }
+
+    /// Waits for the game's scene and returns the texts of both bundles.
+    static std::string Play() {
+        RunUntil([] { return Scene::Instance().FindRoot("Game") || MessageBox::Top(); });
+        if (!Scene::Instance().FindRoot("Game")) return "no game";
+        std::string texts;
+        for (const char* path : {"Assets/a.txt", "Assets/b.txt"}) {
+            const AssetRequestPtr request = Assets::LoadAsset(path);
+            texts += request->asset ? request->As<TextAsset>()->bytes : request->error;
+            request->Release();
+        }
+        return texts;
+    }
+
+    std::string Download() {
+        Answer("发现内容更新", kOk);
+        return Play();
+    }
+
+    int InstalledVersion() const { return Versions::LoadVersion(data / "DLC/ver"); }
+
+    Application& app = Application::Instance();
+    support::ContentServer server;
+    support::TempFolder package;
+    support::TempFolder data;
+    engine::Ref<Updater> updater;
+    engine::Ref<UpdateScreen> screen;
+};
+
+/// With the virtual disk on and off.
+class UpdateFlow : public UpdaterTest, public WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Disk, UpdateFlow, Bool());
+
+TEST_P(UpdateFlow, FetchesOnlyTheChangedBundleAndLoadsIt) {
+    Launch(GetParam(), GetParam());
+    EXPECT_EQ(Download(), "twoB");
+    EXPECT_THAT(server.Requests(), ElementsAre("ver", "a.tovra3d bytes=0-"));
+    EXPECT_EQ(Files::Exists(data / "DLC/a.tovra3d"), !GetParam());
+    EXPECT_EQ(InstalledVersion(), 2);
+
+    Launch(GetParam());
+    EXPECT_EQ(Play(), "twoB");
+    EXPECT_THAT(server.Requests(), ElementsAre("ver"));
+
+    // Back to the package's content, which no downloaded copy may hide.
+    Publish(server.root, 3, "one");
+    Launch(GetParam());
+    EXPECT_EQ(Play(), "oneB");
+}
+
+TEST_P(UpdateFlow, EveryFailureIsReportedAndLeavesTheInstalledContent) {
+    Launch(GetParam(), kOk);
+    ASSERT_EQ(Download(), "twoB");
+    const auto installed = FilesIn(data.Path());
+    const auto expectIntact = [&] {
+        const auto files = FilesIn(data.Path());
+        EXPECT_TRUE(std::includes(files.begin(), files.end(), installed.begin(), installed.end()));
+        EXPECT_THAT(files, Each(Key(StartsWith("DLC/"))));
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.Path()), {}), 1);
+    };
+
+    for (const VFile& hostile :
+         {VFile{"../out/x", 1, "0a"}, {data / "x", 1, "0a"}, {"x", 1, "../x"}, {"ver", 1, "0a"}}) {
+        server.root.Write("ver", EncodeInt32(9) + EncodeRecords({hostile}));
+        Launch(GetParam());
+        Await("版本文件加载失败");
+        expectIntact();
+    }
+
+    Publish(server.root, 3, "three");
+    for (const auto& [fault, prompt] : {std::pair{Fault::Corrupt, "下载文件哈希异常:"},
+                                        {Fault::Missing, "404"},
+                                        {Fault::Dropped, "下载失败"}}) {
+        server.SetFault("a.tovra3d", fault);
+        Tap(*MessageBox::Top()->gameObject->transform().Find("Buttons/Ok"));
+        Answer("发现内容更新", kOk);
+        Await(prompt);
+        expectIntact();
+    }
+
+    server.SetFault("a.tovra3d", Fault::None);
+    Answer("下载失败", kOk);
+    EXPECT_EQ(Download(), "threeB");
+    EXPECT_EQ(server.Requests().back(), "a.tovra3d bytes=40-");
+    EXPECT_EQ(InstalledVersion(), 3);
+}
+
+TEST_F(UpdaterTest, AMissingOrDamagedDiskIsFetchedWhole) {
+    data.Write("DLC/res", "damaged");
+    data.Write("DLC/a.tovra3d", "stale");
+    Launch(kOk, kNo);
+    EXPECT_EQ(Download(), "twoB");
+    EXPECT_THAT(server.Requests(), ElementsAre("ver", "res bytes=0-"));
+}
+
+TEST_F(UpdaterTest, ACompletePartialFileIsInstalledWithoutAsking) {
+    const std::string bytes = *Files::Read(server.root / "a.tovra3d");
+    data.Write("DLC/" + Utility::GetCRC32Hash(bytes), bytes);
+    Launch(kNo, kNo);
+    EXPECT_EQ(Play(), "twoB");
+    EXPECT_THAT(server.Requests(), ElementsAre("ver"));
+}
+
+TEST_F(UpdaterTest, AFailedCopyOrListOffersToRetryOrQuit) {
+    fs::rename(package / "res", package / "away");
+    server.SetFault("ver", Fault::Missing);
+    Launch(kOk, kOk);
+    Await("复制文件失败");
+    fs::rename(package / "away", package / "res");
+    Answer("复制文件失败", kOk);
+    Answer("获取服务器版本失败：", kNo);
+    EXPECT_TRUE(app.QuitRequested());
+    EXPECT_EQ(InstalledVersion(), -1);
+}
+
+TEST_F(UpdaterTest, DownloadsGoOnAfterTheFocusOrTheNetworkReturns) {
+    Launch(kNo, kNo);
+    Await("发现内容更新");
+    server.Hold(true);
+    Answer("发现内容更新", kOk);
+    EXPECT_EQ(server.CountSimultaneous(2), 2u);
+    EXPECT_THAT(screen->progressText->text, StartsWith("下载中...0.00B/"));
+    Shot("downloading");
+
+    app.SetPaused(true);
+    app.SetPaused(false);
+    EXPECT_EQ(server.CountSimultaneous(3), 3u);
+    app.internetReachable = false;
+    Await("找不到网络");
+    app.internetReachable = true;
+    Frame::Run(1.0f);
+    server.Hold(false);
+    EXPECT_EQ(Play(), "twoB");
+}
+
+TEST_F(UpdaterTest, AMissingSceneIsReportedAndClearingRemovesTheDownloads) {
+    Launch(kOk, kOk);
+    updater->gameScene = "";
+    Answer("发现内容更新", kOk);
+    Await("初始化异常错误：");
+    EXPECT_EQ(screen->version->text, "APP: 4.0\nRES: 2");
+
+    // The box is reused, and must not bring along the handler that quits.
+    MessageBox::CloseAll();
+    MessageBox::Show("提示", "更新完成");
+    Answer("更新完成", kNo);
+    EXPECT_FALSE(app.QuitRequested());
+
+    updater->Clear();
+    Answer("清除数据后", kOk);
+    EXPECT_FALSE(Files::Exists(data / "DLC"));
+    EXPECT_EQ(Assets::GetDataPath("a.tovra3d"), Assets::basePath);
+    EXPECT_TRUE(screen->buttonStart->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace brevan
