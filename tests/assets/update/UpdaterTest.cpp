@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/Game.h"
 #include "assets/PackagedAssets.h"
 #include "assets/update/ContentServer.h"
 #include "assets/update/MessageBox.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "framework/startup/BuildinSceneLoader.h"
 #include "support/BuiltContent.h"
 #include "support/TestBundles.h"
 
@@ -209,6 +211,16 @@ TEST_F(UpdaterTest, ACompletePartialFileIsInstalledWithoutAsking) {
     Launch(kNo, kNo);
     EXPECT_EQ(Play(), "twoB");
     EXPECT_THAT(server.Requests(), ElementsAre("ver"));
+}
+
+TEST_F(UpdaterTest, AnEmptyListLeadsStraightIntoTheRealGame) {
+    app.packageAssetsPath = support::BuildFolder() + "/bundles";
+    server.root.Write("ver", EncodeInt32(1) + EncodeRecords({}));
+    Launch(kOk);
+    updater->gameScene = Corvane::kScenes[0];
+    EXPECT_TRUE(RunUntil([this] { return !updater && !TileGame::Scripts::IsLoading(); }));
+    EXPECT_NE(Scene::Instance().FindRoot("UIManager"), nullptr);
+    Frame::Shutdown();
 }
 
 TEST_F(UpdaterTest, AFailedCopyOrListOffersToRetryOrQuit) {
