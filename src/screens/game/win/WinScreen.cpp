@@ -107,7 +107,7 @@ void WinScreen::PresentWin() {
     BankGoldenTiles();
     goldenRushEntry->UpdateBadge();
 
-    scoreText->text = I18N::T("UI_SCORE_NUMBER", GameManager::Instance().Score());
+    scoreText->text = I18N::T("UI_SCORE_NUMBER", " " + std::to_string(GameManager::Instance().Score()));
     pointText->text = std::to_string(Player().Points());
     if (SpritePtr picture = UIHelper::GetBg(Player().SelectTheme())) bg->sprite = std::move(picture);
     bg->SetAlpha(1.0f);
