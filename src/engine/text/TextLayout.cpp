@@ -20,7 +20,8 @@ constexpr int kShrinkSteps = 7;
 constexpr std::u32string_view kSpaces = U" \t\r\n\u3000\u200b";
 constexpr std::u32string_view kFixedSpaces = U"\u00a0\u202f";
 constexpr std::u32string_view kNeverStartsLine =
-    U"!%),.:;?]}、。，．・：；？！％ー〜～…‥」』）】〕〉》’”々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    U"!%),.:;?]}"
+    U"、。，．・：；？！％ー〜～…‥」』）】〕〉》’”々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view kNeverEndsLine = U"([{「『（【〔〈《‘“";
 
 bool Among(std::u32string_view set, char32_t character) {
@@ -40,7 +41,8 @@ bool MayBreakBefore(const std::u32string& text, size_t at) {
     const char32_t before = text[at - 1];
     const char32_t after = text[at];
     // This also keeps French punctuation, which follows a space, with its word.
-    if (Among(kSpaces, after) || Among(kNeverStartsLine, after) || Among(kNeverEndsLine, before)) return false;
+    if (Among(kSpaces, after) || Among(kNeverStartsLine, after) || Among(kNeverEndsLine, before))
+        return false;
     if (Among(kSpaces, before)) return true;
     if (before == U'-') return at > 1 && IsLetter(text[at - 2]) && IsLetter(after);
     // A number stays with its Japanese counter word.
@@ -117,7 +119,8 @@ Block BreakLines(const std::vector<Measured>& text, const TextRequest& request, 
 
     const auto gaps = static_cast<float>(block.lines.size() - 1);
     block.size.y = (1.0f + gaps * kLinePitch * request.lineSpacing) * fontSize;
-    block.fits &= block.size.x <= limitOf(request.box.Width()) && block.size.y <= limitOf(request.box.Height());
+    block.fits &=
+        block.size.x <= limitOf(request.box.Width()) && block.size.y <= limitOf(request.box.Height());
     return block;
 }
 
@@ -135,6 +138,23 @@ Block LargestFitting(const std::vector<Measured>& text, const TextRequest& reque
         }
     }
     return best;
+}
+
+/// Narrows a block as far as its number of lines allows, so that no word is left alone on the last.
+Block Balanced(const std::vector<Measured>& text, const TextRequest& request, Block block) {
+    if (!block.fits || !request.wrap || block.lines.size() < 2) return block;
+    TextRequest narrower = request;
+    float tooNarrow = 0.0f;
+    for (int step = 0; step < kShrinkSteps; ++step) {
+        narrower.box.max.x = narrower.box.min.x + (block.size.x + tooNarrow) * 0.5f;
+        Block tried = BreakLines(text, narrower, block.fontSize);
+        if (tried.fits && tried.lines.size() == block.lines.size()) {
+            block = std::move(tried);
+        } else {
+            tooNarrow = narrower.box.Width();
+        }
+    }
+    return block;
 }
 
 /// 0 for left or top, 1 for right or bottom.
@@ -163,7 +183,8 @@ void ReadField(const Value& value, VerticalAlign& out) {
 TextLayout LayOutText(const TextRequest& request) {
     if (!request.font || request.size <= 0.0f) return {.lacksGlyph = !request.font && !request.text.empty()};
     const std::vector<Measured> text = Measure(Utf8::Decode(request.text), *request.font);
-    const Block block = LargestFitting(text, request);
+    Block block = LargestFitting(text, request);
+    if (request.align == TextAlign::Center) block = Balanced(text, request, std::move(block));
 
     TextLayout layout{.fontSize = block.fontSize,
                       .lineCount = static_cast<int>(block.lines.size()),

@@ -1,8 +1,7 @@
-#include "engine/text/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +10,10 @@ namespace {
 
 TextRequest Request(std::string text, Vec2 box) {
     return {.text = std::move(text), .font = Font::Default(), .box = {Vec2(0.0f), box}, .size = 100.0f};
+}
+
+Vec2 RoomFor(std::string text) {
+    return {LayOutText(Request(std::move(text), {0, 0})).size.x + 1, 0};
 }
 
 /// The text with "|" where a new line starts.
@@ -44,8 +47,15 @@ TEST(TextLayout, LinesBreakWhereEachLanguageAllows) {
         {"あと10回です", "あと10", "あと|10回で|す"},
     };
     for (const auto& [text, room, expected] : cases) {
-        EXPECT_EQ(Broken(Request(text, {LayOutText(Request(room, {0, 0})).size.x + 1, 0})), expected);
+        TextRequest request = Request(text, RoomFor(room));
+        request.align = TextAlign::Left;
+        EXPECT_EQ(Broken(request), expected);
     }
+}
+
+TEST(TextLayout, CentredLinesAreEvenedOut) {
+    EXPECT_EQ(Broken(Request("Match two free tiles now", RoomFor("Match two free tiles"))),
+              "Match two |free tiles now");
 }
 
 TEST(TextLayout, AlignsEachLineWithoutItsTrailingSpace) {
@@ -63,7 +73,9 @@ TEST(TextLayout, AlignsEachLineWithoutItsTrailingSpace) {
     const TextLayout left = LayOutText(request);
     EXPECT_EQ(left.end.x, 100);
     EXPECT_GT(left.characters.front().pen.y, 290);
-    const auto pitch = [](const TextLayout& of) { return of.characters.front().pen.y - of.characters.back().pen.y; };
+    const auto pitch = [](const TextLayout& of) {
+        return of.characters.front().pen.y - of.characters.back().pen.y;
+    };
     EXPECT_FLOAT_EQ(pitch(left), 2 * pitch(right));
 }
 
