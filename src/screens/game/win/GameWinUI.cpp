@@ -19,6 +19,7 @@
 namespace Corvane::UI {
 namespace {
 
+constexpr Vec3 kFingertip{170.0f, 0.0f, 0.0f};  // On the button, beside its label.
 constexpr float kAfterBoxPause = 0.3f;
 
 constexpr int kPassAnnouncementLevel = 26;
@@ -67,7 +68,7 @@ void GameWinUI::OnInit() {
     mBoxOriPos = boxHandler->GetOriPos();
     SceneObject& hand = CustomParam::Instance()->handSpine->Instantiate();
     hand.transform().SetParent(&nextLevelBtn->transform());
-    hand.transform().SetLocalPosition(Vec3(0.0f));
+    hand.transform().SetLocalPosition(kFingertip);
     hand.transform().SetLocalScale(1.0f);
     mHandlSpine = hand.GetComponent<SpineHelper>();
 }

@@ -7,6 +7,7 @@
 namespace Corvane::UI {
 namespace {
 
+constexpr Vec3 kFingertip{70.0f, 10.0f, 0.0f};  // Off the centre, so that the amount stays readable.
 // Seconds.
 constexpr float kFade = 0.3f;
 constexpr float kBeforeTap = 0.2f;
@@ -25,6 +26,7 @@ void DayLoginHand::ShowHandAnim(Transform& cell) {
     if (!mHandlSpine) InitHandSpine();
     SpineHelper& hand = *mHandlSpine;
     hand.transform().SetParent(&cell);
+    hand.transform().SetLocalPosition(kFingertip);
     SetVisible(true);
     SkeletonGraphic& picture = *hand.GetSkeletonAnimation();
     picture.SetAlpha(0.0f);
