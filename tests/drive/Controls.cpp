@@ -41,11 +41,14 @@ Rect ScreenRectOf(const Transform& transform) {
 }
 
 std::vector<Control> VisibleControls() {
+    const auto isControl = [](const DrawItem& item) {
+        const SceneObject& object = item.drawable->object();
+        return item.drawable == object.GetComponent<Graphic>() && item.state.alpha > 0.0f &&
+               object.GetComponent<TapHandler>();
+    };
     std::vector<Control> controls;
-    for (const DrawItem& item : CollectDrawItems()) {
+    for (const DrawItem& item : CollectDrawItems(isControl)) {
         SceneObject& object = item.drawable->object();
-        const TapHandler* handler = object.GetComponent<TapHandler>();
-        if (!handler || item.drawable != object.GetComponent<Graphic>() || item.state.alpha <= 0.0f) continue;
         Rect area = object.transform().WorldRect();
         if (item.state.clip) area = area.Intersection(*item.state.clip);
         if (area.Empty()) continue;

@@ -11,6 +11,8 @@ namespace {
 /// Lists the drawables in hierarchy order.
 class SceneWalk {
 public:
+    explicit SceneWalk(const DrawFilter& wanted) : mWanted(wanted) {}
+
     std::vector<DrawItem> items;
 
     void Visit(const SceneObject& object, DrawState state) {
@@ -34,16 +36,19 @@ private:
         if (!camera && mHasCameras) return;
         DrawOrder order = drawable.OrderWithin(state);
         order.cameraDepth = camera ? camera->depth : 0;
-        items.push_back({&drawable, camera, order, state});
+        const DrawItem item{&drawable, camera, order, state};
+        if (!mWanted || mWanted(item)) items.push_back(item);
     }
 
+    const DrawFilter& mWanted;
     std::vector<Drawable*> mOwn;
     bool mHasCameras = Camera::Main() != nullptr;
 };
 
 DrawOrder OrderOf(const SceneObject& object) {
     const auto* renderer = object.GetComponentInChildren<Renderer>();
-    DrawOrder order = renderer ? renderer->OrderWithin({}) : DrawOrder{.nearness = -object.transform().Position().z};
+    DrawOrder order =
+        renderer ? renderer->OrderWithin({}) : DrawOrder{.nearness = -object.transform().Position().z};
     if (const Camera* camera = Camera::ForLayer(object.layer)) order.cameraDepth = camera->depth;
     return order;
 }
@@ -64,8 +69,8 @@ Affine DrawItem::WorldToScreen() const {
     return camera ? camera->WorldToScreen() : Camera::ViewOfLayer(0);
 }
 
-std::vector<DrawItem> CollectDrawItems() {
-    SceneWalk walk;
+std::vector<DrawItem> CollectDrawItems(const DrawFilter& wanted) {
+    SceneWalk walk(wanted);
     for (const Transform* root : Scene::Instance().Roots()) walk.Visit(root->object(), {});
     std::stable_sort(walk.items.begin(), walk.items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });

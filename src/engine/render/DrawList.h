@@ -1,6 +1,7 @@
 /// Everything that is shown, in the order of drawing.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -18,8 +19,11 @@ struct DrawItem {
     Affine WorldToScreen() const;
 };
 
-/// The running drawables that a camera sees, lowest first; transparent ones too.
-std::vector<DrawItem> CollectDrawItems();
+using DrawFilter = std::function<bool(const DrawItem&)>;
+
+/// The running drawables that a camera sees, lowest first; transparent ones too. A filter spares the sorting
+/// of those that are not wanted.
+std::vector<DrawItem> CollectDrawItems(const DrawFilter& wanted = {});
 
 /// Whether `a` is drawn over `b`. An object stands where its first `Renderer` (its own or a
 /// descendant's) does, or else in the default layer at its own depth.

@@ -23,7 +23,8 @@ bool IsHit(const Graphic& graphic, const DrawItem& item, Vec2 screenPoint) {
 
 bool IsVisible(const Graphic& graphic, const DrawItem& item) {
     const Transform& transform = graphic.transform();
-    if (graphic.PaintColor().a * item.state.alpha <= 0.0f || transform.LocalToWorld().Degenerate()) return false;
+    if (graphic.PaintColor().a * item.state.alpha <= 0.0f || transform.LocalToWorld().Degenerate())
+        return false;
     Rect view = item.WorldToScreen().Inverse().Apply(Rect{Vec2(0.0f), Application::Instance().ScreenSize()});
     if (item.state.clip) view = view.Intersection(*item.state.clip);
     // Touching is enough, because a label needs no size.
@@ -40,10 +41,13 @@ void Graphic::Bind(Fields& fields) {
 }
 
 std::vector<GraphicHit> RaycastGraphics(Vec2 screenPoint) {
+    const auto isHit = [screenPoint](const DrawItem& item) {
+        const auto* graphic = dynamic_cast<const Graphic*>(item.drawable);
+        return graphic && IsHit(*graphic, item, screenPoint);
+    };
     std::vector<GraphicHit> hits;
-    for (const DrawItem& item : CollectDrawItems()) {
-        auto* graphic = dynamic_cast<Graphic*>(item.drawable);
-        if (graphic && IsHit(*graphic, item, screenPoint)) hits.push_back({graphic, item.state.interactable});
+    for (const DrawItem& item : CollectDrawItems(isHit)) {
+        hits.push_back({static_cast<Graphic*>(item.drawable), item.state.interactable});
     }
     std::reverse(hits.begin(), hits.end());
     return hits;
