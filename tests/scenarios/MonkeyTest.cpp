@@ -40,9 +40,9 @@ int NumberFromEnvironment(const char* name, int otherwise) {
     return text ? std::stoi(text) : otherwise;
 }
 
-void Abuse(Victim& game, int seed) {
+void Abuse(Victim& game, int seed, int actions) {
     Monkey monkey(game, Turn(kWindows, seed), seed, Turn(kCoins, seed) == 0);
-    for (int action = 1; action <= kActionsPerSeed; ++action) {
+    for (int action = 1; action <= actions; ++action) {
         monkey.Act();
         if (action % kActionsPerProof == 0)
             action % kActionsPerWin ? ProvePlayable(game) : ProveWinnable(game);
@@ -53,17 +53,19 @@ class MonkeyTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, NeitherBreaksNorTrapsTheGame) {
     const int seed = GetParam();
+    const int actions = NumberFromEnvironment("TESSALY_MONKEY_ACTIONS", kActionsPerSeed);
     const Point window = Turn(kWindows, seed);
     const Progress start{Turn(kLevels, seed), Turn(kCoins, seed)};
     Player player({.language = Turn(kLanguages, seed),
                    .size = fmt::format("{}x{}", window.x, window.y),
                    .seed = seed,
                    .settings = Turn(kAdNetworks, seed)});
-    start.level > 1 ? GoHome(player, start) : SetCoins(player, start.coins);
+    if (start.level > 1) player.Console(fmt::format("EnterLevel {}", start.level)).Kill().Restart();
+    SetCoins(player, start.coins);
 
     Victim game(player);
     try {
-        Abuse(game, seed);
+        Abuse(game, seed, actions);
     } catch (const std::exception& failure) {
         const std::span steps = game.Steps();
         const size_t shown = NumberFromEnvironment("TESSALY_MONKEY_STEPS", kStepsInFailure);
@@ -72,8 +74,8 @@ TEST_P(MonkeyTest, NeitherBreaksNorTrapsTheGame) {
                                      fmt::join(steps.last(std::min(steps.size(), shown)), "; "));
         player.Shot(fmt::format("monkey-{}", seed)).Fail("the game as the monkey left it");
     }
-    fmt::print("seed {}: {} actions, {} wins from level {}, windows: {}\n", seed, kActionsPerSeed,
-               game.Wins(), start.level, fmt::join(game.WindowsSeen(), " "));
+    fmt::print("seed {}: {} actions, {} wins from level {}, windows: {}\n", seed, actions, game.Wins(),
+               start.level, fmt::join(game.WindowsSeen(), " "));
 }
 
 auto Seeds() {

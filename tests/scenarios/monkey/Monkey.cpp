@@ -32,8 +32,8 @@ const Monkey::Habit Monkey::kHabits[] = {
     {&Monkey::PlayCarelessly, 6, 0},
     {&Monkey::JumpClock, 8, 12},
     {&Monkey::Background, 10, 12},
-    {&Monkey::Restart, 2, 2},
-    {&Monkey::Kill, 2, 2},
+    {&Monkey::Restart, 1, 1},
+    {&Monkey::Kill, 1, 1},
 };
 
 void Monkey::Act() {
@@ -69,6 +69,7 @@ Point Monkey::AnyControl() {
     const bool coveredToo = Chance(0.1);
     std::vector<const State::Control*> controls;
     for (const State::Control& control : mGame.Look().controls) {
+        if (control.id == "ExitGameView.yes" && Chance(0.8)) continue;  // Starting again is slow.
         if (control.reachable || coveredToo) controls.push_back(&control);
     }
     if (controls.empty()) return AnyPoint();
