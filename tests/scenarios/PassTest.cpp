@@ -90,6 +90,16 @@ TEST(Pass, ManySpecialRewardsPayMoreCoinsThanSixteenBitsHold) {
     EXPECT_EQ(player.State().coins, 500 * 150);
 }
 
+TEST(Pass, TheBackKeyDoesNotBuryTheRewardPopupUnderTheHomePage) {
+    Player player;
+    BuyPass(OpenPass(FinishPass(GoHome(player, {.level = 27}), 1)));
+    OpenPass(player.Tap("PassMainView.close")).Tap(kSpecial + "collectBtn").Wait(1).Back();
+    EXPECT_THAT(player.State().windows, ElementsAre("PassMainView", "ChapRewardUI"));
+
+    player.Tap("ChapRewardUI.normalMidGetButton").WaitGone("ChapRewardUI").Wait(1).Back();
+    EXPECT_THAT(player.ExpectClean().State().windows, ElementsAre("HomePageUI"));
+}
+
 TEST(Pass, TheLastLengthOfRailStaysFullAfterACollection) {
     Player player;
     OpenPass(GoHome(player, {.level = 27}).Console("PassStage 3934"));

@@ -81,8 +81,11 @@ void PassMainView::ShowProgress(int nextStage) {
         pastLast ? pass.GetStageProgressWhenReachMax()
                  : std::pair(pass.GetStageProgressText(), pass.GetStageProgressPercent());
     specialRewardItem->SetVertProgressVisible(pastLast);
-    pastLast&& pass.HasUnlockPass() ? specialRewardItem->UpdateItem()
-                                    : specialRewardItem->UpateItemWhenUnlock();
+    if (pastLast && pass.HasUnlockPass()) {
+        specialRewardItem->UpdateItem();
+    } else {
+        specialRewardItem->UpateItemWhenUnlock();
+    }
 }
 
 float PassMainView::ScrollPos(float currentChildIndex) const {
@@ -117,6 +120,11 @@ void PassMainView::UpdatePassUnlock() {
 void PassMainView::HideAllPassRewardBubble() {
     for (const Ref<PassItem>& row : passItems) row->HideRewardBubble();
     specialRewardItem->HidePreviewBubble();
+}
+
+void PassMainView::OnBackPressed() {
+    // The reward popup ignores the key, and would be left waiting under the home page.
+    if (!Windows().GetUI(WindowKeys::ChapRewardUI)) ClosePassMainView();
 }
 
 void PassMainView::ClosePassMainView() {
