@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <deque>
+#include <map>
+#include <set>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +34,7 @@ Names::Names(std::vector<Surface> surfaces) : mSurfaces(std::move(surfaces)) {
 void Names::FollowFields(const Surface& surface) {
     // Breadth first, so that an object meets its shortest id first.
     std::deque<std::pair<std::string, SceneObject*>> pending{{surface.name, surface.root}};
+    std::map<std::string, std::set<SceneObject*>> byOwnName;
     for (; !pending.empty(); pending.pop_front()) {
         const auto& [id, object] = pending.front();
         for (const auto& component : object->Components()) {
@@ -39,10 +42,15 @@ void Names::FollowFields(const Surface& surface) {
                 if (!field.object->transform().IsWithin(surface.root->transform())) continue;
                 const std::string fieldId = id + "." + field.name;
                 mByFields.emplace(fieldId, field.object);
+                byOwnName[field.name].insert(field.object);
                 const bool isNew = mShortest.emplace(field.object, fieldId).second;
                 if (isNew && field.object != surface.root) pending.emplace_back(fieldId, field.object);
             }
         }
+    }
+    // A field of one of the window's parts needs no chain while no other part has one of that name.
+    for (const auto& [name, objects] : byOwnName) {
+        if (objects.size() == 1) mByFields.emplace(surface.name + "." + name, *objects.begin());
     }
 }
 

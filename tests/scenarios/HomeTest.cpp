@@ -151,8 +151,7 @@ TEST(Settings, TheButtonsOpenTheirLinksExceptPrivacyWhereConsentIsAsked) {
 }
 
 std::string Tile(int theme, const std::string& part) {
-    return "ThemeView/uiRoot/midRectTrans/panel/list/content/prefab_theme_bg_item[" + std::to_string(theme) +
-           "]/" + part;
+    return "ThemeView.mThemeItems[" + std::to_string(theme) + "]." + part;
 }
 
 TEST(Themes, OnlyAnUnlockedThemeCanBeChosenAndItSurvivesARestart) {
@@ -160,7 +159,7 @@ TEST(Themes, OnlyAnUnlockedThemeCanBeChosenAndItSurvivesARestart) {
     GoHome(player, {.level = 18});  // Theme 2 is for winning this level.
     player.Tap("HomePageUI.themeBtn").Tap(Tile(0, "bg")).Tap(Tile(2, "bg")).Wait(1);
     EXPECT_EQ(player.State().TopWindow(), "ThemeView");
-    EXPECT_EQ(player.TextOf(Tile(2, "unlock/unlockText")), "Level 18");
+    EXPECT_EQ(player.TextOf(Tile(2, "unlockText")), "Level 18");
     EXPECT_TRUE(player.IsActive(Tile(38, "comingsoonNode")));
 
     player.Tap(Tile(1, "bg"));
@@ -170,7 +169,7 @@ TEST(Themes, OnlyAnUnlockedThemeCanBeChosenAndItSurvivesARestart) {
 
     EXPECT_EQ(SpriteOf(player.ExpectClean().Kill().Restart(), "HomePageUI.bgMask"), "Bg/1");
     player.Tap("HomePageUI.themeBtn");
-    EXPECT_FALSE(player.Try("tree " + Tile(0, "selectBorder"))["ok"].AsBool());
+    EXPECT_FALSE(player.IsActive(Tile(0, "selectBorder")));
     EXPECT_TRUE(player.IsActive(Tile(1, "selectBorder")));
 }
 

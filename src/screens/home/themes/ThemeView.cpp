@@ -14,6 +14,7 @@ void ThemeView::Bind(Fields& fields) {
     UIWindowBase::Bind(fields);
     fields(FIELD(backBtn));
     fields(FIELD(content));
+    fields(FIELD(mThemeItems));
 }
 
 void ThemeView::OnOpen() {
