@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/Fields.h"
-#include "framework/ui/UIManager.h"
+#include "screens/home/dialogs/CloseAndDestroy.h"
 
 namespace Corvane::UI {
 
@@ -15,12 +15,8 @@ void ExitGameView::Bind(Fields& fields) {
 
 ExitGameViewMediator::ExitGameViewMediator(ExitGameView& view) : WindowMediator(view) {
     OnClick(view.yes, [] { Application::Instance().Quit(); });
-    OnClick(view.no, [this] { Stay(); });
-    OnClick(view.close, [this] { Stay(); });
-}
-
-void ExitGameViewMediator::Stay() {
-    View().Close(kAnimated, [](UIWindowBase& window, const UIArgs&) { Windows().DestroyUI(window); });
+    OnClick(view.no, [this] { CloseAndDestroy(View()); });
+    OnClick(view.close, [this] { CloseAndDestroy(View()); });
 }
 
 }  // namespace Corvane::UI

@@ -20,9 +20,6 @@ public:
 class ExitGameViewMediator final : public WindowMediator<ExitGameView> {
 public:
     explicit ExitGameViewMediator(ExitGameView& view);
-
-private:
-    void Stay();
 };
 
 }  // namespace Corvane::UI

@@ -1,14 +1,8 @@
 #include "screens/home/golden_rush/ActivityGoldenRushHelpView.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "framework/scene/CustomParam.h"
-#include "framework/ui/UIManager.h"
-
 namespace Corvane::UI {
 namespace {
 
-constexpr float kMaskAlpha = 0.9f;
 constexpr int kSpareNoTier = -1;
 
 }  // namespace
@@ -16,27 +10,6 @@ constexpr int kSpareNoTier = -1;
 void ActivityGoldenRushHelpView::OnOpen() {
     UIWindowBase::OnOpen();
     SendNotification(NotiName::HIDE_ALL_ACTIVITY_REWARD_BUBBLE, kSpareNoTier);
-}
-
-void ActivityGoldenRushHelpView::EnterAnim(UIAnimCallBack animComplete) {
-    const AnimationParam& zoom = CustomParam::Instance()->windowZoomInParam;
-    const AnimationParam& fade = CustomParam::Instance()->windowFadeToParam;
-    CanvasGroup& content = CorvaneAPIExtension::GetComponentExt<CanvasGroup>(uiRoot);
-    content.alpha = 0.0f;
-    bgMask->SetAlpha(0.0f);
-    uiRoot->transform().SetLocalScale(0.0f);
-
-    ScaleTo(uiRoot, 1.0f, zoom.Duration).Ease(zoom.AnimationCurve).TiedTo(Transition());
-    Sequence(Transition())
-        .Join(FadeTo(bgMask, kMaskAlpha, fade.Duration).Ease(fade.AnimationCurve))
-        .Join(FadeTo(content, 1.0f, fade.Duration).Ease(fade.AnimationCurve))
-        .OnComplete(std::move(animComplete));
-}
-
-ActivityGoldenRushHelpViewMediator::ActivityGoldenRushHelpViewMediator(ActivityGoldenRushHelpView& view) : WindowMediator(view) {
-    OnClick(view.bgMask, [this] {
-        View().Close(kAnimated, [](UIWindowBase& window, const UIArgs&) { Windows().DestroyUI(window); });
-    });
 }
 
 }  // namespace Corvane::UI

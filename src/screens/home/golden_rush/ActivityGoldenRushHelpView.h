@@ -1,21 +1,18 @@
-/// The rules of the golden rush in three pictures. A tap anywhere closes it.
+/// The rules of the golden rush in three pictures.
 #pragma once
 
-#include "framework/ui/UIWindowBase.h"
-#include "framework/ui/WindowMediator.h"
+#include "screens/home/dialogs/PictureHelpView.h"
 
 namespace Corvane::UI {
 
-class ActivityGoldenRushHelpView final : public UIWindowBase {
+class ActivityGoldenRushHelpView final : public PictureHelpView {
 public:
     void OnOpen() override;
-    /// Dims the screen more than a dialog does, as the pictures stand on no panel.
-    void EnterAnim(UIAnimCallBack animComplete) override;
 };
 
-class ActivityGoldenRushHelpViewMediator final : public WindowMediator<ActivityGoldenRushHelpView> {
+class ActivityGoldenRushHelpViewMediator final : public PictureHelpViewMediator<ActivityGoldenRushHelpView> {
 public:
-    explicit ActivityGoldenRushHelpViewMediator(ActivityGoldenRushHelpView& view);
+    using PictureHelpViewMediator::PictureHelpViewMediator;
 };
 
 }  // namespace Corvane::UI

@@ -9,6 +9,7 @@
 #include "player/DayLoginManager.h"
 #include "player/PassManager.h"
 #include "player/UserProxy.h"
+#include "screens/home/dialogs/CloseAndDestroy.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace Corvane::UI {
@@ -114,13 +115,12 @@ void DayLoginView::ShowNextDayRewardBubble() {
         .AppendInterval(kBubbleDelay)
         .Append(ScaleTo(nextDayRewardBubble, 1.0f, kBubbleGrowth).Ease(Ease::OutBounce))
         .AppendInterval(kBubbleStay)
-        .OnComplete([this] { CloseAndDestroy(); });
+        .OnComplete([this] { Leave(); });
 }
 
-void DayLoginView::CloseAndDestroy() {
-    // By its class, which does nothing when the player has already closed it.
-    Windows().CloseUIWindow<DayLoginView>(
-        kAnimated, [](UIWindowBase& window, const UIArgs&) { Windows().DestroyUI(window); });
+void DayLoginView::Leave() {
+    // The player may have closed it already.
+    if (Windows().GetUI(WindowKeys::DayLoginView)) CloseAndDestroy(*this);
 }
 
 DayLoginViewMediator::DayLoginViewMediator(DayLoginView& view) : WindowMediator(view) {
@@ -129,9 +129,8 @@ DayLoginViewMediator::DayLoginViewMediator(DayLoginView& view) : WindowMediator(
 
     On(NotiName::UPDATE_DAILY_LOGIN_VIEW, [this] { View().CheckAllDaysState(); });
     On(NotiName::UPDATE_BUY_PASS_NODE, [this] { View().UpdateBuyPassNode(); });
-    On(NotiName::CLOSE_DAILY_LOGIN_VIEW, [this] {
-        Player().NeedShowNextDayBubble() ? View().ShowNextDayRewardBubble() : View().CloseAndDestroy();
-    });
+    On(NotiName::CLOSE_DAILY_LOGIN_VIEW,
+       [this] { Player().NeedShowNextDayBubble() ? View().ShowNextDayRewardBubble() : View().Leave(); });
     On(NotiName::HIDE_DAILY_LOGIN_HAND, [this] { View().Hand().HideHandAnim(); });
     On(NotiName::HIDE_DAYLOGIN_HAND, [this] { View().Hand().HideHand(); });
     On(NotiName::SHOW_DAYLOGIN_HAND, [this] { View().Hand().ShowHand(); });

@@ -28,7 +28,8 @@ public:
     void UpdateBuyPassNode();
     /// Points at tomorrow's reward for a moment, then leaves.
     void ShowNextDayRewardBubble();
-    void CloseAndDestroy();
+    /// Closes for good: the next opening builds a fresh window.
+    void Leave();
     DayLoginHand& Hand() { return mHand; }
 
 private:

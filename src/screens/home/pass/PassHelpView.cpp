@@ -1,40 +1,10 @@
 #include "screens/home/pass/PassHelpView.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "framework/scene/CustomParam.h"
-#include "framework/ui/UIManager.h"
-
 namespace Corvane::UI {
-namespace {
-
-constexpr float kMaskAlpha = 0.9f;
-
-}  // namespace
 
 void PassHelpView::OnOpen() {
     UIWindowBase::OnOpen();
     SendNotification(NotiName::HIDE_ALL_PASS_REWARD_BUBBLE);
-}
-
-void PassHelpView::EnterAnim(UIAnimCallBack animComplete) {
-    const AnimationParam& zoom = CustomParam::Instance()->windowZoomInParam;
-    const AnimationParam& fade = CustomParam::Instance()->windowFadeToParam;
-    CanvasGroup& content = CorvaneAPIExtension::GetComponentExt<CanvasGroup>(uiRoot);
-    content.alpha = 0.0f;
-    bgMask->SetAlpha(0.0f);
-    uiRoot->transform().SetLocalScale(0.0f);
-    ScaleTo(uiRoot, 1.0f, zoom.Duration).Ease(zoom.AnimationCurve).TiedTo(Transition());
-    Sequence(Transition())
-        .Join(FadeTo(bgMask, kMaskAlpha, fade.Duration).Ease(fade.AnimationCurve))
-        .Join(FadeTo(content, 1.0f, fade.Duration).Ease(fade.AnimationCurve))
-        .OnComplete(std::move(animComplete));
-}
-
-PassHelpViewMediator::PassHelpViewMediator(PassHelpView& view) : WindowMediator(view) {
-    OnClick(view.bgMask, [this] {
-        View().Close(kAnimated, [](UIWindowBase& window, const UIArgs&) { Windows().DestroyUI(window); });
-    });
 }
 
 }  // namespace Corvane::UI

@@ -1,21 +1,18 @@
-/// Explains the monthly pass in three pictures. A tap anywhere closes it.
+/// Explains the monthly pass in three pictures.
 #pragma once
 
-#include "framework/ui/UIWindowBase.h"
-#include "framework/ui/WindowMediator.h"
+#include "screens/home/dialogs/PictureHelpView.h"
 
 namespace Corvane::UI {
 
-class PassHelpView final : public UIWindowBase {
+class PassHelpView final : public PictureHelpView {
 public:
     void OnOpen() override;
-    /// The usual entrance, over a darker mask.
-    void EnterAnim(UIAnimCallBack animComplete) override;
 };
 
-class PassHelpViewMediator final : public WindowMediator<PassHelpView> {
+class PassHelpViewMediator final : public PictureHelpViewMediator<PassHelpView> {
 public:
-    explicit PassHelpViewMediator(PassHelpView& view);
+    using PictureHelpViewMediator::PictureHelpViewMediator;
 };
 
 }  // namespace Corvane::UI

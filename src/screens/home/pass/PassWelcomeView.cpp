@@ -1,9 +1,9 @@
 #include "screens/home/pass/PassWelcomeView.h"
 
 #include "engine/scene/Fields.h"
-#include "framework/ui/UIManager.h"
 #include "player/PassManager.h"
 #include "player/UserProxy.h"
+#include "screens/home/dialogs/CloseAndDestroy.h"
 
 namespace Corvane::UI {
 
@@ -22,14 +22,9 @@ void PassWelcomeView::OnOpen() {
 }
 
 PassWelcomeViewMediator::PassWelcomeViewMediator(PassWelcomeView& view) : WindowMediator(view) {
-    OnClick(view.continueBtn, [this] {
-        View().Close(kAnimated, [](UIWindowBase& window, const UIArgs&) { Windows().DestroyUI(window); });
-    });
+    OnClick(view.continueBtn, [this] { CloseAndDestroy(View()); });
     OnClick(view.close, [this] {
-        View().Close(kAnimated, [](UIWindowBase& window, const UIArgs&) {
-            Windows().DestroyUI(window);
-            UIWindowBase::SendNotification(NotiName::SHOW_DAYLOGIN_HAND);
-        });
+        CloseAndDestroy(View(), [] { UIWindowBase::SendNotification(NotiName::SHOW_DAYLOGIN_HAND); });
     });
 }
 
