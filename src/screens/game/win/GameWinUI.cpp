@@ -27,11 +27,6 @@ constexpr int kFirstGiftLevel = 11;
 constexpr int kSecondGiftLevel = 25;
 constexpr int kTooRichForGift = 1000;
 
-constexpr float kHandRestSeconds = 2.0f;
-constexpr float kHandFadeSeconds = 0.3f;
-constexpr float kHandAimSeconds = 0.2f;
-constexpr float kHandTapSeconds = 1.0f;
-
 bool IsEndless(int level) {
     return level > ConstDefine::CUR_MAX_LEVEL;
 }
@@ -66,11 +61,6 @@ void GameWinUI::Bind(Fields& fields) {
 
 void GameWinUI::OnInit() {
     mBoxOriPos = boxHandler->GetOriPos();
-    SceneObject& hand = CustomParam::Instance()->handSpine->Instantiate();
-    hand.transform().SetParent(&nextLevelBtn->transform());
-    hand.transform().SetLocalPosition(kFingertip);
-    hand.transform().SetLocalScale(1.0f);
-    mHandlSpine = hand.GetComponent<SpineHelper>();
 }
 
 void GameWinUI::OnOpen() {
@@ -96,13 +86,13 @@ void GameWinUI::OnOpen() {
 
 void GameWinUI::OnClose() {
     WinScreen::OnClose();
-    StopHandHint();
+    mHand.HideHandAnim();
 }
 
 void GameWinUI::LayOut() {
     if (skipLevelBtn) skipLevelBtn->SetActive(false);
     if (skipBubbleTip) skipBubbleTip->SetActive(false);
-    StopHandHint();
+    mHand.HideHandAnim();
     CoverScreen(*themeProgressNode->newBg);
     if (!IsTallScreen()) return;
     const float height = (HeightOf(bottomTrans) + HeightOf(themeProgressNode->themeProgress)) / 2.0f;
@@ -174,25 +164,8 @@ void GameWinUI::OpenDueOffers(bool mayAnnouncePass) {
 }
 
 void GameWinUI::StartHandHint() {
-    StopHandHint();
-    if (!ActiveInHierarchy()) return;  // The player needed no hint.
-    SkeletonGraphic& hand = *mHandlSpine->object().GetComponentInChildren<SkeletonGraphic>(true);
-    hand.SetAlpha(0.0f);
-    mHandlSpine->SetActive(true);
-    mSeq = Sequence(*this)
-               .AppendInterval(kHandRestSeconds)
-               .Append(FadeTo(hand, 1.0f, kHandFadeSeconds))
-               .AppendInterval(kHandAimSeconds)
-               .AppendCallback([this] { mHandlSpine->Play("Singletap"); })
-               .AppendInterval(kHandTapSeconds)
-               .Append(FadeTo(hand, 0.0f, kHandFadeSeconds))
-               .AppendInterval(kHandRestSeconds)
-               .Loops(kForever);
-}
-
-void GameWinUI::StopHandHint() {
-    mSeq.Kill();
-    mHandlSpine->SetActive(false);
+    // A player who has left already needed no hint.
+    if (ActiveInHierarchy()) mHand.ShowHandAnim(nextLevelBtn->transform(), kFingertip);
 }
 
 GameWinUIMediator::GameWinUIMediator(GameWinUI& view) : WinScreenMediator(view) {

@@ -2,8 +2,8 @@
 /// the next theme one after another, and ends on the next-level button and any offer that is due.
 #pragma once
 
-#include "framework/display/SpineHelper.h"
 #include "game/BoxHandler.h"
+#include "screens/game/widgets/TappingHand.h"
 #include "screens/game/win/LevelBoxBar.h"
 #include "screens/game/win/ThemeProgressBar.h"
 #include "screens/game/win/WinScreen.h"
@@ -41,6 +41,8 @@ protected:
     int TakeGoldenTiles() override;
 
 private:
+    static constexpr float kHandLeadSeconds = 2.0f;
+
     void LayOut();
     void MoveToNextLevel();
     void PlayOpeningSequence(int earnPoints);
@@ -48,12 +50,10 @@ private:
     void AppendEnding(const Sequence& sequence);
     void OpenDueOffers(bool mayAnnouncePass);
     void StartHandHint();
-    void StopHandHint();
 
     Vec2 mBoxOriPos{0.0f};
     int mTmpOriLevel = 0;  // The level just won.
-    Ref<SpineHelper> mHandlSpine;
-    Tween mSeq;  // The hand's loop.
+    TappingHand mHand{TappingHand::Depth::WithItsTarget, kHandLeadSeconds};
 };
 
 class GameWinUIMediator final : public WinScreenMediator<GameWinUI> {

@@ -3,8 +3,8 @@
 
 #include "framework/ui/UIWindowBase.h"
 #include "framework/ui/WindowMediator.h"
+#include "screens/game/widgets/TappingHand.h"
 #include "screens/home/login/DayLoginDateItem.h"
-#include "screens/home/login/DayLoginHand.h"
 
 namespace Corvane::UI {
 
@@ -30,12 +30,12 @@ public:
     void ShowNextDayRewardBubble();
     /// Closes for good: the next opening builds a fresh window.
     void Leave();
-    DayLoginHand& Hand() { return mHand; }
+    TappingHand& Hand() { return mHand; }
 
 private:
     void SetDayRewards();
 
-    DayLoginHand mHand;
+    TappingHand mHand{TappingHand::Depth::AboveWindows, 0.0f};
     bool hasShownNextDayBubble = false;
     Scope mOpening;
 };

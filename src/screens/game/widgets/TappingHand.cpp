@@ -1,4 +1,4 @@
-#include "screens/home/login/DayLoginHand.h"
+#include "screens/game/widgets/TappingHand.h"
 
 #include "engine/ui/Canvas.h"
 #include "framework/scene/CustomParam.h"
@@ -7,7 +7,6 @@
 namespace Corvane::UI {
 namespace {
 
-constexpr Vec3 kFingertip{70.0f, 10.0f, 0.0f};  // Off the centre, so that the amount stays readable.
 // Seconds.
 constexpr float kFade = 0.3f;
 constexpr float kBeforeTap = 0.2f;
@@ -16,23 +15,27 @@ constexpr float kBetweenTaps = 2.0f;
 
 }  // namespace
 
-void DayLoginHand::InitHandSpine() {
+void TappingHand::InitHandSpine() {
     SceneObject& hand = CustomParam::Instance()->handSpine->Instantiate();
-    CorvaneAPIExtension::SetLayer(CorvaneAPIExtension::GetComponentExt<Canvas>(hand), "Upper", 0);
+    if (mDepth == Depth::AboveWindows) {
+        CorvaneAPIExtension::SetLayer(CorvaneAPIExtension::GetComponentExt<Canvas>(hand), "Upper", 0);
+    }
     mHandlSpine = hand.GetComponent<SpineHelper>();
 }
 
-void DayLoginHand::ShowHandAnim(Transform& cell) {
+void TappingHand::ShowHandAnim(Transform& target, Vec3 fingertip) {
     if (!mHandlSpine) InitHandSpine();
     SpineHelper& hand = *mHandlSpine;
-    hand.transform().SetParent(&cell);
-    hand.transform().SetLocalPosition(kFingertip);
+    hand.transform().SetParent(&target);
+    hand.transform().SetLocalPosition(fingertip);
+    hand.transform().SetLocalScale(1.0f);
     SetVisible(true);
     SkeletonGraphic& picture = *hand.GetSkeletonAnimation();
     picture.SetAlpha(0.0f);
 
     mSeq.Kill();
     mSeq = Sequence(hand)
+               .AppendInterval(mLead)
                .Append(FadeTo(picture, 1.0f, kFade))
                .AppendInterval(kBeforeTap)
                .AppendCallback([&hand] { hand.Play("Singletap"); })
@@ -42,12 +45,12 @@ void DayLoginHand::ShowHandAnim(Transform& cell) {
                .Loops(kForever);
 }
 
-void DayLoginHand::HideHandAnim() {
+void TappingHand::HideHandAnim() {
     mSeq.Kill();
     SetVisible(false);
 }
 
-void DayLoginHand::SetVisible(bool visible) {
+void TappingHand::SetVisible(bool visible) {
     if (mHandlSpine) mHandlSpine->SetActive(visible);
 }
 
