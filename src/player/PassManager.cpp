@@ -90,6 +90,10 @@ bool PassManager::IsPassEnd() const {
     return SecondsLeft() <= 0;
 }
 
+bool PassManager::IsOnSale() const {
+    return Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !IsPassEnd() && !HasUnlockPass();
+}
+
 std::string PassManager::GetPassTimer() const {
     const TimeTool::TimeSpan left{std::max<int64_t>(SecondsLeft(), 0)};
     return left.seconds < TimeTool::SEC_PER_DAY ? TimeTool::Format2HM(left) : TimeTool::FormatDH(left);

@@ -28,6 +28,8 @@ public:
     void CheckPassValid();
     void ResetLast();
     bool IsPassEnd() const;
+    /// Whether the paid lane can be bought. A pass that has ended cannot: the next month would wipe it.
+    bool IsOnSale() const;
     std::string GetPassTimer() const;
     int GetCurrentMonthDays() const;
 

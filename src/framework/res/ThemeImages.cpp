@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
+#include "framework/constants/ConstDefine.h"
 #include "framework/constants/PathDefine.h"
 #include "framework/res/AssetLoader.h"
 #include "framework/scene/CustomParam.h"
+#include "framework/ui/UIManager.h"
 
 namespace Corvane::UI::UIHelper {
 namespace {
@@ -64,6 +67,11 @@ SpritePtr GetBgIcon(int bgIndex) {
 SpritePtr GetIndex0Bg() {
     if (SpritePtr sprite = gBackgrounds.Cached(0)) return sprite;
     return gBackgrounds.Decode(0, CustomParam::Instance()->index0Bg);
+}
+
+void CoverScreen(const Component& background) {
+    const Vec2 needed = Windows().GetRealGameSize() / Vec2(ConstDefine::BG_WIDTH, ConstDefine::BG_HEIGHT);
+    background.transform().SetLocalScale(std::max(needed.x, needed.y));
 }
 
 }  // namespace Corvane::UI::UIHelper

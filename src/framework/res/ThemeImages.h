@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 #include "framework/core/Namespaces.h"
 
 namespace Corvane::UI::UIHelper {
@@ -14,5 +15,8 @@ SpritePtr GetBlurBg(int bgIndex);
 SpritePtr GetBgIcon(int bgIndex);
 /// The default background of the scene parameters. It shares its place in the cache with `GetBg(0)`.
 SpritePtr GetIndex0Bg();
+
+/// Scales a background of 1080 x 1920 canvas units until it covers the screen.
+void CoverScreen(const Component& background);
 
 }  // namespace Corvane::UI::UIHelper

@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/core/GameFacade.h"
+#include "framework/res/ThemeImages.h"
 #include "framework/startup/GameEntry.h"
 #include "framework/startup/InitEntry.h"
 #include "framework/ui/UIManager.h"
@@ -52,8 +53,7 @@ void LoadingPage::ShowFailure(const std::string& reason) {
 }
 
 void LoadingPage::HandleBgScale() {
-    const Vec2 rate = UI::Windows().GetRealGameSize() / Vec2(ConstDefine::BG_WIDTH, ConstDefine::BG_HEIGHT);
-    bg->transform().SetLocalScale(std::max(rate.x, rate.y));
+    UI::UIHelper::CoverScreen(*bg);
 }
 
 }  // namespace TileGame::Scripts

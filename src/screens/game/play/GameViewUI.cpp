@@ -18,9 +18,10 @@
 #include "game/play/GameManager.h"
 #include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
-#include "screens/game/widgets/CoinAndTicketBarUI.h"
 #include "screens/game/tutorial/GuideTextBanner.h"
 #include "screens/game/tutorial/LevelGuides.h"
+#include "screens/game/widgets/CoinAndTicketBarUI.h"
+#include "screens/game/widgets/LevelLabel.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAdsManager.h"
 
@@ -124,10 +125,8 @@ void GameViewUI::ShowTitle() {
     normalNode->SetActive(IsNormalGame());
     challengeNode->SetActive(!IsNormalGame());
     if (IsNormalGame()) {
-        const int level = Player().CurLevel();
         levelText->SetActive(true);
-        levelText->text = level > ConstDefine::CUR_MAX_LEVEL ? I18N::T("UI_ENDLESS_LEVEL")
-                                                             : I18N::T("UI_LEVEL_NUMBER", level);
+        levelText->text = LevelLabel(Player().CurLevel());
     } else if (const auto& date = CalendarChallengeManager::Instance().HasEnterDate()) {
         dateText->text = date->ToStringWithDot();
     }
@@ -141,7 +140,8 @@ void GameViewUI::OnUpdate() {
 void GameViewUI::OnBackPressed() {
     const GameState state = GameManager::Instance().GameState();
     if (state == GameState::Win || state == GameState::Lose) return;
-    if (Windows().GetUI(WindowKeys::GameWinUI) || Windows().GetUI(WindowKeys::CalendarChallengGameWin)) return;
+    if (Windows().GetUI(WindowKeys::GameWinUI) || Windows().GetUI(WindowKeys::CalendarChallengGameWin))
+        return;
     // A pause window that is showing hears the same key, and closes.
     const UIWindowBase* pause = Windows().GetAnyWindowBase(WindowKeys::PauseViewUI);
     if (pause && pause->ActiveInHierarchy()) return;
@@ -178,8 +178,8 @@ void GameViewUI::UpdateItemIconsTransparent(bool transparent) {
     mItemFade.Reset();
     const auto fade = [&](Node root) {
         CorvaneAPIExtension::FadeToChildren(root, transparent ? kDimmedItemAlpha : 1.0f,
-                                            transparent ? kItemDimSeconds : kItemRecoverSeconds, Ease::OutCirc,
-                                            {}, true)
+                                            transparent ? kItemDimSeconds : kItemRecoverSeconds,
+                                            Ease::OutCirc, {}, true)
             .TiedTo(mItemFade);
     };
     for (ItemSlot* slot : Slots()) fade(slot->button);

@@ -4,6 +4,7 @@
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/Res.h"
 #include "framework/i18n/I18N.h"
+#include "framework/res/ThemeImages.h"
 #include "framework/scene/CustomParam.h"
 #include "framework/ui/UIManager.h"
 #include "game/board/RootGameView.h"
@@ -12,6 +13,7 @@
 #include "player/ActivityManager.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
+#include "screens/game/widgets/LevelLabel.h"
 #include "screens/game/win/WinPoints.h"
 #include "services/analytics/GameLogManager.h"
 #include "services/device/RateController.h"
@@ -26,10 +28,6 @@ constexpr int kPassAnnouncementLevel = 26;
 constexpr int kFirstGiftLevel = 11;
 constexpr int kSecondGiftLevel = 25;
 constexpr int kTooRichForGift = 1000;
-
-bool IsEndless(int level) {
-    return level > ConstDefine::CUR_MAX_LEVEL;
-}
 
 /// Endless levels have no number, and so need only one of the spaces round it.
 std::string TitleFor(int level) {
@@ -93,7 +91,7 @@ void GameWinUI::LayOut() {
     if (skipLevelBtn) skipLevelBtn->SetActive(false);
     if (skipBubbleTip) skipBubbleTip->SetActive(false);
     mHand.HideHandAnim();
-    CoverScreen(*themeProgressNode->newBg);
+    UIHelper::CoverScreen(*themeProgressNode->newBg);
     if (!IsTallScreen()) return;
     const float height = (HeightOf(bottomTrans) + HeightOf(themeProgressNode->themeProgress)) / 2.0f;
     nextLevelBtn->transform().Parent()->SetAnchoredPosition({0.0f, height});
@@ -103,8 +101,7 @@ void GameWinUI::MoveToNextLevel() {
     mTmpOriLevel = Player().CurLevel();
     title->text = TitleFor(mTmpOriLevel);
     Player().SetCurLevel(mTmpOriLevel + 1);
-    const int next = Player().CurLevel();
-    nextLevelText->text = IsEndless(next) ? I18N::T("UI_ENDLESS_LEVEL") : I18N::T("UI_LEVEL_NUMBER", next);
+    nextLevelText->text = LevelLabel(Player().CurLevel());
     SendNotification(NotiName::UPDATE_ACTIVTY_ENTRY);
 }
 

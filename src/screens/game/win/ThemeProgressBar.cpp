@@ -2,7 +2,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Fields.h"
-#include "framework/constants/ConstDefine.h"
 #include "framework/constants/Res.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/GameFacade.h"
@@ -11,6 +10,7 @@
 #include "game/GameEvents.h"
 #include "player/ThemeUnlocker.h"
 #include "player/UserProxy.h"
+#include "screens/game/widgets/LevelLabel.h"
 
 namespace Corvane::UI {
 namespace {
@@ -44,7 +44,7 @@ void ThemeProgressBar::Bind(Fields& fields) {
 }
 
 void ThemeProgressBar::ShowBeforeWin() {
-    SetActive(Player().CurLevel() <= ConstDefine::CUR_MAX_LEVEL);
+    SetActive(!IsEndless(Player().CurLevel()));
     newBg->SetActive(false);
     themeProgress->fillAmount = Progress();
     ShowNextUnlockLevel();
@@ -56,7 +56,8 @@ void ThemeProgressBar::ShowBeforeWin() {
 
 Sequence ThemeProgressBar::PlayThemeProgress() {
     const float progress = Progress();
-    const Sequence step = Sequence(*this).Append(FillTo(themeProgress, progress, kFillSeconds).Ease(Ease::InOutSine));
+    const Sequence step =
+        Sequence(*this).Append(FillTo(themeProgress, progress, kFillSeconds).Ease(Ease::InOutSine));
     if (progress < 1.0f) return step.AppendCallback([this] { ShowNextUnlockLevel(); });
     return step.AppendCallback([this] { SwitchTheme(); })
         .Insert(kShakeAt, ShakeRotation(nextBgTrans, kShakeDegrees, kShakeSeconds, {.vibrato = 40}))

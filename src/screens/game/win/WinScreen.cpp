@@ -20,7 +20,6 @@
 namespace Corvane::UI {
 namespace {
 
-constexpr Vec2 kThemePictureSize{1080.0f, 1920.0f};
 constexpr float kTallScreenRatio = 1.9f;  // From here on there is room for a banner ad.
 constexpr float kMedalClearance = 325.0f;
 
@@ -93,11 +92,6 @@ float WinScreen::HeightOf(Node node) {
     return node.transform().Position().y * kCanvasUnitsPerWorldUnit;
 }
 
-void WinScreen::CoverScreen(Image& picture) {
-    const Vec2 needed = Windows().GetRealGameSize() / kThemePictureSize;
-    picture.transform().SetLocalScale(std::max(needed.x, needed.y));
-}
-
 void WinScreen::PresentWin() {
     passEntry->UpdateEntry();
     passEntry->UpdateTimer();
@@ -111,7 +105,7 @@ void WinScreen::PresentWin() {
     pointText->text = std::to_string(Player().Points());
     if (SpritePtr picture = UIHelper::GetBg(Player().SelectTheme())) bg->sprite = std::move(picture);
     bg->SetAlpha(1.0f);
-    CoverScreen(*bg);
+    UIHelper::CoverScreen(*bg);
     SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_WIN);
 }
 
@@ -161,7 +155,8 @@ void WinScreen::PlayButtonEffect() {
     effect->transform().SetLocalPosition(Vec3(0.0f));
     effect->transform().SetLocalScale(1.0f);
     effect->GetComponentInChildren<ParticleSystem>()->Play();
-    Delay(kButtonEffectSeconds, [effect] { PoolManager::Instance()->Return(Res::PREFAB_GAME_WIN_BUTTON, effect); });
+    Delay(kButtonEffectSeconds,
+          [effect] { PoolManager::Instance()->Return(Res::PREFAB_GAME_WIN_BUTTON, effect); });
 }
 
 }  // namespace Corvane::UI

@@ -50,8 +50,6 @@ protected:
     static bool IsTallScreen();
     /// In canvas units from the middle of the screen.
     static float HeightOf(Node node);
-    /// Scales a theme picture until it covers the screen.
-    static void CoverScreen(Image& picture);
 
     /// Shows the entries, the score and the player's theme, and sounds the fanfare.
     void PresentWin();
@@ -75,7 +73,8 @@ public:
         WhileShown(NotiName::UPDATE_PASS_STAGE_PROGRESS, [&view] { view.passEntry->UpdateStageProgress(); });
         WhileShown(NotiName::UPDATE_UNCOLLECT_PASS_NUM, [&view] { view.passEntry->UpdateBadge(); });
         WhileShown(NotiName::UPDATE_GOLDEN_RUSH_RED_TIP, [&view] { view.BankGoldenTiles(); });
-        WhileShown(NotiName::UPDATE_ACTIVITY_CAN_COLLECT_NUM, [&view] { view.goldenRushEntry->UpdateBadge(); });
+        WhileShown(NotiName::UPDATE_ACTIVITY_CAN_COLLECT_NUM,
+                   [&view] { view.goldenRushEntry->UpdateBadge(); });
     }
 
 protected:

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/scene/Fields.h"
-#include "framework/constants/ConstDefine.h"
 #include "framework/ui/UIManager.h"
 #include "player/DayLoginManager.h"
 #include "player/PassManager.h"
@@ -92,9 +91,7 @@ void DayLoginView::CheckAllDaysState() {
 }
 
 void DayLoginView::UpdateBuyPassNode() {
-    const PassManager& pass = PassManager::Instance();
-    const bool offer =
-        Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !pass.HasUnlockPass() && !pass.IsPassEnd();
+    const bool offer = PassManager::Instance().IsOnSale();
     buyPassNode->SetActive(offer);
     dailyLoginNode->SetAnchoredPosition({0.0f, offer ? kDaysYWithOffer : kDaysYAlone});
     SetDayRewards();

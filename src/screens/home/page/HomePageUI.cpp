@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
-#include "framework/i18n/I18N.h"
+#include "framework/res/ThemeImages.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIOrderedPopupHelper.h"
 #include "framework/utils/ViewExtensions.h"
@@ -13,6 +13,7 @@
 #include "player/CalendarChallengeManager.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
+#include "screens/game/widgets/LevelLabel.h"
 #include "screens/home/dialogs/InitCoinView.h"
 #include "screens/home/profile/ProfileView.h"
 #include "services/ads/GameAdsManager.h"
@@ -132,9 +133,7 @@ void HomePageUI::UpdatePoints() {
 }
 
 void HomePageUI::UpdateLevelText() {
-    const int level = Player().CurLevel();
-    levelText->text =
-        level > ConstDefine::CUR_MAX_LEVEL ? I18N::T("UI_ENDLESS_LEVEL") : I18N::T("UI_LEVEL_NUMBER", level);
+    levelText->text = LevelLabel(Player().CurLevel());
 }
 
 void HomePageUI::UpdateProfileImg() {
@@ -187,9 +186,7 @@ void HomePageUI::CheckNewActivity() {
 }
 
 void HomePageUI::HandleBgScale() {
-    const Vec2 screen = Windows().GetRealGameSize();
-    const float scale = std::max(screen.y / ConstDefine::BG_HEIGHT, screen.x / ConstDefine::BG_WIDTH);
-    bgMask->transform().SetLocalScale({scale, scale, 0.0f});
+    UIHelper::CoverScreen(*bgMask);
 }
 
 void HomePageUI::HandleMiddlePos() {

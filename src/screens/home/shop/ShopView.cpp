@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "engine/scene/Fields.h"
-#include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
 #include "framework/scene/CustomParam.h"
 #include "framework/ui/UIAnimationHelper.h"
@@ -36,11 +35,8 @@ void ShowOffer(const Ref<Button>& button, bool shown) {
     button->transform().Parent()->SetActive(shown);
 }
 
-/// A pass that has ended is wiped when the month changes, so it is no longer sold.
 bool PassIsOnSale() {
-    const PassManager& pass = PassManager::Instance();
-    return Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !pass.IsPassEnd() &&
-           !pass.HasUnlockPass();
+    return PassManager::Instance().IsOnSale();
 }
 
 bool HasAds() {
