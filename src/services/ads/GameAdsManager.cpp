@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/reactive/MainThread.h"
+#include "framework/constants/ConstDefine.h"
 #include "framework/core/GameFacade.h"
 #include "framework/i18n/I18N.h"
 #include "framework/ui/UIManager.h"
@@ -30,7 +31,7 @@ constexpr std::string_view kClickPlacement = "noUse";
 /// The placements whose reward is left to whoever hears a notification.
 constexpr std::pair<std::string_view, const char*> kRewardNotifications[] = {
     {"gamelose", NotiName::REVIVE_RV_ADS},
-    {"twice.reward.in.reward", NotiName::JUST_RECEIVE_BY_CHAP_REWARD},
+    {ConstDefine::TWICE_REWARD, NotiName::JUST_RECEIVE_BY_CHAP_REWARD},
     {"DT_passDate", NotiName::WATCH_RV_COMPLETE_TO_CALENDAR},
     {"spin_wheel_rv", NotiName::FREE_SPIN_RV},
     {"use_flashlight", NotiName::FLASH_LIGHT_EFFECT},
@@ -49,7 +50,9 @@ void RouteReward(std::string_view pos) {
         TaskManager::Instance().CheckItemUseComplete(ItemType::Light, 1);
     } else if (pos == "free_coins" || pos == "shop_get_coins") {
         const RewardDataWrapper coins(ItemType::Coin, kFreeCoins, false);
-        UI::Windows().OpenUIWindow(UI::WindowKeys::ChapRewardUI, true).Refresh({coins, "free_coins"});
+        UI::Windows()
+            .OpenUIWindow(UI::WindowKeys::ChapRewardUI, UI::kAnimated)
+            .Refresh({coins, "free_coins"});
     }
 }
 

@@ -31,6 +31,12 @@ void LeaveForHomePage() {
         .Refresh({whenCovered});
 }
 
+void SwitchSound(bool on) {
+    if (on == Player().SoundOpened()) return;
+    Player().SetSoundOpened(on);
+    UIWindowBase::SendNotification(on ? NotiName::PLAY_GAME_BG_MUSIC : NotiName::PAUSE_BG_MUSIC);
+}
+
 }  // namespace
 
 void PauseVertBar::Bind(Fields& fields) {
@@ -53,10 +59,12 @@ void PauseVertBar::Extend() {
     mMotion.Reset();
     const float width = pauseViewBg->SizeDelta().x;
     pauseViewBg->SetSizeDelta({width, kStageHeights.front()});
-    const Sequence motion = Sequence(mMotion)
-                                .Append(FadeTo(bgMask, kMaskAlpha, 0.2f).Ease(Ease::Linear))
-                                .Join(SizeTo(pauseViewBg, {width, kStageHeights.back()}, 0.4f).Ease(Ease::OutCubic));
-    const std::pair<Node, float> arrivals[] = {{regameButton, 0.15f}, {soundToggle, 0.2f}, {quitButton, 0.25f}};
+    const Sequence motion =
+        Sequence(mMotion)
+            .Append(FadeTo(bgMask, kMaskAlpha, 0.2f).Ease(Ease::Linear))
+            .Join(SizeTo(pauseViewBg, {width, kStageHeights.back()}, 0.4f).Ease(Ease::OutCubic));
+    const std::pair<Node, float> arrivals[] = {
+        {regameButton, 0.15f}, {soundToggle, 0.2f}, {quitButton, 0.25f}};
     for (const auto& [control, at] : arrivals) {
         CorvaneAPIExtension::Scale(control, 0.0f);
         motion.Insert(at, ScaleTo(control, 1.0f, 0.15f).Ease(Ease::OutBounce));
@@ -70,7 +78,8 @@ void PauseVertBar::Recover(Action followUp) {
                                 .Append(SizeTo(pauseViewBg, rolledUp, 0.4f).Ease(Ease::InCubic))
                                 .Insert(0.25f, FadeTo(bgMask, 0.0f, 0.2f))
                                 .OnComplete([this, followUp] { Close(kInstant, followUp); });
-    const std::pair<Node, float> departures[] = {{quitButton, 0.1f}, {soundToggle, 0.2f}, {regameButton, 0.3f}};
+    const std::pair<Node, float> departures[] = {
+        {quitButton, 0.1f}, {soundToggle, 0.2f}, {regameButton, 0.3f}};
     for (const auto& [control, at] : departures) {
         motion.Insert(at, ScaleTo(control, 0.0f, 0.1f).Ease(Ease::InCubic));
     }
@@ -87,14 +96,7 @@ PauseVertBarMediator::PauseVertBarMediator(PauseVertBar& view) : WindowMediator(
         GameLogManager::Instance().SendUserClickLog("Click_Replay_Gameplay");
         View().Recover([] { EventManager::Send<GameEvents::GameRestart>(); });
     });
-    view.soundToggle->onValueChanged.Subscribe(*this, [this](bool on) { SwitchSound(on); });
-}
-
-void PauseVertBarMediator::SwitchSound(bool on) {
-    // The first report is the template's state, not the player's choice.
-    if (!std::exchange(mHeardToggle, true) || on == Player().SoundOpened()) return;
-    Player().SetSoundOpened(on);
-    SendNotification(on ? NotiName::PLAY_GAME_BG_MUSIC : NotiName::PAUSE_BG_MUSIC);
+    OnSwitch(*view.soundToggle, SwitchSound);
 }
 
 }  // namespace Corvane::UI

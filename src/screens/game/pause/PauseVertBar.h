@@ -31,11 +31,6 @@ private:
 class PauseVertBarMediator final : public WindowMediator<PauseVertBar> {
 public:
     explicit PauseVertBarMediator(PauseVertBar& view);
-
-private:
-    void SwitchSound(bool on);
-
-    bool mHeardToggle = false;
 };
 
 }  // namespace Corvane::UI

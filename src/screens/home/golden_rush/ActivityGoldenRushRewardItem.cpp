@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
 #include "framework/constants/NotiName.h"
@@ -12,7 +10,6 @@
 #include "framework/utils/ViewExtensions.h"
 #include "player/ActivityManager.h"
 #include "screens/game/rewards/CommonFloatItems.h"
-#include "screens/home/pass/PassItemReward.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace Corvane::UI {
@@ -20,9 +17,6 @@ namespace {
 
 constexpr int kLastTier = 4;
 constexpr float kPreviewSeconds = 3.0f;
-constexpr float kMinBubbleWidth = 450.0f;
-constexpr float kBubbleCellWidth = 116.0f;
-constexpr float kBubblePadding = 180.0f;
 
 }  // namespace
 
@@ -37,9 +31,9 @@ void ActivityGoldenRushRewardItem::Bind(Fields& fields) {
     fields(FIELD(collectChecked));
     fields(FIELD(collectedGrayArrow));
     fields(FIELD(collectedGray));
-    fields(FIELD(bubbleRewardNode));
-    fields(FIELD(bubbleItemRewardBgTrans));
-    fields(FIELD(bubbleItemRewards));
+    fields("bubbleRewardNode", bubble.node);
+    fields("bubbleItemRewardBgTrans", bubble.background);
+    fields("bubbleItemRewards", bubble.cells);
 }
 
 void ActivityGoldenRushRewardItem::Awake() {
@@ -98,19 +92,14 @@ void ActivityGoldenRushRewardItem::ToggleBoxPreview() {
 }
 
 void ActivityGoldenRushRewardItem::ShowBoxPreview() {
-    bubbleRewardNode->SetActive(true);
-    for (size_t i = 0; i < bubbleItemRewards.size(); ++i) {
-        bubbleItemRewards[i]->SetActive(i < mRewards.size());
-        if (i < mRewards.size()) bubbleItemRewards[i]->UpdateItem(mRewards[i].itemType, mRewards[i].itemNum);
-    }
-    const float width = std::max(kMinBubbleWidth, kBubbleCellWidth * mRewards.size() + kBubblePadding);
-    bubbleItemRewardBgTrans->SetSize({width, bubbleItemRewardBgTrans->Size().y});
+    bubble.ShowParts(mRewards, PassBubble::kFreePadding);
+    bubble.Show();
     mIsShowBoxPreview = true;
     mBoxPreviewDisposable = Timers::After(*this, kPreviewSeconds, [this] { HideBoxPreview(); });
 }
 
 void ActivityGoldenRushRewardItem::HideBoxPreview() {
-    bubbleRewardNode->SetActive(false);
+    bubble.Hide();
     mIsShowBoxPreview = false;
     mBoxPreviewDisposable.Dispose();
 }

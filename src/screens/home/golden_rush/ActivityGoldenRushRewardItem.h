@@ -6,10 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/Rewards.h"
+#include "screens/home/pass/PassBubble.h"
 
 namespace Corvane::UI {
-
-class PassItemReward;
 
 class ActivityGoldenRushRewardItem final : public Component {
 public:
@@ -23,9 +22,7 @@ public:
     Ref<SceneObject> collectChecked;
     Ref<SceneObject> collectedGrayArrow;  ///< The veil of a claimed tier, pointing on to the next.
     Ref<SceneObject> collectedGray;       ///< The veil of the last tier.
-    Ref<SceneObject> bubbleRewardNode;
-    Ref<Transform> bubbleItemRewardBgTrans;
-    std::vector<Ref<PassItemReward>> bubbleItemRewards;
+    PassBubble bubble;
 
     void Bind(Fields& fields) override;
 

@@ -1,4 +1,5 @@
-/// The speech bubble that previews a reward of the pass. Its owner binds the parts under its own names.
+/// The speech bubble that previews a reward of the pass or the golden rush. Its owner binds the parts
+/// under its own names.
 #pragma once
 
 #include <vector>

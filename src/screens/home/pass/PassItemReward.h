@@ -7,7 +7,7 @@
 
 namespace Corvane::UI {
 
-class PassItemReward final : public Component {
+class PassItemReward : public Component {
 public:
     Ref<Image> itemImage;
     Ref<Text> itemNum;

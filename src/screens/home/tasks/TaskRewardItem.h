@@ -3,7 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "player/Rewards.h"
+#include "screens/home/pass/PassItemReward.h"
 
 namespace Corvane::UI {
 
@@ -11,13 +11,6 @@ namespace Corvane::UI {
 void ShowFirstTaskReward(int taskId, Image& icon, Text& count);
 
 /// A cell for any one reward.
-class TaskRewardItem final : public Component {
-public:
-    Ref<Image> itemImage;
-    Ref<Text> itemNum;
-
-    void Bind(Fields& fields) override;
-    void UpdateItem(ItemType itemType, int num);
-};
+class TaskRewardItem final : public PassItemReward {};
 
 }  // namespace Corvane::UI
