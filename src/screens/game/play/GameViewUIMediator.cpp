@@ -13,9 +13,9 @@
 #include "game/snapshot/SaveManager.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
-#include "screens/game/widgets/CoinAndTicketBarUI.h"
 #include "screens/game/tutorial/GuideTextBanner.h"
 #include "screens/game/tutorial/LevelGuides.h"
+#include "screens/game/widgets/CoinAndTicketBarUI.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace Corvane::UI {
@@ -165,13 +165,13 @@ void GameViewUIMediator::FlashLightButtonClicked() {
         return;
     }
 
-    if (!ItemManager::Instance().UseItem(ItemType::Light)) {
-        if (!ItemManager::Instance().ConsumeCoins(View().light.terms.price)) return;
-        View().light.terms.LogPurchase();
-    }
-    CountForTasks(ItemType::Light);
+    const ItemTerms& terms = View().light.terms;
+    const bool held = ItemManager::Instance().UseItem(ItemType::Light);
+    if (!held && !ItemManager::Instance().ConsumeCoins(terms.price)) return;
     View().FlashLightEffect();
     SendNotification(NotiName::RESET_LIGHT_BAR_STATE);
+    if (!held) terms.LogPurchase();
+    CountForTasks(ItemType::Light);
 }
 
 void GameViewUIMediator::UpdateLevelNum(int level) {
