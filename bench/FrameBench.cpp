@@ -1,5 +1,6 @@
 // What a frame of play costs the processor on a board of 144 tiles, under the real play screen: updating and
-// batching should take at most 1 ms, in at most 20 draw calls.
+// batching should take at most 1 ms, in at most 20 draw calls. Drawn as well, at 540 x 960 by the software GL
+// driver, the frame should take at most 8 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -68,9 +69,11 @@ void ClearPair() {
 }
 
 /// With `playing`, pairs are always in flight, with their leaves and points.
-void BoardFrame(benchmark::State& state, bool playing) {
+void BoardFrame(benchmark::State& state, bool playing, bool drawn) {
     StartGameOnce();
+    Application::Instance().SetScreenSize(drawn ? Vec2(540, 960) : Vec2(1080, 1920));
     LayBoard();
+    if (drawn) Rendering::DrawOffscreen();  // Makes the context and fills the textures.
     state.counters["tiles"] = GameManager::Instance().GetAllLeftTilesNum();
 
     int frame = 0;
@@ -78,13 +81,19 @@ void BoardFrame(benchmark::State& state, bool playing) {
     for (auto _ : state) {
         if (playing && frame++ % kFramesPerPair == 0) ClearPair();
         Frame::Step(Frame::kFixedStep);
-        Rendering::BatchOnly();
+        drawn ? Rendering::DrawOffscreen() : Rendering::BatchOnly();
         mostDrawCalls = std::max(mostDrawCalls, Rendering::DrawCalls());
     }
     state.counters["most_draw_calls"] = mostDrawCalls;
 }
 
-BENCHMARK_CAPTURE(BoardFrame, at_rest, false)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BoardFrame, clearing_pairs, true)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+void OnAFullBoard(benchmark::internal::Benchmark* bench) {
+    bench->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BoardFrame, at_rest, false, false)->Apply(OnAFullBoard);
+BENCHMARK_CAPTURE(BoardFrame, clearing_pairs, true, false)->Apply(OnAFullBoard);
+BENCHMARK_CAPTURE(BoardFrame, drawn_at_rest, false, true)->Apply(OnAFullBoard);
+BENCHMARK_CAPTURE(BoardFrame, drawn_clearing_pairs, true, true)->Apply(OnAFullBoard);
 
 }  // namespace

@@ -135,6 +135,7 @@ const std::map<std::string_view, void (*)(const std::string&)> kActions = {
     {"open", OpenWindow},
     {"popup", PopUpWindow},
     {"solve", Solve},
+    {"draw", [](const std::string&) { Rendering::DrawOffscreen(); }},
     {"quit", [](const std::string&) { Application::Instance().Quit(); }},
 };
 

@@ -1,0 +1,223 @@
+"""Measures the game beside a bare window, against its targets. Needs a display: scripts/measure gives it one."""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+from statistics import median
+
+from programs import Driver, Game, Program
+
+LEVEL = 100
+FULL_BOARD = 144
+FIRST_LEVEL_OF_FULL_BOARDS = 150
+LEVELS_PLAYED = 200
+WINDOWS = ("ShopView", "PassMainView", "CalendarChallengeView", "ThemeView", "TaskView", "SettingViewUI")
+
+
+def first_screen(frame):
+    return "top" in frame
+
+
+def takes_taps(frame):
+    return frame.get("takesTaps", False)
+
+
+def board_or_ad(frame):
+    return frame["top"] == "Ad" or (frame["tiles"] > 0 and takes_taps(frame))
+
+
+def milliseconds(frames, key="seconds"):
+    return [1000 * frame[key] for frame in frames]
+
+
+class Measurement:
+    """Each public method is a section of the report."""
+
+    def __init__(self, build, scratch, runs):
+        self.build = build
+        self.scratch = scratch
+        self.runs = runs
+        self.missed = []
+        self.returning = self._play_to_level()
+
+    def launch(self):
+        """From starting the process to a swapped frame, the three programs taking turns."""
+        bare, games = [], {"first launch": [], "returning player": []}
+        for _ in range(1 + self.runs):
+            with Program([self.build / "bare-window"]) as window:
+                bare.append(1000 * (window.read()["at"] - window.launched))
+            games["first launch"].append(self._time_launch(self._saves()))
+            games["returning player"].append(self._time_launch(self._saves(self.returning)))
+        # The first round only fills the caches of files and shaders.
+        yardstick = median(bare[1:])
+        self._row("bare window, first frame", yardstick, "ms")
+        for name, runs in games.items():
+            first, screen, playable = map(median, zip(*runs[1:]))
+            self._row(f"{name}: first frame", first, "ms")
+            self._row(f"{name}: first screen", screen, "ms")
+            self._row(f"{name}: entry animation after that", playable - screen, "ms")
+            self._row(f"{name}: first screen / bare window", screen / yardstick, "x", target=2)
+
+    def memory(self):
+        """Resident memory in a real window."""
+        with Program([self.build / "bare-window"]) as window:
+            print(f"  drawn by {window.read()['renderer']}")
+            bare = window.resident_mib()
+        with self._at_home() as game:
+            self._deal(game, "tap HomePageUI.startGameButton")
+            self._clear_pairs(game, 3)
+            on_board = game.resident_mib()
+        self._row("bare window", bare, "MiB")
+        self._row(f"level {LEVEL}", on_board, "MiB")
+        self._row("above the bare window", on_board - bare, "MiB", target=150)
+
+    def frames(self):
+        """Whole frames in a real window, from input to the end of the swap."""
+        level = self._find_full_board()
+        with self._at_home() as game:
+            self._deal(game, "tap HomePageUI.startGameButton")
+            self._deal(game, f"console EnterLevel {level}")
+            for name, frames in (("at rest", game.do("", 3)), ("clearing pairs", self._clear_pairs(game, 6))):
+                times = sorted(milliseconds(frames))
+                self._row(f"{frames[0]['tiles']} tiles, {name}: median", median(times), "ms", target=8)
+                self._row("  95th percentile", times[len(times) * 95 // 100], "ms")
+
+    def hitches(self):
+        """The longest frame when something happens for the first time, and the main thread's work in it."""
+        with self._at_home() as game:
+            self._longest("dealing from the home page", self._deal(game, "tap HomePageUI.startGameButton"))
+            self._longest("the first pairs", self._clear_pairs(game, 2))
+            self._longest("the pause window", game.do("back", 1))
+            game.do("back", 1)
+            self._longest("dealing again", self._deal(game, f"console EnterLevel {LEVEL + 1}"))
+            self._longest("winning", game.do("console WinLevel", 5))
+        for window in WINDOWS:
+            with self._at_home() as game:
+                self._longest(window, game.do(f"open {window}", 1))
+
+    def levels(self):
+        """Resident memory of the driver while it plays level after level by taps, drawing every screen."""
+        with Driver(self.build, self._saves(self.returning)) as driver:
+            driver.reach_board()
+            resident = []
+            for _ in range(LEVELS_PLAYED):
+                driver.do("solve")
+                state = driver.reach_board()
+                resident.append(driver.resident_mib())
+        if state["level"] != LEVEL + LEVELS_PLAYED or state["problems"]:
+            raise RuntimeError(f"the run ended at level {state['level']} with problems {state['problems']}")
+        for played in (1, *range(25, LEVELS_PLAYED + 1, 25)):
+            self._row(f"after {played} levels", resident[played - 1], "MiB")
+        self._row("growth after the 25th", resident[-1] - resident[24], "MiB", target=5)
+
+    def driver(self):
+        """An hour of frames on a running board, undrawn."""
+        with Driver(self.build, self._saves(self.returning)) as driver:
+            driver.reach_board()
+            began = time.monotonic()
+            driver.do("wait 3600")
+            self._row("an hour takes", time.monotonic() - began, "s")
+
+    def bench(self):
+        """tessaly-bench: the deals of all levels, and frames off screen."""
+        output = subprocess.run([self.build / "tessaly-bench", "--benchmark_format=json"], check=True, text=True,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+        for result in json.loads(output)["benchmarks"]:
+            name = result["name"].split("/iterations")[0]
+            if "median_ms" in result:
+                deal = name == "DealLevel"
+                self._row(f"{name}: median", result["median_ms"], "ms", target=2 if deal else None)
+                self._row("  99th percentile", result["p99_ms"], "ms", target=8 if deal else None)
+            else:
+                self._row(f"{name}: mean", result["real_time"], "ms", target=8 if "drawn" in name else 1)
+                self._row("  most draw calls", result["most_draw_calls"], "", target=20)
+
+    def _saves(self, original=None):
+        folder = tempfile.mkdtemp(dir=self.scratch)
+        return shutil.copytree(original, folder, dirs_exist_ok=True) if original else folder
+
+    def _play_to_level(self):
+        """The saves of a player at LEVEL who has seen today's announcements."""
+        saves = self._saves()
+        for visit in range(3):
+            with Driver(self.build, saves) as driver:
+                driver.reach_board()
+                if visit == 0:
+                    driver.enter_level(LEVEL)
+                driver.do("quit")
+        return saves
+
+    def _find_full_board(self):
+        with Driver(self.build, self._saves(self.returning)) as driver:
+            driver.reach_board()
+            level = FIRST_LEVEL_OF_FULL_BOARDS
+            while len(driver.enter_level(level)["tiles"]) != FULL_BOARD:
+                level += 1
+        return level
+
+    def _time_launch(self, saves):
+        with Game(self.build, saves) as game:
+            frames = game.frames_until(takes_taps)
+        moments = frames[0], next(filter(first_screen, frames)), frames[-1]
+        return [1000 * (frame["at"] - game.launched) for frame in moments]
+
+    def _at_home(self):
+        game = Game(self.build, self._saves(self.returning))
+        game.frames_until(takes_taps)
+        game.do("", 1)
+        return game
+
+    @staticmethod
+    def _deal(game, command):
+        frames = game.do(command, 1) + game.frames_until(board_or_ad)
+        if frames[-1]["top"] == "Ad":
+            frames += game.do("", 1) + game.do("tap Ad.close", 1) + game.frames_until(board_or_ad)
+        return frames + game.do("", 1)
+
+    @staticmethod
+    def _clear_pairs(game, pairs):
+        before = game.read()["tiles"]
+        frames = [frame for _ in range(pairs) for frame in game.do("pair", 0.7)]
+        if frames[-1]["tiles"] == before:
+            raise RuntimeError("no pair was cleared")
+        return frames
+
+    def _longest(self, name, frames):
+        work = max(milliseconds(frames, "cpu"))
+        self._row(name, max(milliseconds(frames)), f"ms ({work:.1f})")
+
+    def _row(self, name, value, unit, target=None):
+        verdict = "" if target is None else f"at most {target}: {'met' if value <= target else 'MISSED'}"
+        if target is not None and value > target:
+            self.missed.append(name)
+        print(f"  {name:<48}{value:9.2f} {unit:<12}{verdict}".rstrip(), flush=True)
+
+
+def main():
+    sections = [name for name in vars(Measurement) if not name.startswith("_")]
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("sections", nargs="*", help=f"any of {', '.join(sections)} [all]")
+    parser.add_argument("--runs", type=int, default=15, help="launches of each program [15]")
+    parser.add_argument("--build", type=Path, default=Path("build"), help="the build folder [build]")
+    options = parser.parse_args()
+    if unknown := set(options.sections) - set(sections):
+        parser.error(f"unknown section {unknown.pop()}")
+
+    with tempfile.TemporaryDirectory(prefix="tessaly-measure-") as scratch:
+        measurement = Measurement(options.build.resolve(), scratch, options.runs)
+        for name in options.sections or sections:
+            section = getattr(measurement, name)
+            print(f"\n{name} (load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores). {section.__doc__}", flush=True)
+            section()
+    if measurement.missed:
+        sys.exit(f"\nMissed: {'; '.join(measurement.missed)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+// The yardstick: the least a program can do to show one frame in a window like the game's. It reports that
+// frame as the probe does, then waits for the end of its input.
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+int main() {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
+    if (!window || !SDL_GL_CreateContext(window)) {
+        std::fprintf(stderr, "bare-window: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+
+    const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("{\"at\":%.6f,\"renderer\":\"%s\"}\n", now.count(), glGetString(GL_RENDERER));
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+}

@@ -1,0 +1,121 @@
+// Linked with the game's own main(), and called after each swap of its window. It writes a line of JSON about
+// every frame and obeys a command a frame from standard input: `tap ID`, `pair`, `back`, `open WINDOW` or
+// `console LINE`.
+
+#include <SDL_video.h>
+#include <fmt/core.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "app/Game.h"
+#include "drive/Controls.h"
+#include "drive/GameWindows.h"
+#include "drive/LiveBoard.h"
+#include "engine/console/Console.h"
+#include "engine/core/Frame.h"
+#include "engine/input/EventSystem.h"
+#include "framework/ui/UIManager.h"
+#include "game/play/GameManager.h"
+
+namespace {
+
+using namespace TileGame::Scripts;
+
+double Seconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// Empty when no line is waiting.
+std::string ReadCommand() {
+    std::string line;
+    pollfd input{STDIN_FILENO, POLLIN};
+    if (poll(&input, 1, 0) <= 0) return line;
+    for (char letter = 0; read(STDIN_FILENO, &letter, 1) == 1 && letter != '\n';) line += letter;
+    return line;
+}
+
+void Tap(Vec2 point) {
+    Input::QueuePointerDown(point);
+    Input::QueuePointerUp(point);
+}
+
+void TapControl(const std::string& id) {
+    const SceneObject* object = drive::Names(drive::Surfaces()).Find(id);
+    const std::optional<drive::Control> control = object ? drive::VisibleControl(*object) : std::nullopt;
+    if (!control || !control->Reachable()) throw std::runtime_error(id + " is out of reach");
+    Tap(control->at);
+}
+
+void TapPair() {
+    const std::vector<TilePair> pairs = GameManager::Instance().FindCanClearTiles();
+    if (pairs.empty()) return;
+    const auto [first, second] = pairs.back();
+    for (const drive::LiveTile& tile : drive::LiveTiles()) {
+        if (tile.object == &first->object() || tile.object == &second->object()) Tap(tile.At());
+    }
+}
+
+class Probe {
+public:
+    Probe() {
+        Frame::On(Frame::Phase::Input).Subscribe(Owner::Process(), [this] { BeginFrame(); });
+    }
+
+    void EndFrame() {
+        Report();
+        const std::string line = ReadCommand();
+        const std::string name = line.substr(0, line.find(' '));
+        const std::string rest = line.substr(std::min(name.size() + 1, line.size()));
+        // Looking for a place to tap is the probe's work and stays outside the frame; the game's goes inside.
+        if (name == "tap") TapControl(rest);
+        if (name == "pair") TapPair();
+        if (name == "back") Input::QueueBack();
+        if (name == "open") mInNextFrame = [rest] { drive::OpenWindow(rest); };
+        if (name == "console") mInNextFrame = [rest] { Console::Instance().Execute(rest); };
+    }
+
+private:
+    void BeginFrame() {
+        mBegan = Seconds(CLOCK_MONOTONIC);
+        mCpuAtBeginning = Seconds(CLOCK_THREAD_CPUTIME_ID);
+        if (mInNextFrame) std::exchange(mInNextFrame, nullptr)();
+    }
+
+    void Report() const {
+        const double now = Seconds(CLOCK_MONOTONIC);
+        std::string line = fmt::format(R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f})", now, now - mBegan,
+                                       Seconds(CLOCK_THREAD_CPUTIME_ID) - mCpuAtBeginning);
+        if (!IsLoading()) {
+            const GameManager& game = GameManager::Instance();
+            const std::vector<drive::Surface> windows = drive::Surfaces();
+            const bool takesTaps = game.GameState() != GameState::Init && UI::Windows().TouchLocks() <= 0;
+            line +=
+                fmt::format(R"(,"top":"{}","tiles":{},"takesTaps":{})",
+                            windows.empty() ? "" : windows.back().name, game.GetAllLeftTilesNum(), takesTaps);
+        }
+        fmt::print("{{{}}}\n", line);
+        std::fflush(stdout);
+    }
+
+    double mBegan = 0.0;
+    double mCpuAtBeginning = 0.0;
+    std::function<void()> mInNextFrame;
+};
+
+Probe gProbe;
+
+}  // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the linker's --wrap gives the
+// names.
+extern "C" void __real_SDL_GL_SwapWindow(SDL_Window* window);
+
+extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
+    __real_SDL_GL_SwapWindow(window);
+    gProbe.EndFrame();
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
