@@ -90,12 +90,13 @@ void Batcher::AddTriangles(const TexturePtr& texture, std::span<const ScreenVert
 
 void Batcher::Add(const TexturePtr& texture, bool opaque, const Rect& area,
                   std::span<const ScreenVertex> vertices, float texelsPerPixel) {
-    Batch& batch = BatchFor(texture, opaque, area);
+    if (texture && texelsPerPixel == 0.0f) texelsPerPixel = TexelsPerPixel(*texture, vertices.first(3));
+    const TexturePtr reduction = texture ? texture->ReductionFor(texelsPerPixel) : nullptr;
+    Batch& batch = BatchFor(reduction ? reduction : texture, opaque, area);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     batch.areas.push_back(area);
     if (!texture) return;
-    if (texelsPerPixel == 0.0f) texelsPerPixel = TexelsPerPixel(*texture, vertices.first(3));
-    const Affine& level = texture->LevelFor(texelsPerPixel);
+    const Affine& level = batch.texture->LevelFor(texelsPerPixel);
     for (ScreenVertex& added : std::span(batch.vertices).last(vertices.size()))
         added.uv = level.Apply(added.uv);
 }

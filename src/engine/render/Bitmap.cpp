@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Files.h"
+#include "engine/render/Jpeg.h"
 
 namespace engine {
 
@@ -56,10 +57,10 @@ Bitmap Bitmap::Blank(int width, int height) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
+    if (Jpeg::HasSignature(encoded)) return Jpeg::Decode(encoded);
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     if (!stream) return std::nullopt;
-    const bool supported = IMG_isPNG(stream) || IMG_isJPG(stream);
-    Surface surface(supported ? IMG_Load_RW(stream, SDL_FALSE) : nullptr, SDL_FreeSurface);
+    Surface surface(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;

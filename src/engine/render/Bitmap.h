@@ -11,6 +11,8 @@ namespace engine {
 
 struct Bitmap {
     static constexpr int kBytesPerPixel = 4;
+    /// A file that claims more is taken to be corrupt.
+    static constexpr int kMaxSide = 8192;
 
     int width = 0;
     int height = 0;

@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int kCompressionLevel = 3;
-constexpr int kMaxPageSide = 8192;
 constexpr size_t kLengthBytes = 4;
 constexpr std::string_view kPngSuffix = ".png";
 
@@ -44,17 +43,41 @@ std::string Compress(std::string_view bytes) {
     return packed;
 }
 
+/// Unpacks a page strip by strip, so that it never lies in main memory as a whole.
+class PageReader {
+public:
+    PageReader(int width, int height, std::string_view packed)
+        : mWidth(width), mRowsLeft(height), mPacked(packed) {}
+
+    std::optional<Bitmap> operator()() {
+        if (!mContext) mContext.reset(ZSTD_createDCtx(), ZSTD_freeDCtx);
+        Bitmap strip = Bitmap::Blank(mWidth, std::min(mRowsLeft, Texture::kStripRows));
+        mRowsLeft -= strip.height;
+        ZSTD_inBuffer in{mPacked.data(), mPacked.size(), mPosition};
+        ZSTD_outBuffer out{strip.pixels.data(), strip.pixels.size(), 0};
+        // With all the input at hand, one call fills the strip; the last also checks the sum and gives 0.
+        const size_t result = ZSTD_decompressStream(mContext.get(), &out, &in);
+        mPosition = in.pos;
+        if (ZSTD_isError(result) || out.pos != out.size || (mRowsLeft == 0 && result != 0))
+            return std::nullopt;
+        return strip;
+    }
+
+private:
+    int mWidth;
+    int mRowsLeft;
+    std::string mPacked;
+    size_t mPosition = 0;
+    std::shared_ptr<ZSTD_DCtx> mContext;
+};
+
 TexturePtr ReadPage(const Value& page, std::string_view packed) {
     const int width = page["width"].AsInt();
     const int height = page["height"].AsInt();
-    if (std::min(width, height) < 1 || std::max(width, height) > kMaxPageSide) {
+    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
         throw DataError("A page of the sprite atlas has an impossible size");
     }
-    return std::make_shared<Texture>(width, height, [width, height, bytes = std::string(packed)] {
-        Bitmap bitmap = Bitmap::Blank(width, height);
-        const size_t size = ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), bytes.data(), bytes.size());
-        return size == bitmap.pixels.size() ? std::optional(std::move(bitmap)) : std::nullopt;
-    });
+    return std::make_shared<Texture>(width, height, PageReader(width, height, packed));
 }
 
 Value WriteSprite(const AtlasSheet::Entry& entry) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Problems.h"
 #include "engine/render/GlTexture.h"
+#include "engine/render/Jpeg.h"
 
 namespace engine {
 
@@ -19,20 +20,27 @@ constexpr int kRim = 1;
 // A level is kept until it is this many times too fine; above the square root of 2 favours sharpness.
 constexpr float kMaxShrink = 1.68f;
 
-// In strips, because a second copy of a whole atlas costs more time than the upload itself.
-void WriteWithRim(int x, int y, const Bitmap& bitmap) {
-    constexpr int kStripRows = 8;
+size_t HalvingsFor(float texelsPerPixel, size_t most) {
+    size_t halvings = 0;
+    for (; texelsPerPixel > kMaxShrink && halvings < most; texelsPerPixel *= 0.5f) ++halvings;
+    return halvings;
+}
+
+/// Writes the rows from `first` up to `end`, which may reach into the rim above and below the bitmap. A few
+/// at a time, because a second copy of a whole picture costs more time than the upload itself.
+void WriteWithRim(int x, int y, const Bitmap& bitmap, int first, int end) {
+    constexpr int kRowsAtOnce = 8;
     constexpr size_t kPixel = Bitmap::kBytesPerPixel;
     const size_t rowBytes = bitmap.width * kPixel;
-    for (int top = -kRim; top < bitmap.height + kRim; top += kStripRows) {
-        Bitmap strip{bitmap.width + 2 * kRim, std::min(kStripRows, bitmap.height + kRim - top), {}};
-        strip.pixels.reserve(strip.width * kPixel * strip.height);
-        for (int at = top; at < top + strip.height; ++at) {
+    for (int top = first; top < end; top += kRowsAtOnce) {
+        Bitmap rows{bitmap.width + 2 * kRim, std::min(kRowsAtOnce, end - top), {}};
+        rows.pixels.reserve(rows.width * kPixel * rows.height);
+        for (int at = top; at < top + rows.height; ++at) {
             const std::string_view row(&bitmap.pixels[std::clamp(at, 0, bitmap.height - 1) * rowBytes],
                                        rowBytes);
-            strip.pixels.append(row.substr(0, kPixel)).append(row).append(row.substr(rowBytes - kPixel));
+            rows.pixels.append(row.substr(0, kPixel)).append(row).append(row.substr(rowBytes - kPixel));
         }
-        GlTexture::Write(x - kRim, y + top, std::move(strip));
+        GlTexture::Write(x - kRim, y + top, std::move(rows));
     }
 }
 
@@ -51,16 +59,29 @@ Texture::~Texture() {
 TexturePtr Texture::FromEncoded(std::string encoded) {
     int width = 0;
     int height = 0;
-    const bool jpeg = encoded.starts_with("\xff\xd8");
+    const bool jpeg = Jpeg::HasSignature(encoded);
     if (!jpeg && !encoded.starts_with("\x89PNG")) return nullptr;
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
                                static_cast<int>(encoded.size()), &width, &height, nullptr)) {
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(width, height,
-                                             [bytes = std::move(encoded)] { return Bitmap::Decode(bytes); });
-    texture->mOpaque = jpeg;
-    return texture;
+    if (jpeg) return FromJpeg(std::move(encoded), width, height);
+    return std::make_shared<Texture>(width, height,
+                                     [bytes = std::move(encoded)] { return Bitmap::Decode(bytes); });
+}
+
+TexturePtr Texture::FromJpeg(std::string encoded, int width, int height) {
+    const auto bytes = std::make_shared<const std::string>(std::move(encoded));
+    const auto level = [&](int halvings) {
+        auto texture = std::make_shared<Texture>(
+            Jpeg::Reduced(width, halvings), Jpeg::Reduced(height, halvings),
+            [bytes, halvings] { return Jpeg::Decode(*bytes, halvings); }, /*mipmapped=*/false);
+        texture->mOpaque = true;
+        return texture;
+    };
+    TexturePtr full = level(0);
+    for (int halvings = 1; halvings <= kMipLevels; ++halvings) full->mReductions.push_back(level(halvings));
+    return full;
 }
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap, bool mipmapped) {
@@ -75,10 +96,13 @@ void Texture::Patch(int x, int y, Bitmap bitmap) {
     mPatches.push_back({x, y, std::move(bitmap)});
 }
 
+TexturePtr Texture::ReductionFor(float texelsPerPixel) const {
+    const size_t halvings = HalvingsFor(texelsPerPixel, mReductions.size());
+    return halvings == 0 ? nullptr : mReductions[halvings - 1];
+}
+
 const Affine& Texture::LevelFor(float texelsPerPixel) const {
-    size_t level = 0;
-    for (; texelsPerPixel > kMaxShrink && level + 1 < mLevels.size(); texelsPerPixel *= 0.5f) ++level;
-    return mLevels[level].uvToSheet;
+    return mLevels[HalvingsFor(texelsPerPixel, mLevels.size() - 1)].uvToSheet;
 }
 
 void Texture::Bind() {
@@ -107,22 +131,39 @@ void Texture::ArrangeLevels(int count) {
         const Vec2 origin = Vec2(area.min.x, area.max.y) / mSheetSize;
         mLevels.push_back({static_cast<int>(area.min.x),
                            static_cast<int>(area.min.y),
+                           static_cast<int>(area.Height()),
                            {{span.x, 0.0f}, {0.0f, -span.y}, 1.0f, {origin, 0.0f}}});
     }
 }
 
 void Texture::Upload() {
-    std::optional<Bitmap> bitmap = std::exchange(mSource, nullptr)();
-    if (!bitmap || bitmap->pixels.empty() || bitmap->width != mWidth || bitmap->height != mHeight) {
-        Problems::Report(fmt::format("A {} x {} texture cannot be decoded", mWidth, mHeight));
-        bitmap = Bitmap::Blank(std::max(mWidth, 1), std::max(mHeight, 1));
-    }
-    mOpaque = mPatches.empty() && bitmap->Opaque();
     mHandle = GlTexture::Create(mSheetSize);
-    for (const Level& level : mLevels) {
-        if (&level != &mLevels.front()) bitmap->Halve();
-        WriteWithRim(level.x, level.y, *bitmap);
+    if (WriteFrom(std::exchange(mSource, nullptr))) return;
+    Problems::Report(fmt::format("A {} x {} texture cannot be decoded", mWidth, mHeight));
+    WriteFrom([this] { return Bitmap::Blank(mWidth, kStripRows); });
+}
+
+bool Texture::WriteFrom(const Source& source) {
+    mOpaque = mPatches.empty();
+    for (int top = 0; top < mHeight;) {
+        std::optional<Bitmap> strip = source();
+        if (!strip || strip->pixels.empty() || strip->width != mWidth) return false;
+        const int bottom = top + strip->height;
+        if (bottom < mHeight && bottom % kStripRows != 0) return false;
+        mOpaque = mOpaque && strip->Opaque();
+        for (size_t halvings = 0; halvings < mLevels.size(); ++halvings) {
+            if (halvings > 0) strip->Halve();
+            const Level& level = mLevels[halvings];
+            const int row = top >> halvings;
+            const int rowsLeft = level.height - row;
+            // Halving drops an odd row, so a level can be complete before the last strip.
+            if (rowsLeft <= 0) break;
+            WriteWithRim(level.x, level.y + row, *strip, top == 0 ? -kRim : 0,
+                         strip->height < rowsLeft ? strip->height : rowsLeft + kRim);
+        }
+        top = bottom;
     }
+    return mHeight > 0;
 }
 
 }  // namespace engine

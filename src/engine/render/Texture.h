@@ -3,6 +3,7 @@
 ///
 /// On the GPU the mipmap levels lie side by side in one plain texture, and the batcher picks a level for
 /// each shape. A software driver draws that more than twice as fast as choosing a level for each pixel.
+/// A JPEG instead has a texture for each level, so that a small window never pays for the full picture.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,11 @@ public:
     /// Mipmap levels below the full picture. Sprites of one atlas must lie 2^this pixels apart.
     static constexpr int kMipLevels = 3;
 
-    /// Yields the pixels when they are first needed; none when its data turns out to be corrupt.
+    /// Every strip but the last has a multiple of this many rows, so that each can be halved by itself.
+    static constexpr int kStripRows = 1 << kMipLevels;
+
+    /// Yields the pixels when they are first needed: whole, or with each call the next strip of rows. None
+    /// when its data turns out to be corrupt.
     using Source = std::function<std::optional<Bitmap>()>;
 
     Texture(int width, int height, Source source, bool mipmapped = true);
@@ -44,6 +49,8 @@ public:
     /// Whether it is known that no pixel is translucent, so that it can be drawn without blending.
     bool Opaque() const { return mOpaque; }
 
+    /// The smaller copy to draw in place of this texture, if it has one for a shape that small.
+    TexturePtr ReductionFor(float texelsPerPixel) const;
     /// Maps texture coordinates to those of the GL texture, at the level that suits a shape which has
     /// so many of the picture's pixels to one of the screen's.
     const Affine& LevelFor(float texelsPerPixel) const;
@@ -59,16 +66,21 @@ private:
 
     struct Level {
         int x, y;  ///< Of its top left pixel on the sheet.
+        int height;
         Affine uvToSheet;
     };
 
+    static TexturePtr FromJpeg(std::string encoded, int width, int height);
     void ArrangeLevels(int count);
     void Upload();
+    /// False when the source fails.
+    bool WriteFrom(const Source& source);
 
     int mWidth;
     int mHeight;
     Source mSource;
     std::vector<Level> mLevels;
+    std::vector<TexturePtr> mReductions;  // From half the size down.
     Vec2 mSheetSize{0.0f};
     bool mOpaque = false;
     unsigned mHandle = 0;

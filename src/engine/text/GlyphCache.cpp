@@ -77,7 +77,8 @@ void GlyphCache::StartPage() {
     }
     ++mPageCount;
     mPage = std::make_shared<Texture>(
-        kPageSide, kPageSide, [] { return Bitmap::Blank(kPageSide, kPageSide); }, /*mipmapped=*/false);
+        kPageSide, kPageSide, [] { return Bitmap::Blank(kPageSide, Texture::kStripRows); },
+        /*mipmapped=*/false);
     mX = mY = mShelfHeight = 0;
 }
 

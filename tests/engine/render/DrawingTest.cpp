@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <stb/stb_image_write.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
@@ -46,6 +47,16 @@ AtlasSheet SampleSheet() {
     return {{page},
             {{"quarters", 0, 0, 0, 64, 64, {200, 200}},
              {"frame", 0, 64, 64, 64, 64, {200, 200}, {50, 50, 50, 50}}}};
+}
+
+std::string AsJpeg(const Bitmap& bitmap) {
+    std::string jpeg;
+    const auto append = [](void* out, void* bytes, int count) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
+    };
+    stbi_write_jpg_to_func(append, &jpeg, bitmap.width, bitmap.height, Bitmap::kBytesPerPixel,
+                           bitmap.pixels.data(), 100);
+    return jpeg;
 }
 
 struct Probe {
@@ -252,6 +263,28 @@ TEST_F(Drawing, SmallPicturesAreAveragedAndTranslucentOnesBlendOnce) {
     ExpectPixels({{{0, 0}, {0.5f, 0, 0.5f}}});
 }
 
+TEST_F(Drawing, PagesAndJpegsOfOddSizeAreWholeAtEveryLevel) {
+    Bitmap page = Bitmap::Blank(203, 203);
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) page.Set(x, y, y < 96 ? kRed : kBlue);
+    }
+    const AtlasSheet sheet{{page}, {{"all", 0, 0, 0, 203, 203, {203, 203}}}};
+    auto& image = *Ui("{Image: {}}").GetComponent<Image>();
+    for (const SpritePtr& sprite : {SpriteAtlas::Decode(SpriteAtlas::Encode(sheet))->GetSprite("all"),
+                                    Sprite::FromTexture(Texture::FromEncoded(AsJpeg(page)))}) {
+        image.sprite = sprite;
+        for (const float half : {400.0f, 120.0f, 60.0f, 30.0f}) {
+            SCOPED_TRACE(half);
+            image.transform().SetSize(Vec2(2 * half));
+            ExpectPixels({{{-half, half}, kRed},
+                          {{0, half / 4}, kRed},
+                          {{0, -half / 4}, kBlue},
+                          {{half - 2, 2 - half}, kBlue}});
+        }
+    }
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
 TEST_F(Drawing, CanvasAndCameraFollowTheScreen) {
     const Transform& canvas = mCanvas->transform();
     EXPECT_EQ(canvas.Size(), Vec2(1080, 1920));
@@ -328,6 +361,7 @@ TEST_F(Drawing, BadDataIsRefusedOrReported) {
     EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("test.yaml:1: unknown sprite \"shop/absent\"")));
     EXPECT_NE(FindSprite("quarters.png"), nullptr);
     EXPECT_EQ(Texture::FromEncoded("not a picture"), nullptr);
+    EXPECT_FALSE(Bitmap::Decode(AsJpeg(Bitmap::Blank(8, 8)).substr(0, 100)));
     EXPECT_THROW(Font("junk", "not a font"), DataError);
 
     std::string payload = SpriteAtlas::Encode(SampleSheet());
