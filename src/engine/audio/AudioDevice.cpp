@@ -3,8 +3,11 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <future>
 
 #include "engine/audio/OpenAlVoice.h"
 #include "engine/core/Application.h"
@@ -57,10 +60,34 @@ bool Use(ALCdevice* device, const ALCint* attributes) {
     return true;
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card OpenAL and ALSA fill the terminal, and our own warning says it all. Whoever sets
+/// ALSOFT_LOGLEVEL gets the messages of both.
+void SilenceLibraries() {
+    constexpr const char* kLogLevel = "ALSOFT_LOGLEVEL";
+    if (std::getenv(kLogLevel)) return;
+    setenv(kLogLevel, "0", 0);
+    // Loaded the way OpenAL loads it, since a system need not have it.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaMessage))>(setHandler)(IgnoreAlsaMessage);
+    }
+}
+
+std::future<ALCdevice*> gSpeakers;
+
 }  // namespace
 
+void FindSpeakers() {
+    if (gSpeakers.valid()) return;
+    SilenceLibraries();
+    gSpeakers = std::async(std::launch::async, [] { return alcOpenDevice(nullptr); });
+}
+
 bool OpenSpeakers() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    FindSpeakers();
+    ALCdevice* device = gSpeakers.get();
     if (!Use(device, nullptr)) return false;
     Application::Instance().onPause.Subscribe(*CurrentOutput(), [device](bool paused) {
         paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);

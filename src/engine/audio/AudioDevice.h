@@ -12,6 +12,8 @@ namespace engine::AudioDevice {
 
 inline constexpr int kLoopbackRate = 44100;
 
+/// Starts the slow part of `OpenSpeakers` on another thread, so that the caller can get on meanwhile.
+void FindSpeakers();
 /// Opens the system's default output. Without one it logs a warning and the game stays silent.
 bool OpenSpeakers();
 /// Opens an output that mixes only when `Mix` asks, so that a test can listen.
