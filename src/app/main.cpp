@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "platform/desktop/Device.h"
+#include "platform/desktop/Heap.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/Window.h"
 
@@ -40,18 +41,20 @@ void Play(const Options& options) {
     platform::CatchQuitSignals();
     const platform::Device device(options.device);
     engine::Application::Instance().developerMode = options.developer;
+    engine::AudioDevice::FindSpeakers();
     platform::Window window("Tessaly", size);
     window.SetIcon(device.Installed().Icon());
     engine::AudioDevice::OpenSpeakers();
 
     TileGame::Scripts::StartGame();
-    platform::RunMainLoop(window);
+    platform::RunMainLoop(window, TileGame::Scripts::IsLoading);
     engine::Frame::Shutdown();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::PrepareHeap();
     try {
         Options options;
         CLI::App app("Tessaly, a mahjong tile-matching game. Escape is the back key.", "tessaly");

@@ -17,6 +17,8 @@ using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
 constexpr float kLongestStep = 0.1f;  // Seconds; after a stall the game goes on where it was.
+constexpr std::chrono::microseconds kLoadingRest{500};  // Lets the loading threads get on.
+constexpr std::chrono::milliseconds kLoadingRedraw{30};
 constexpr int kIdleMilliseconds = 250;
 // A shade under a whole period, so that a display at the target rate sets the pace and we never miss it.
 constexpr float kShareOfPeriod = 0.995f;
@@ -51,16 +53,26 @@ void CatchQuitSignals() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { gSignalled = true; });
 }
 
-void RunMainLoop(Window& window) {
+void RunMainLoop(Window& window, bool (*loading)()) {
     const engine::Application& application = engine::Application::Instance();
     EventPump events(window);
     Pacer pacer;
+    SteadyClock::time_point nextRedraw;
+    bool hurried = true;
     while (!gSignalled && !application.QuitRequested()) {
         events.Run(events.Minimised() ? kIdleMilliseconds : 0);
         if (events.Minimised()) continue;
         engine::Frame::Step(pacer.BeginFrame());
-        window.Present();
-        pacer.AwaitNextFrame(application.targetFrameRate);
+        hurried = hurried && loading();
+        if (!hurried) {
+            window.Present();
+            pacer.AwaitNextFrame(application.targetFrameRate);
+        } else if (SteadyClock::now() >= nextRedraw) {
+            window.Present();
+            nextRedraw = SteadyClock::now() + kLoadingRedraw;
+        } else {
+            std::this_thread::sleep_for(kLoadingRest);
+        }
     }
 }
 

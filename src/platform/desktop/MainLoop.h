@@ -9,7 +9,8 @@ class Window;
 void CatchQuitSignals();
 
 /// Runs and draws frames at the target rate, idling while minimised, until the window is closed, a
-/// signal arrives or the game asks to quit.
-void RunMainLoop(Window& window);
+/// signal arrives or the game asks to quit. Loading goes forward a stage a frame, so while `loading`
+/// holds, frames run ahead of the display and only some are drawn.
+void RunMainLoop(Window& window, bool (*loading)());
 
 }  // namespace platform
