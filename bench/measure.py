@@ -17,6 +17,7 @@ LEVEL = 100
 FULL_BOARD = 144
 FIRST_LEVEL_OF_FULL_BOARDS = 150
 LEVELS_PLAYED = 200
+LEVEL_OF_LONG_THEME = 5601  # No theme is unlocked in the levels that are played from here.
 WINDOWS = ("ShopView", "PassMainView", "CalendarChallengeView", "ThemeView", "TaskView", "SettingViewUI")
 
 
@@ -47,20 +48,21 @@ class Measurement:
         self.returning = self._play_to_level()
 
     def launch(self):
-        """From starting the process to a swapped frame, the three programs taking turns."""
+        """From starting the process to a swapped frame, in turns; in brackets the main thread's work."""
         bare, games = [], {"first launch": [], "returning player": []}
         for _ in range(1 + self.runs):
             with Program([self.build / "bare-window"]) as window:
-                bare.append(1000 * (window.read()["at"] - window.launched))
+                frame = window.read()
+            bare.append((1000 * (frame["at"] - window.launched), 1000 * frame["cpuSoFar"]))
             games["first launch"].append(self._time_launch(self._saves()))
             games["returning player"].append(self._time_launch(self._saves(self.returning)))
         # The first round only fills the caches of files and shaders.
-        yardstick = median(bare[1:])
-        self._row("bare window, first frame", yardstick, "ms")
+        yardstick, work = map(median, zip(*bare[1:]))
+        self._row("bare window: first frame", yardstick, f"ms ({work:.0f})")
         for name, runs in games.items():
-            first, screen, playable = map(median, zip(*runs[1:]))
+            first, screen, playable, work = map(median, zip(*runs[1:]))
             self._row(f"{name}: first frame", first, "ms")
-            self._row(f"{name}: first screen", screen, "ms")
+            self._row(f"{name}: first screen", screen, f"ms ({work:.0f})")
             self._row(f"{name}: entry animation after that", playable - screen, "ms")
             self._row(f"{name}: first screen / bare window", screen / yardstick, "x", target=2)
 
@@ -102,15 +104,16 @@ class Measurement:
                 self._longest(window, game.do(f"open {window}", 1))
 
     def levels(self):
-        """Resident memory of the driver while it plays level after level by taps, drawing every screen."""
+        """Resident memory of the driver as it plays level after level on one theme, drawing each screen."""
         with Driver(self.build, self._saves(self.returning)) as driver:
             driver.reach_board()
+            driver.enter_level(LEVEL_OF_LONG_THEME)
             resident = []
             for _ in range(LEVELS_PLAYED):
                 driver.do("solve")
                 state = driver.reach_board()
                 resident.append(driver.resident_mib())
-        if state["level"] != LEVEL + LEVELS_PLAYED or state["problems"]:
+        if state["level"] != LEVEL_OF_LONG_THEME + LEVELS_PLAYED or state["problems"]:
             raise RuntimeError(f"the run ended at level {state['level']} with problems {state['problems']}")
         for played in (1, *range(25, LEVELS_PLAYED + 1, 25)):
             self._row(f"after {played} levels", resident[played - 1], "MiB")
@@ -122,7 +125,11 @@ class Measurement:
             driver.reach_board()
             began = time.monotonic()
             driver.do("wait 3600")
-            self._row("an hour takes", time.monotonic() - began, "s")
+            seconds = time.monotonic() - began
+            state = driver.do("state")
+        if state["gameState"] != "Running" or state["ad"]:
+            raise RuntimeError("the board did not run for the whole hour")
+        self._row("an hour takes", seconds, "s")
 
     def bench(self):
         """tessaly-bench: the deals of all levels, and frames off screen."""
@@ -165,7 +172,7 @@ class Measurement:
         with Game(self.build, saves) as game:
             frames = game.frames_until(takes_taps)
         moments = frames[0], next(filter(first_screen, frames)), frames[-1]
-        return [1000 * (frame["at"] - game.launched) for frame in moments]
+        return [1000 * (frame["at"] - game.launched) for frame in moments] + [1000 * moments[1]["cpuSoFar"]]
 
     def _at_home(self):
         game = Game(self.build, self._saves(self.returning))

@@ -4,8 +4,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
+
+#include "Seconds.h"
 
 int main() {
     SDL_Init(SDL_INIT_VIDEO);
@@ -21,8 +22,8 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
 
-    const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("{\"at\":%.6f,\"renderer\":\"%s\"}\n", now.count(), glGetString(GL_RENDERER));
+    std::printf("{\"at\":%.6f,\"cpuSoFar\":%.6f,\"renderer\":\"%s\"}\n", Seconds(CLOCK_MONOTONIC),
+                Seconds(CLOCK_THREAD_CPUTIME_ID), glGetString(GL_RENDERER));
     std::fflush(stdout);
     while (std::getchar() != EOF) {
     }

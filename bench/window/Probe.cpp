@@ -7,8 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <ctime>
-
+#include "Seconds.h"
 #include "app/Game.h"
 #include "drive/Controls.h"
 #include "drive/GameWindows.h"
@@ -22,12 +21,6 @@
 namespace {
 
 using namespace TileGame::Scripts;
-
-double Seconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 /// Empty when no line is waiting.
 std::string ReadCommand() {
@@ -87,8 +80,9 @@ private:
 
     void Report() const {
         const double now = Seconds(CLOCK_MONOTONIC);
-        std::string line = fmt::format(R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f})", now, now - mBegan,
-                                       Seconds(CLOCK_THREAD_CPUTIME_ID) - mCpuAtBeginning);
+        const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+        std::string line = fmt::format(R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f},"cpuSoFar":{:.6f})", now,
+                                       now - mBegan, cpu - mCpuAtBeginning, cpu);
         if (!IsLoading()) {
             const GameManager& game = GameManager::Instance();
             const std::vector<drive::Surface> windows = drive::Surfaces();
