@@ -5,7 +5,7 @@
 #include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
 #include "scenarios/support/BoardFixture.h"
-#include "scenarios/support/HomeSteps.h"
+#include "scenarios/support/PlaySteps.h"
 
 namespace scenario {
 namespace {
@@ -39,6 +39,20 @@ TEST(Resume, QuittingMidBoardGivesTheSameTilesAndScore) {
     EXPECT_EQ(TilesOf(resumed), TilesOf(left));
     EXPECT_EQ(resumed.score, left.score);
     player.Solve().WaitFor("GameWinUI").ExpectClean();
+}
+
+TEST(Resume, QuittingAfterTheLastTapKeepsTheWin) {
+    for (const bool duringBanner : {false, true}) {
+        Player player({.settings = kNoAds});
+        StartLevel(player, {.level = 9}).Send("solve 2");
+        TapOpenPair(player);
+        if (duringBanner) player.WaitFor("GameWinBannerView");
+        ASSERT_FALSE(player.State().IsOpen("GameWinUI"));
+
+        EXPECT_EQ(player.Restart().State().level, 10) << duringBanner;
+        AwaitBoard(player.Tap("HomePageUI.startGameButton")).ExpectClean();
+        EXPECT_EQ(player.State().score, 0) << duringBanner;
+    }
 }
 
 TEST(Resume, AnUnreadableFileGivesANewBoard) {

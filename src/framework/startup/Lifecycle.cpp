@@ -27,6 +27,11 @@ void SaveProgress() {
     Player().SaveDuvedaData();
 }
 
+void OnQuit() {
+    GameManager::Instance().SettleWin();
+    SaveProgress();
+}
+
 void OnPaused() {
     NativeManager& device = NativeManager::Instance();
     if (Player().PopNoti() && device.AreNotificationsEnabled()) device.AddLocalNoti();
@@ -48,7 +53,7 @@ void GameFacade::ListenToApplication() {
     // Until the player record is loaded there is nothing to save and nobody to show an ad to.
     Application& application = Application::Instance();
     application.onQuit.Subscribe(Owner::Process(), [this] {
-        if (UserProxy()) SaveProgress();
+        if (UserProxy()) OnQuit();
     });
     application.onPause.Subscribe(Owner::Process(), [this](bool paused) {
         if (UserProxy()) paused ? OnPaused() : OnResumed();

@@ -217,6 +217,10 @@ void GameManager::CheckGameResult() {
     mPlay->referee.CheckGameResult();
 }
 
+void GameManager::SettleWin() {
+    mPlay->referee.SettleWin();
+}
+
 bool GameManager::CantUseItem() const {
     return GameState() != Scripts::GameState::Running || OpType() == Scripts::OpType::Hint ||
            OpType() == Scripts::OpType::Bomb;

@@ -82,6 +82,8 @@ public:
     bool GetOverlapsRectArea(Vec2 beCheckPos, Vec2 checkPos, float& overlapsArea) const;
     /// Wins, finishes, shuffles or stops the game if the board calls for it.
     void CheckGameResult();
+    /// For a quit: only the win screen counts a win, so a board that is already cleared goes there at once.
+    void SettleWin();
 
     // Items. Hint, shuffle and bomb are started by their `GameEvents`.
     /// True unless the game is running with no paid hint or bomb under way.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/anim/Tween.h"
 #include "framework/core/EventManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
@@ -49,6 +50,14 @@ void Referee::CheckGameResult() {
     } else if (mAutoClearPairs.empty() && mPlay.board.FindCanClearTiles().empty()) {
         HandleDeadEnd();
     }
+}
+
+void Referee::SettleWin() {
+    if (mPlay.mGameState == GameState::Running && mPlay.board.Tiles().empty()) {
+        Tweens::Complete(mPlay.Scope());  // Pairs score when they meet.
+        CheckGameResult();
+    }
+    if (UIWindowBase* banner = Windows().GetUI(WindowKeys::GameWinBannerView)) Tweens::Complete(*banner);
 }
 
 bool Referee::IsDecided() const {

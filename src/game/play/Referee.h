@@ -18,6 +18,8 @@ public:
     void CheckGameResult();
     /// Clears the next pair of the automatic finish, or ends it.
     void HandleAutoClear();
+    /// Hurries a cleared board through its last flights and its banner to the win screen.
+    void SettleWin();
 
 private:
     /// No shuffle can help a lone free tile, so the rest is paired off, free or not.
