@@ -168,6 +168,7 @@ void Tile::SetMaskVisible(bool visible) {
 
 void Tile::LeaveBoard() {
     StopMoving();
+    mClickSeq.Kill();
     StopHintAnim();
     SetMaskVisible(false);
     SetSpriteGray(1.0f);
