@@ -57,6 +57,8 @@ void EnterLevel(int level) {
 void AddItem(uint16_t num) {
     constexpr ItemType kItems[] = {ItemType::Bomb, ItemType::Hint, ItemType::Shuffle, ItemType::Light};
     for (const ItemType item : kItems) ItemManager::Instance().AddItem(item, num);
+    for (const ItemType item : kItems)
+        GameFacade::Instance().SendNotification(NotiName::UPDATE_ITEM_INFO, item);
 }
 
 void AddCoins(int num) {
