@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cstring>
 #include <utility>
 
 #include "engine/core/Value.h"
@@ -25,12 +24,6 @@ bool TableReader::ReadTag(uint32_t& tag) {
     if (mBound - mPosition < sizeof tag) return false;
     tag = ReadUInt32();
     return true;
-}
-
-uint32_t TableReader::ReadUInt32() {
-    uint32_t value = 0;
-    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-    return value;
 }
 
 std::string TableReader::ReadString() {
@@ -83,7 +76,7 @@ std::string_view TableReader::Take(size_t length) {
 }
 
 void TableReader::Read(int& field) {
-    field = static_cast<int>(ReadUInt32());
+    field = ReadNumber<int32_t>();
 }
 
 void TableReader::Read(std::string& field) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,15 @@ public:
     void ReadHeader();
     /// False, consuming nothing, when no whole tag is left in the file or in the current row.
     bool ReadTag(uint32_t& tag);
-    uint32_t ReadUInt32();
+    /// An integer or floating-point value as wide as `Number`; an enumerator is stored as an `int32_t`.
+    template <class Number>
+    Number ReadNumber() {
+        Number value{};
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+        return value;
+    }
+    uint32_t ReadUInt32() { return ReadNumber<uint32_t>(); }
+    bool ReadBool() { return ReadNumber<uint8_t>() != 0; }
     /// Malformed UTF-8 becomes the replacement character.
     std::string ReadString();
     /// Fills the columns that the row carries and passes over its other fields.
