@@ -22,6 +22,8 @@ public:
     bool Login() override { return true; }
     bool Retry() override { return false; }
     bool Logout() override { return false; }
+    /// A guest has no account to sign in to.
+    void GuestLoginImp() {}
 };
 
 class LoginManager : public Singleton<LoginManager> {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "framework/core/Singleton.h"
 #include "player/Rewards.h"
 #include "player/TaskSt.h"
+
+namespace engine {
+struct Sprite;
+}
 
 namespace TileGame::Scripts {
 
@@ -53,6 +58,8 @@ public:
     static TaskType GetTaskType(int taskTypeId);
     static ClearType GetTaskClearType(int taskTypeId);
     static ItemType GetTaskItemType(int taskTypeId);
+    /// Tasks have no pictures.
+    static std::shared_ptr<Sprite> GetTaskItemImage(const TaskSt& /*task*/) { return nullptr; }
 
     /// Writes nothing until tasks were loaded or drawn, so that an early quit cannot wipe the file.
     void SaveTasks() const;

@@ -84,6 +84,8 @@ public:
     void CheckGameResult();
     /// For a quit: only the win screen counts a win, so a board that is already cleared goes there at once.
     void SettleWin();
+    /// The daily challenge has no time limit.
+    void CalendarTimeUseUpHandler() {}
 
     // Items. Hint, shuffle and bomb are started by their `GameEvents`.
     /// True unless the game is running with no paid hint or bomb under way.
