@@ -7,12 +7,12 @@
 namespace TileGame::Pool {
 namespace {
 
-std::unordered_map<std::string, AssetPtr> gResDict;
+std::unordered_map<std::string, AssetPtr> mResDict;
 
 }  // namespace
 
 void ResPool::Push(const std::string& assetPath, AssetPtr asset) {
-    gResDict[assetPath] = std::move(asset);
+    mResDict[assetPath] = std::move(asset);
 }
 
 void ResPool::LoadAsync(const Action& onCompleted) {
@@ -20,8 +20,8 @@ void ResPool::LoadAsync(const Action& onCompleted) {
 }
 
 AssetPtr ResPool::Find(const std::string& assetPath) {
-    const auto found = gResDict.find(assetPath);
-    if (found != gResDict.end()) return found->second;
+    const auto found = mResDict.find(assetPath);
+    if (found != mResDict.end()) return found->second;
     Corvane::LogManager::LogWarning("当前资源(路径:", assetPath, ") 没有在资源字典中加载...");
     return nullptr;
 }

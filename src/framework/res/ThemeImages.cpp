@@ -46,27 +46,27 @@ private:
     std::map<int, SpritePtr> mSprites;
 };
 
-ThemeSprites gBackgrounds("Bg", {1080.0f, 1920.0f});
-ThemeSprites gBlurredBackgrounds("BlurBg", {1080.0f, 1920.0f});
-ThemeSprites gIcons("BgIcon", {320.0f, 475.0f});
+ThemeSprites mBgSprDict("Bg", {1080.0f, 1920.0f});
+ThemeSprites mBlurBgSprDict("BlurBg", {1080.0f, 1920.0f});
+ThemeSprites mBgIconSprDict("BgIcon", {320.0f, 475.0f});
 
 }  // namespace
 
 SpritePtr GetBg(int bgIndex) {
-    return gBackgrounds.Get(bgIndex);
+    return mBgSprDict.Get(bgIndex);
 }
 
 SpritePtr GetBlurBg(int bgIndex) {
-    return gBlurredBackgrounds.Get(bgIndex);
+    return mBlurBgSprDict.Get(bgIndex);
 }
 
 SpritePtr GetBgIcon(int bgIndex) {
-    return gIcons.Get(bgIndex);
+    return mBgIconSprDict.Get(bgIndex);
 }
 
 SpritePtr GetIndex0Bg() {
-    if (SpritePtr sprite = gBackgrounds.Cached(0)) return sprite;
-    return gBackgrounds.Decode(0, CustomParam::Instance()->index0Bg);
+    if (SpritePtr sprite = mBgSprDict.Cached(0)) return sprite;
+    return mBgSprDict.Decode(0, CustomParam::Instance()->index0Bg);
 }
 
 void CoverScreen(const Component& background) {

@@ -20,7 +20,8 @@
 namespace TileGame::Scripts {
 namespace {
 
-constexpr std::array kTrailBends{-2.0f, 2.0f, 1.0f, -1.0f};  // World units sideways, half way along.
+/// How far a trail may bend sideways half way along, in world units.
+constexpr std::array mRandom1List{-2.0f, 2.0f, 1.0f, -1.0f};
 constexpr float kTrailSeconds = 0.8f;
 constexpr std::array kTrailVariations{0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f};
 constexpr float kTrailEarlyEnd = 0.1f;
@@ -86,7 +87,7 @@ void TileGameView::SendTrail(Ref<Tile> tile, BoardScope& scope) {
 
     const Vec3 target = tile->transform().Position();
     const Vec2 halfWay = (trail->transform().Position() + target) * 0.5f;
-    const Vec3 bend{halfWay.x + AnyOf(kTrailBends), halfWay.y, 0.0f};
+    const Vec3 bend{halfWay.x + AnyOf(mRandom1List), halfWay.y, 0.0f};
     const float seconds = kTrailSeconds + AnyOf(kTrailVariations);
     const Tween flight = MoveAlong(trail, {bend, target}, seconds).Ease(Ease::OutCubic).TiedTo(scope);
 

@@ -21,8 +21,8 @@ constexpr int kMaxPlainBoardsInARow = 2;
 // The number of golden tiles and its weight, by the number of free tiles.
 using Weight = std::pair<size_t, int>;
 constexpr size_t kFewFreeTiles = 10;
-constexpr std::array kWeightsLess10{Weight{2, 40}, Weight{4, 40}};
-constexpr std::array kWeightsMorethan10{Weight{2, 40}, Weight{4, 40}, Weight{6, 20}};
+constexpr std::array mWeightsLess10{Weight{2, 40}, Weight{4, 40}};
+constexpr std::array mWeightsMorethan10{Weight{2, 40}, Weight{4, 40}, Weight{6, 20}};
 
 bool DrawForNormalBoard(bool cycleBegan) {
     const int plainBoards = Player().ContinousNotGenGoldenCount();
@@ -48,8 +48,8 @@ void HandleGoldenRush(Play& play) {
 
 TileList GenerateGoldenTiles(TileList freeTiles) {
     using CorvaneAPIExtension::GetRandomWithWeight;
-    const size_t count = freeTiles.size() <= kFewFreeTiles ? GetRandomWithWeight(kWeightsLess10)
-                                                           : GetRandomWithWeight(kWeightsMorethan10);
+    const size_t count = freeTiles.size() <= kFewFreeTiles ? GetRandomWithWeight(mWeightsLess10)
+                                                           : GetRandomWithWeight(mWeightsMorethan10);
     CorvaneAPIExtension::Shuffle(freeTiles);
     freeTiles.resize(std::min(count, freeTiles.size()));
     return freeTiles;

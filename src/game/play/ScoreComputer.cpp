@@ -1,6 +1,7 @@
 #include "game/play/ScoreComputer.h"
 
 #include <algorithm>
+#include <map>
 
 namespace TileGame::Scripts {
 namespace {
@@ -10,23 +11,15 @@ struct ScoreTable {
     int step = 0;             // Added for each pair beyond them.
 };
 
-ScoreTable TableOf(ClearType clearType) {
-    switch (clearType) {
-        case ClearType::Bamboo:
-        case ClearType::Dot:
-        case ClearType::Char:
-            return {{10, 20, 25, 30, 40, 50, 65, 80}, 15};
-        case ClearType::Dragon:
-            return {{25, 50, 55, 60}, 5};
-        case ClearType::Wind:
-            return {{15, 30, 35, 40}, 5};
-        case ClearType::Flower:
-        case ClearType::Season:
-            return {{50, 100}, 0};
-        default:
-            return {{0}, 0};
-    }
-}
+const ScoreTable kSuitScores{{10, 20, 25, 30, 40, 50, 65, 80}, 15};
+const ScoreTable kBonusScores{{50, 100}, 0};
+
+const std::map<ClearType, ScoreTable> mScoreDict{
+    {ClearType::Bamboo, kSuitScores},         {ClearType::Dot, kSuitScores},
+    {ClearType::Char, kSuitScores},           {ClearType::Dragon, {{25, 50, 55, 60}, 5}},
+    {ClearType::Wind, {{15, 30, 35, 40}, 5}}, {ClearType::Flower, kBonusScores},
+    {ClearType::Season, kBonusScores},
+};
 
 }  // namespace
 
@@ -37,7 +30,9 @@ int ScoreComputer::UpdateClearType(ClearType clearType) {
 }
 
 int ScoreComputer::ComputeCurrentScore() const {
-    const ScoreTable table = TableOf(mCurClearType);
+    const auto entry = mScoreDict.find(mCurClearType);
+    if (entry == mScoreDict.end()) return 0;
+    const ScoreTable& table = entry->second;
     const int row = std::min(mClearComboCount, static_cast<int>(table.points.size()) - 1);
     return table.points[row] + table.step * (mClearComboCount - row);
 }
