@@ -8,6 +8,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace drive {
 namespace {
@@ -35,6 +36,7 @@ void Names::FollowFields(const Surface& surface) {
     // Breadth first, so that an object meets its shortest id first.
     std::deque<std::pair<std::string, SceneObject*>> pending{{surface.name, surface.root}};
     std::map<std::string, std::set<SceneObject*>> byOwnName;
+    std::set<const SceneObject*> buttons;
     for (; !pending.empty(); pending.pop_front()) {
         const auto& [id, object] = pending.front();
         for (const auto& component : object->Components()) {
@@ -45,6 +47,10 @@ void Names::FollowFields(const Surface& surface) {
                 byOwnName[field.name].insert(field.object);
                 const bool isNew = mShortest.emplace(field.object, fieldId).second;
                 if (isNew && field.object != surface.root) pending.emplace_back(fieldId, field.object);
+                // A row that is also its own button goes by the field that holds the button.
+                if (dynamic_cast<Button*>(field.component) && buttons.insert(field.object).second) {
+                    mShortest[field.object] = fieldId;
+                }
             }
         }
     }
