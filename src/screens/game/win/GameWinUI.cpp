@@ -53,8 +53,8 @@ void GameWinUI::Bind(Fields& fields) {
     fields(FIELD(boxHandler));
     fields(FIELD(boxBg));
     fields(FIELD(themeProgressNode));
-    fields.Optional(FIELD(skipLevelBtn));
-    fields.Optional(FIELD(skipBubbleTip));
+    fields(FIELD(skipLevelBtn));
+    fields(FIELD(skipBubbleTip));
 }
 
 void GameWinUI::OnInit() {
@@ -88,8 +88,8 @@ void GameWinUI::OnClose() {
 }
 
 void GameWinUI::LayOut() {
-    if (skipLevelBtn) skipLevelBtn->SetActive(false);
-    if (skipBubbleTip) skipBubbleTip->SetActive(false);
+    skipLevelBtn->SetActive(false);
+    skipBubbleTip->SetActive(false);
     mHand.HideHandAnim();
     UIHelper::CoverScreen(*themeProgressNode->newBg);
     if (!IsTallScreen()) return;
