@@ -210,7 +210,7 @@ SceneAssetRequestPtr Assets::LoadSceneAsync(const std::string& givenPath, bool a
         return nullptr;
     }
     const std::string path = ResolvePath(givenPath);
-    const auto request = std::make_shared<SceneAssetRequest>(
+    auto request = std::make_shared<SceneAssetRequest>(
         GetAssetBundleName(path).value_or(""), additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
     request->name = path;
     if (!additive) {

@@ -202,6 +202,7 @@ TEST(Calendar, ShelfAndCollectionAgreeOnEachMonthsFlower) {
         {{2025, 10, 7}, 2, {1, 0, 0}},  {{2025, 9, 6}, 1, {6.0f / 7, 0, 0}},
     };
     std::vector<Wins> history;
+    history.reserve(std::size(cases));
     for (const Case& test : cases) history.push_back(test.wins);
     Player player;
     GoHomeWithWins(player, history).Open("CalendarChallengeView");

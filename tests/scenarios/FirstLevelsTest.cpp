@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -121,7 +122,7 @@ TEST(FirstLevels, EveryLessonFitsInEveryLanguage) {
     for (const std::string language : {"en", "de", "fr", "ja", "es", "pt"}) {
         Player player({.language = language});
         const auto look = [&](const std::string& name) {
-            player.Wait(0.6f).Shot(name + "_" + language).ExpectClean();
+            player.Wait(0.6f).Shot(fmt::format("{}_{}", name, language)).ExpectClean();
         };
         AwaitBoard(player);
         look("how_to_play");

@@ -97,7 +97,7 @@ TEST(WeeklyTasks, StartLeadsFromTheHomePageToWhereTheTaskIsDone) {
     GiveTasks(player, {{kChallenges, 1}, {kDailyRewards, 1}, {kLevels, 1}});
     const auto start = [&](int row, const std::string& window) {
         player.Tap("HomePageUI.taskEntry").Tap(Row(row, "startBtn")).WaitGone("TaskView").WaitFor(window);
-        const State state = player.ExpectClean().State();
+        State state = player.ExpectClean().State();
         player.Kill().Restart();
         return state;
     };

@@ -1,6 +1,7 @@
 // One playthrough that passes through every window, repeated in each language and screen shape.
 // With TESSALY_SHOTS set it leaves a picture of each stop, named LANGUAGE_SIZE_STOP.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -150,7 +151,7 @@ TEST_P(WindowTour, EveryWindowOpensWithItsLabelsFitting) {
         stop.reach(player);
         player.WaitFor(stop.window).Wait(stop.settleSeconds);
         if (!player.State().ad.empty()) player.Tap("Ad.close").Wait(stop.settleSeconds);
-        player.Shot(language + "_" + size + "_" + name).ExpectClean();
+        player.Shot(fmt::format("{}_{}_{}", language, size, name)).ExpectClean();
         ExpectLabelsFit(player.Node(stop.window), stop.window);
     }
 }

@@ -14,13 +14,13 @@ TrackEntryPtr AnimationState::NewEntry(int track, std::string_view name, bool lo
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
-    const TrackEntryPtr entry = NewEntry(track, name, loop, 0.0f);
+    TrackEntryPtr entry = NewEntry(track, name, loop, 0.0f);
     if (entry) mTracks[track] = {.current = entry};
     return entry;
 }
 
 TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
-    const TrackEntryPtr entry = NewEntry(track, name, loop, delay);
+    TrackEntryPtr entry = NewEntry(track, name, loop, delay);
     if (entry) mTracks[track].queue.push_back(entry);
     return entry;
 }

@@ -10,6 +10,8 @@ bool gLockstep = false;
 }  // namespace
 
 struct BackgroundLoad::Task {
+    explicit Task(std::future<AssetPtr> running) : result(std::move(running)) {}
+
     std::shared_future<AssetPtr> result;
 };
 

@@ -24,7 +24,8 @@ struct DrawOrder {
     int order = 0;
     float nearness = 0.0f;  ///< Minus the world z.
 
-    auto operator<=>(const DrawOrder&) const = default;
+    auto operator<=>(const DrawOrder&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
 };
 
 }  // namespace engine

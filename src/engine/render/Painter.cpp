@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 #include "engine/render/Batcher.h"
 #include "engine/scene/Fields.h"
 
@@ -11,7 +13,9 @@ using PackedColor = std::array<uint8_t, 4>;
 
 PackedColor Pack(Color color, Blend blend) {
     const float alpha = Clamp01(color.a) * 255.0f;
-    const auto channel = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    const auto channel = [&](float value) {
+        return static_cast<uint8_t>(std::lround(Clamp01(value) * alpha));
+    };
     return {channel(color.r), channel(color.g), channel(color.b),
             channel(blend == Blend::Normal ? 1.0f : 0.0f)};
 }

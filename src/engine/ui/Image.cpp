@@ -84,8 +84,8 @@ void PaintRadial(Painter& painter, const Picture& picture, float amount, bool re
     addOnRim(amount);
 
     std::vector<uint16_t> indices;
-    for (uint16_t rim = 2; rim < vertices.size(); ++rim) {
-        indices.insert(indices.end(), {0, static_cast<uint16_t>(rim - 1), rim});
+    for (size_t rim = 2; rim < vertices.size(); ++rim) {
+        indices.insert(indices.end(), {0, static_cast<uint16_t>(rim - 1), static_cast<uint16_t>(rim)});
     }
     painter.Triangles(picture.texture, vertices, indices);
 }

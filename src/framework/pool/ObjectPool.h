@@ -29,7 +29,7 @@ public:
             m_Stack.push_back(std::make_shared<T>());
             ++mCountAll;
         }
-        const std::shared_ptr<T> element = std::move(m_Stack.back());
+        std::shared_ptr<T> element = std::move(m_Stack.back());
         m_Stack.pop_back();
         if (m_ActionOnGet) m_ActionOnGet(*element);
         return element;

@@ -6,6 +6,7 @@ namespace QuonGame {
 
 BatchAssetLoader& BatchAssetLoader::LoadAsync(const std::vector<std::string>& assetPathList) {
     std::vector<brevan::AssetRequestPtr> requests;
+    requests.reserve(assetPathList.size());
     for (const std::string& path : assetPathList) requests.push_back(brevan::Assets::LoadAssetAsync(path));
 
     // All are cleared before any is set, or a path listed twice would be counted only once.

@@ -24,7 +24,8 @@ struct Date {
     int Month = 0;
     int Day = 0;
 
-    auto operator<=>(const Date&) const = default;
+    auto operator<=>(const Date&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
     int GetHashCode() const;
 
     std::string ToString() const;         ///< "2025-1-7"

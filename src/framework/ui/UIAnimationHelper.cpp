@@ -52,7 +52,7 @@ Tween UIAnimationHelper::Start(Text* text, Roll roll, int number, float seconds,
 
     const double from = *shown;
     const double to = roll == Roll::By ? from + number : number;
-    const Tween tween(text, seconds, [=] {
+    Tween tween(text, seconds, [=] {
         return [=](float t) {
             const auto value = static_cast<int64_t>(std::floor(Lerp(from, to, t)));
             text->text = prefix + (roll == Roll::By ? FormatN0(value) : std::to_string(value));

@@ -78,6 +78,7 @@ requires requires {
 }
 auto GetRandomWithWeight(const Pairs& weightByKey) {
     std::vector<int> weights;
+    weights.reserve(std::size(weightByKey));
     for (const auto& [key, weight] : weightByKey) weights.push_back(weight);
     const int index = GetRandomWithWeight(weights);
     if (index < 0) throw std::invalid_argument("GetRandomWithWeight: no weight is positive");

@@ -42,7 +42,7 @@ Sequence DropLayer(const TileLayer& layer) {
     for (Tile* tile : layer.PresentTiles()) rows[tile->IntY()].emplace_back(tile);
 
     const AnimationParam& fall = CustomParam::Instance()->tileDropAnimPram;
-    const Sequence drop(layer);
+    Sequence drop(layer);
     float rowStart = 0.0f;
     for (const auto& [y, row] : rows) {
         float start = rowStart;

@@ -67,6 +67,7 @@ void ClearAtRandom(StoneGraph& graph) {
         int second = 1;
         if (free.size() > 2) {
             std::vector<int> weights;
+            weights.reserve(free.size());
             for (const int stone : free) {
                 weights.push_back(kWeightPerLayer * (isFirstChoice ? 1 : graph[stone].LayerIndex + 1));
             }

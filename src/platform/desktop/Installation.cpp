@@ -10,7 +10,7 @@ namespace platform {
 Installation Installation::Find() {
     const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (const std::filesystem::path& folder : {beside, beside.parent_path() / "share/tessaly"}) {
-        const Installation candidate(folder);
+        Installation candidate(folder);
         // With the start scene there, the loading page can explain whatever else is missing.
         if (engine::Files::Exists(candidate.Bundles() + "/scenes.tovra3d")) return candidate;
     }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -89,7 +90,7 @@ TEST(Bundle, RejectsAWellFormedIndexThatLies) {
         index.Push(row);
         const std::string packed = BundleFormat::Pack(index.ToCbor());
         const std::string length{static_cast<char>(packed.size()), 0, 0, 0};
-        const std::string bytes = std::string(BundleFormat::kSignature) + length + packed + frame;
+        const std::string bytes = fmt::format("{}{}{}{}", BundleFormat::kSignature, length, packed, frame);
         EXPECT_THROW(Bundle::FromMemory("lying", bytes)->Load("a"), DataError) << row.ToJson();
     }
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <stb/stb_image_write.h>
 
@@ -190,7 +191,7 @@ TEST_F(Drawing, CameraThenLayerThenOrderThenDepthThenHierarchyDecide) {
     };
     std::vector<SpriteRenderer*> sprites;
     for (const auto& [node, sorting] : topFirst) {
-        sprites.push_back(Make("{" + node + ", SpriteRenderer: {sprite: quarters, " + sorting + "}}")
+        sprites.push_back(Make(fmt::format("{{{}, SpriteRenderer: {{sprite: quarters, {}}}}}", node, sorting))
                               .GetComponent<SpriteRenderer>());
     }
     for (size_t i = 0; i + 1 < sprites.size(); ++i) {

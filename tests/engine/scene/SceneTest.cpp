@@ -158,8 +158,8 @@ TEST(ObjectTemplate, AMistakeNamesItsLineAndLeavesNothingBehind) {
         {"position: [1, 2]", "unknown key \"position\""},
     };
     for (const auto& [line, message] : cases) {
-        EXPECT_THAT([&] { Make("name: door\n" + line); },
-                    ThrowsMessage<DataError>(HasSubstr("door.yaml:2: " + message)));
+        const std::string source = "name: door\n" + line;
+        EXPECT_THAT([&] { Make(source); }, ThrowsMessage<DataError>(HasSubstr("door.yaml:2: " + message)));
     }
     EXPECT_THAT(Scene::Instance().Roots(), IsEmpty());
     EXPECT_THAT(gCalls, IsEmpty());

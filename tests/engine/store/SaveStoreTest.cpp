@@ -178,9 +178,11 @@ TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
         const SaveSettings& file = round % 2 ? kSecret : kPlain;
         const int first = lastSaved + 2;
         const pid_t writer = fork();
-        for (int coins = first; writer == 0; ++coins) {
-            if (!SaveStore::Save("wallet", Wallet{coins}, file)) _exit(EXIT_FAILURE);
-            lastSaved = coins;
+        if (writer == 0) {
+            for (int coins = first;; ++coins) {  // Until it is killed.
+                if (!SaveStore::Save("wallet", Wallet{coins}, file)) _exit(EXIT_FAILURE);
+                lastSaved = coins;
+            }
         }
         ASSERT_GT(writer, 0);
         while (lastSaved < first) ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0);

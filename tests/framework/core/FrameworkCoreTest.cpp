@@ -130,9 +130,9 @@ TEST(Utilities, ChanceFollowsTheWeightsAndShufflesEvenly) {
         ++orders[order];
     }
     EXPECT_EQ(picks['b'] + picks['d'], kDraws);
-    EXPECT_NEAR(picks['b'], kDraws * 5 / 8, 300);
+    EXPECT_NEAR(picks['b'], kDraws * 5.0 / 8, 300);
     EXPECT_EQ(orders.size(), 6u);
-    for (const auto& [order, count] : orders) EXPECT_NEAR(count, kDraws / 6, 250) << order;
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, kDraws / 6.0, 250) << order;
 
     EXPECT_EQ(CorvaneAPIExtension::GetRandomWithWeight(std::vector{0, 0}), -1);
     EXPECT_EQ(CorvaneAPIExtension::GetRandomWithWeight(std::vector<int>()), -1);

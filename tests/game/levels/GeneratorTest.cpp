@@ -214,6 +214,7 @@ TEST_F(Dealing, APairsRoleInItsGroupNarrowsTheChoice) {
     PairPlacer placer(graph, config);
     const auto pick = [&](RandomType role, std::vector<int> stones) {
         std::vector<StonePairData> candidates;
+        candidates.reserve(stones.size());
         for (const int stone : stones) candidates.push_back({7, stone, 0});
         std::set<int> picked;
         for (int run = 0; run < 50; ++run) {

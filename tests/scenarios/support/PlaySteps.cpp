@@ -1,6 +1,7 @@
 #include "scenarios/support/PlaySteps.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace scenario {
@@ -55,7 +56,7 @@ Player& TapOpenPair(Player& player) {
 
 Player& ClearPair(Player& player) {
     State state = AwaitBoard(player).State();
-    std::ranges::stable_partition(state.tiles, &State::Tile::golden);
+    std::stable_partition(state.tiles.begin(), state.tiles.end(), std::mem_fn(&State::Tile::golden));
     const TilePair pair = FindOpenPair(state).value();
     return player.Tap(pair.first.at).Tap(pair.second.at).Wait(kBoardSettles);
 }

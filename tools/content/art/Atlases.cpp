@@ -55,6 +55,7 @@ void AddAtlas(Build& build, const Atlas& atlas, Key key) {
 void BuildAtlases(Build& build, const std::vector<SourceFile>& files) {
     const Key renderer = build.CodeKey({"tools/content/art/Svg.cpp", "tools/content/art/SpriteImage.cpp"});
     std::vector<Drawing> drawings;
+    drawings.reserve(files.size());
     for (const SourceFile& file : files) drawings.push_back({&file, renderer.With(file.bytes)});
     build.ForEach(drawings, [&](const Drawing& drawing) {
         build.Results().Ensure(drawing.key, [&] { return drawing.Render(); });

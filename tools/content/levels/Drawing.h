@@ -15,7 +15,8 @@ struct DrawnTile {
     Spot spot;
     Relief relief = Relief::Trim;
 
-    auto operator<=>(const DrawnTile&) const = default;
+    auto operator<=>(const DrawnTile&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
 };
 
 class Drawing {

@@ -19,7 +19,8 @@ struct Spot {
     int y = 0;
     int x = 0;
 
-    auto operator<=>(const Spot&) const = default;
+    auto operator<=>(const Spot&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
 };
 
 struct Shape {

@@ -54,7 +54,7 @@ std::string Cache::Folder(const Key& key, const std::function<void(const std::st
 }
 
 std::string Cache::Entry(const Key& key, const std::function<void(const std::string&)>& create) const {
-    const std::string path = PathOf(key);
+    std::string path = PathOf(key);
     if (fs::exists(path)) return path;
 
     fs::create_directories(mFolder);

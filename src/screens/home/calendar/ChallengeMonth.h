@@ -16,7 +16,8 @@ struct ChallengeMonth {
     int year = 0;
     int month = 0;
 
-    auto operator<=>(const ChallengeMonth&) const = default;
+    auto operator<=>(const ChallengeMonth&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
 
     static ChallengeMonth Of(const TimeTool::Date& date) { return {date.Year, date.Month}; }
     /// The month of the first challenge.

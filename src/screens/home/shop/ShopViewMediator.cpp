@@ -48,7 +48,7 @@ ShopViewMediator::ShopViewMediator(ShopView& view) : WindowMediator(view) {
 }
 
 void ShopViewMediator::SellOffer(Button* full, Button* suggested, const char* productId) {
-    const auto buy = [this, id = std::string_view(productId)] {
+    const auto buy = [id = std::string_view(productId)] {
         ShopManager::Instance().Buy(id);
         if (id == ANDROID_PASS) SendNotification(NotiName::UPDATE_BUY_PASS_NODE);
     };
