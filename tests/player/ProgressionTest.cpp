@@ -421,12 +421,22 @@ TEST_F(AuthoredTables, EveryTaskTypeIsOfferedWithANameAndRewards) {
 
 TEST_F(AuthoredTables, TiersAndThemesAreInOrder) {
     Start();
-    std::vector<int> targets;
+    std::vector<std::pair<int, int>> tiers;
     for (const Tab_Goldenrush& tier : *TableManager::GetGoldenrush()) {
-        targets.push_back(tier.NeedNum);
+        tiers.emplace_back(tier.Id, tier.NeedNum);
         ExpectSoundRewards(tier.RewardId, tier.RewardCount);
     }
-    EXPECT_THAT(targets, ElementsAre(15, 30, 50, 100, 200));
+    EXPECT_THAT(tiers, ElementsAre(std::pair(1, 15), std::pair(2, 30), std::pair(3, 50), std::pair(4, 100),
+                                   std::pair(5, 200)));
+    // A cycle must end before the next may begin, or the end window would never be due.
+    int rushes = 0;
+    for (const Tab_Activity& event : *TableManager::GetActivity()) {
+        if (event.Name != "golden_rush") continue;
+        ++rushes;
+        EXPECT_GT(event.Period, 0);
+        EXPECT_LT(event.Period, event.Gap);
+    }
+    EXPECT_EQ(rushes, 1);
 
     int index = 0;
     int level = -1;

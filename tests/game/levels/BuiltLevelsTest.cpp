@@ -142,8 +142,10 @@ TEST_F(BuiltLevels, TutorialBoardsSuitTheirFixedKinds) {
     const std::vector<BoardTile> tiles = TilesOf(flowers, generator.Generate(16, flowers, false).kinds);
     const int slot4 =
         static_cast<int>(flowers.layers.at(0).stones.size() + flowers.layers.at(1).stones.size()) + 4;
+    // The fixed list puts its two flowers at slots 4 and 5 of a third layer that starts at entry 38.
+    ASSERT_EQ(slot4, 38 + 4);
     ASSERT_EQ(tiles.at(slot4 + 1).layer, 2);
-    EXPECT_TRUE(IsFlower(tiles[slot4].kind));
+    EXPECT_TRUE(IsFlower(tiles[slot4].kind) && IsFlower(tiles[slot4 + 1].kind));
 
     // The tutorial makes the player open with that pair, so it has to begin a winning order.
     std::vector<BoardTile> rest = tiles;
