@@ -265,6 +265,26 @@ TEST_F(Dealing, DealsKeepTheStartRangeWhenTheyCanAndStayClearableWhenTheyCannot)
     EXPECT_TRUE(IsClearable(pyramid, deal.kinds));
 }
 
+TEST_F(Dealing, WhenNoTryIsAcceptedTheLastCompletePlacementIsDealt) {
+    // Every pair must take one stone of the tower, and a placement finds that in about one try of fifty, so
+    // a deal often completes only among the first thirty tries, whose start bounds none can meet.
+    std::vector<Points> layers = {Block(1, 8)};
+    for (int stone = 1; stone < 7; ++stone) layers.push_back(Block(1, 1));
+    const Level tower = Layout(layers);
+    config.StartPairRange = {90, 99};
+    int dealt = 0;
+    for (int run = 0; run < 60; ++run) {
+        const Deal deal = DealOn(tower);
+        if (deal.status == Deal::kFailed) {
+            EXPECT_EQ(deal.kinds, TileKinds(tower.StoneCount(), 1));
+            continue;
+        }
+        ++dealt;
+        ASSERT_TRUE(IsClearable(tower, deal.kinds)) << run;
+    }
+    EXPECT_GT(dealt, 30);
+}
+
 TEST_F(Dealing, ImpossibleDealsFailWithOneKindEverywhere) {
     const Level tower = Layout({Block(2, 1), Block(1, 1), Block(1, 1)});
     const struct {
