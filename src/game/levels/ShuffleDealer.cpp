@@ -81,7 +81,11 @@ void ClearAtRandom(StoneGraph& graph) {
     }
 }
 
-bool SearchClearingOrder(StoneGraph& graph, std::set<StoneIndexList>& deadEnds) {
+/// Pairs of stones that clear the graph one after the other when every stone matches every other; they are
+/// gathered backwards, last pair first.
+using PairOrder = std::vector<std::pair<int, int>>;
+
+bool SearchClearingOrder(StoneGraph& graph, std::set<StoneIndexList>& deadEnds, PairOrder& order) {
     if (graph.WithKind().IsEmpty()) return true;
     if (deadEnds.contains(graph.WithKind())) return false;
 
@@ -89,12 +93,23 @@ bool SearchClearingOrder(StoneGraph& graph, std::set<StoneIndexList>& deadEnds) 
     for (size_t a = 0; a < free.size(); ++a) {
         for (size_t b = a + 1; b < free.size() && deadEnds.size() < kSearchBudget; ++b) {
             for (const int stone : {free[a], free[b]}) graph.SetType(stone, StoneData::kNoKind);
-            if (SearchClearingOrder(graph, deadEnds)) return true;
+            if (SearchClearingOrder(graph, deadEnds, order)) {
+                order.emplace_back(free[a], free[b]);
+                return true;
+            }
             for (const int stone : {free[a], free[b]}) graph.SetType(stone, kAnyKind);
         }
     }
     deadEnds.insert(graph.WithKind());
     return false;
+}
+
+/// Whether the shape can be cleared when every stone matches every other, and if so in which pairs.
+bool FindOneKindOrder(StoneGraph& graph, PairOrder& order) {
+    graph.SetAllTypes(kAnyKind);
+    std::set<StoneIndexList> deadEnds;
+    order.clear();
+    return SearchClearingOrder(graph, deadEnds, order);
 }
 
 /// The graph's kinds, with `rest` laid on the stones that have none.
@@ -103,6 +118,27 @@ TileKinds Completed(const StoneGraph& graph, TileKinds rest, const TileKinds& si
     TileKinds kinds = graph.Kinds();
     size_t next = 0;
     graph.WithoutKind().ForEach([&](int stone) { kinds[stone] = rest.at(next++); });
+    return kinds;
+}
+
+/// The kinds of the classes in their present order: each class fills consecutive pairs.
+TileKinds ListOf(const std::vector<TypeCountClass>& classes) {
+    TileKinds list;
+    for (const auto& [kindClass, count] : classes) KindList::AppendGroup(list, kindClass, count);
+    return list;
+}
+
+/// Gives each pair of a one-kind clearing order two tiles that match, so that the order clears the board.
+TileKinds DealAlong(const PairOrder& order, Stock& stock, size_t stoneCount) {
+    CorvaneAPIExtension::Shuffle(stock.classes);
+    TileKinds list = ListOf(stock.classes);
+    list.insert(list.end(), stock.singles.begin(), stock.singles.end());
+    TileKinds kinds(stoneCount, StoneData::kNoKind);
+    size_t next = 0;
+    for (const auto& [first, second] : order) {
+        kinds.at(first) = list.at(next++);
+        kinds.at(second) = list.at(next++);
+    }
     return kinds;
 }
 
@@ -119,9 +155,8 @@ StoneIndexList AllSameStoneClearTest(StoneGraph& graph) {
 
     // Chance can miss the only order, as with a tower that every pair must take from. Writing its stones
     // off would spend the player's shuffle on a board that cannot be won.
-    graph.SetAllTypes(kAnyKind);
-    std::set<StoneIndexList> deadEnds;
-    return SearchClearingOrder(graph, deadEnds) ? StoneIndexList() : stuck;
+    PairOrder order;
+    return FindOneKindOrder(graph, order) ? StoneIndexList() : stuck;
 }
 
 TileKinds GenShuffleTypeList(StoneGraph& graph, const TileKinds& leftTypeList, const GenLevelConfig& config) {
@@ -138,8 +173,7 @@ TileKinds GenShuffleTypeList(StoneGraph& graph, const TileKinds& leftTypeList, c
     for (int attempt = 0; attempt < ConstDefine::LEVEL_GEN_TRY_TIMES; ++attempt) {
         graph.SetAllTypes(StoneData::kNoKind);
         CorvaneAPIExtension::Shuffle(stock.classes);
-        list.clear();
-        for (const auto& [kindClass, count] : stock.classes) KindList::AppendGroup(list, kindClass, count);
+        list = ListOf(stock.classes);
 
         auto entry = list.begin();
         stuck.ForEach([&](int stone) {
@@ -157,7 +191,13 @@ TileKinds GenShuffleTypeList(StoneGraph& graph, const TileKinds& leftTypeList, c
         lastComplete = Completed(graph, list, stock.singles);
         if (placer.HasGroupsWithin(upDown, leftRight)) break;
     }
-    return lastComplete.empty() ? Completed(graph, list, stock.singles) : lastComplete;
+    if (!lastComplete.empty()) return lastComplete;
+
+    // No try placed every tile, as on a tall tower that every pair must take a stone from. Wherever the
+    // shape can be cleared at all, the pairs follow the order in which it can.
+    TileKinds partial = Completed(graph, list, stock.singles);
+    PairOrder order;
+    return FindOneKindOrder(graph, order) ? DealAlong(order, stock, partial.size()) : partial;
 }
 
 }  // namespace TileGame::Scripts::ShuffleDealer

@@ -304,11 +304,20 @@ TEST_F(Dealing, ImpossibleDealsFailWithOneKindEverywhere) {
 }
 
 TEST_F(Dealing, AShuffleFindsTheOnlyOrderThatATowerAllows) {
-    // Every pair has to take one stone from the tower.
-    const Level layout =
-        Layout({Block(1, 7), Block(1, 1), Block(1, 1), Block(1, 1), Block(1, 1), Block(1, 1)});
-    const TileKinds kinds = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
-    for (int run = 0; run < 50; ++run) EXPECT_TRUE(IsClearable(layout, Shuffled(layout, kinds)));
+    // Every pair has to take one stone from the tower. The taller one defeats most placements, so some
+    // re-deals end on an earlier complete one, and others have none and follow the tower's order.
+    for (const int height : {6, 7}) {
+        std::vector<Points> layers = {Block(1, height + 1)};
+        for (int stone = 1; stone < height; ++stone) layers.push_back(Block(1, 1));
+        const Level layout = Layout(layers);
+        TileKinds kinds;
+        for (TileKind kind = 1; kind <= height; ++kind) kinds.insert(kinds.end(), {kind, kind});
+        for (int run = 0; run < 50; ++run) {
+            const TileKinds shuffled = Shuffled(layout, kinds);
+            EXPECT_EQ(Inventory(shuffled), kinds);
+            ASSERT_TRUE(IsClearable(layout, shuffled)) << height << " " << run;
+        }
+    }
 }
 
 TEST_F(Dealing, AShuffleNeverChangesWhatIsOnTheBoard) {
