@@ -135,9 +135,16 @@ TEST_F(Board, PairsInFlightAtADeadEndShareOneFreeShuffle) {
     Lay(kDeadEndAfterTwoPairs);
     Tap({&At(0, -2), &At(2, -2)});
     Tap({&At(4, -2), &At(4)});
+    // While the free shuffle is on its way, a paid one would be taken and never dealt.
+    Player().SetShuffleItemNum(0);
+    Player().SetCoins(240);
+    Wait(kPairSeconds);
+    EXPECT_TRUE(game.CantUseItem());
+    EXPECT_TRUE(driver.Execute("tap GameViewUI.shuffleButton")["ok"].AsBool());
+    EXPECT_EQ(Player().Coins(), 240);
     Wait(4);
     EXPECT_EQ(game.SingleUseData().autoShuffles, 1);
-    EXPECT_EQ(Player().ShuffleItemNum(), 3);
+    EXPECT_EQ(Player().ShuffleItemNum(), 0);
     EXPECT_EQ(game.GameState(), GameState::Running);
     EXPECT_EQ(game.FindCanClearTiles().size(), 1u);
 }

@@ -222,8 +222,9 @@ void GameManager::SettleWin() {
 }
 
 bool GameManager::CantUseItem() const {
+    // A shuffle that is on its way, the free one at a dead end included, would take an item and deal nothing.
     return GameState() != Scripts::GameState::Running || OpType() == Scripts::OpType::Hint ||
-           OpType() == Scripts::OpType::Bomb;
+           OpType() == Scripts::OpType::Bomb || mPlay->shuffler.IsUnderWay();
 }
 
 void GameManager::ResetTipsTimer() {

@@ -88,7 +88,7 @@ public:
     void CalendarTimeUseUpHandler() {}
 
     // Items. Hint, shuffle and bomb are started by their `GameEvents`.
-    /// True unless the game is running with no paid hint or bomb under way.
+    /// True unless the game is running with no paid hint, bomb or shuffle under way.
     bool CantUseItem() const;
     /// The wait for the free hint starts over.
     void ResetTipsTimer();
