@@ -41,6 +41,22 @@ TEST(Resume, QuittingMidBoardGivesTheSameTilesAndScore) {
     player.Solve().WaitFor("GameWinUI").ExpectClean();
 }
 
+TEST(Resume, APairStillInFlightKeepsItsPointsThroughAQuitOrAPause) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused, then ended" : "quit");
+        Player player;
+        const int before = PlayOnePair(player).score;
+        const State left = TapOpenPair(player).State();
+        EXPECT_EQ(left.score, before) << "the pair is still on its way";
+
+        paused ? player.Pause().Kill().Restart() : player.Restart();
+        const State resumed = AwaitBoard(player.Tap("HomePageUI.startGameButton")).State();
+        EXPECT_EQ(TilesOf(resumed), TilesOf(left));
+        EXPECT_GT(resumed.score, before);
+        player.ExpectClean();
+    }
+}
+
 TEST(Resume, QuittingAfterTheLastTapKeepsTheWin) {
     for (const bool duringBanner : {false, true}) {
         Player player({.settings = kNoAds});

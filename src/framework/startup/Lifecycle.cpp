@@ -19,6 +19,7 @@ namespace {
 
 /// Writes what is not saved as it changes.
 void SaveProgress() {
+    GameManager::Instance().SettleFlights();
     TaskManager::Instance().SaveTasks();
     ActivityManager::Instance().SaveActivitys();
     const GameState state = GameManager::Instance().GameState();

@@ -217,6 +217,10 @@ void GameManager::CheckGameResult() {
     mPlay->referee.CheckGameResult();
 }
 
+void GameManager::SettleFlights() {
+    mPlay->matcher.SettleFlights();
+}
+
 void GameManager::SettleWin() {
     mPlay->referee.SettleWin();
 }

@@ -84,6 +84,8 @@ public:
     void CheckGameResult();
     /// For a quit: only the win screen counts a win, so a board that is already cleared goes there at once.
     void SettleWin();
+    /// Before a save: a matched pair has left the board, so its points and counts cannot wait for it to land.
+    void SettleFlights();
     /// The daily challenge has no time limit.
     void CalendarTimeUseUpHandler() {}
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/anim/Tween.h"
 #include "framework/constants/NotiName.h"
 #include "framework/constants/Res.h"
 #include "game/board/ClearScoreEntity.h"
@@ -54,8 +55,13 @@ void Matcher::ClearPair(const TilePair& pair, Action clearCompleteCallback) {
                .boardScale = mPlay.fitter.CurScale(),
                .onMeet = [=, this](Vec2 centre) { OnMeet(pair, centre); },
                .onGone = [=, this] { OnGone(pair, clearCompleteCallback); }}
-        .Start(mPlay.Scope());
+        .Start(mPlay.Scope())
+        .TiedTo(mFlights);
     Play::SendNotification(NotiName::SHOW_TILE_PAIR);
+}
+
+void Matcher::SettleFlights() {
+    Tweens::Complete(mFlights);
 }
 
 void Matcher::OnMeet(const TilePair& pair, Vec2 centre) {

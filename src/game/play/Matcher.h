@@ -1,6 +1,7 @@
 /// The selection, and the life of a matched pair: it leaves the board, flies together, scores and fades.
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "game/board/Tile.h"
 #include "game/play/BumpSounds.h"
 #include "game/play/ScoreComputer.h"
@@ -25,6 +26,8 @@ public:
     /// Clears two matching tiles, free or not, whatever is selected. The callback runs when they have faded,
     /// before the result is tested.
     void ClearPair(const TilePair& pair, Action clearCompleteCallback = {});
+    /// Brings every pair in flight together now, so that its points and counts are in what is saved next.
+    void SettleFlights();
 
 private:
     void OnMeet(const TilePair& pair, Vec2 centre);
@@ -37,6 +40,7 @@ private:
     TilePair mCurClearTileTuple;
     ScoreComputer mScoreComputer;
     BumpSounds mBumpSounds;
+    Scope mFlights;  ///< What the pairs' flights are tied to besides their board.
 };
 
 }  // namespace TileGame::Scripts

@@ -72,13 +72,13 @@ void FadeOut(const TilePair& pair, BoardScope& scope, const Action& onGone) {
 
 }  // namespace
 
-void PairFlight::Start(BoardScope& scope) const {
+Sequence PairFlight::Start(BoardScope& scope) const {
     const Flyers flyers = LeftThenRight(pair);
     const Vec2 centre = (pair.first->transform().Position() + pair.second->transform().Position()) * 0.5f;
     const float step = XOf(*flyers[1].tile) - XOf(*flyers[0].tile) <= kNearDistance ? kNearStep : kFarStep;
     const float bumpedWidth = boardScale * kBumpScale * ConstDefine::TILE_BG_SIZE_X / kCanvasUnitsPerWorldUnit;
 
-    const Sequence flight(scope);
+    Sequence flight(scope);
     for (const Flyer& flyer : flyers) {
         flyer.tile->transform().SetParent(place, true);
         flyer.tile->SetMaxSortingLayer(flyer.sortingOrder);
@@ -93,6 +93,7 @@ void PairFlight::Start(BoardScope& scope) const {
         Timers::After(scope, kFadeDelay, [*this, &scope] { FadeOut(pair, scope, onGone); });
         onMeet(centre);
     });
+    return flight;
 }
 
 }  // namespace TileGame::Scripts

@@ -1,6 +1,7 @@
 /// The way a matched pair leaves: the tiles step apart, rush together, bump in a burst of leaves and fade.
 #pragma once
 
+#include "engine/anim/Tween.h"
 #include "game/board/BoardScope.h"
 #include "game/board/Tile.h"
 
@@ -13,8 +14,9 @@ struct PairFlight {
     std::function<void(Vec2 centre)> onMeet;
     Action onGone;
 
-    /// The flight needs this record no longer, and ends silently with `scope`.
-    void Start(BoardScope& scope) const;
+    /// The flight needs this record no longer, and ends silently with `scope`. Completing the sequence
+    /// brings the tiles together at once.
+    Sequence Start(BoardScope& scope) const;
 };
 
 }  // namespace TileGame::Scripts
