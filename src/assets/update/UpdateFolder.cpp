@@ -24,29 +24,39 @@ std::string UpdateFolder::Disk() const {
 
 std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
     mBundles.clear();
-    std::optional<VFile> wholeDisk;
+    mDiskRecord.reset();
     for (VFile& record : Versions::LoadVersions(ServerList(), true)) {
         const std::string path = mPath + record.name;
-        if (path == InstalledList() || path == PackageList() || path == ServerList()) {
-            throw DataError("the list names itself: " + record.name);
+        if (path == InstalledList() || path == PackageList() || path == ServerList() ||
+            path.starts_with(Incoming())) {
+            throw DataError("the list names a file of the update itself: " + record.name);
         }
         if (path == Disk()) {
-            wholeDisk = std::move(record);
+            mDiskRecord = std::move(record);
         } else if (!Versions::IsSuperseded(record)) {
             mBundles.push_back(std::move(record));
         }
     }
 
     Versions::UnloadDisk();
-    if (useDisk && !MountDisk() && wholeDisk) return {*wholeDisk};
+    if (useDisk && !MountDisk() && mDiskRecord) {
+        if (HasArrived(*mDiskRecord)) return {};
+        return {*mDiskRecord};
+    }
     std::vector<VFile> wanted;
     for (const VFile& file : mBundles) {
-        if (Versions::IsNew(mPath + file.name, file.len, file.hash)) wanted.push_back(file);
+        if (Versions::IsNew(mPath + file.name, file.len, file.hash) && !HasArrived(file))
+            wanted.push_back(file);
     }
     return wanted;
 }
 
 void UpdateFolder::Install(bool useDisk) {
+    if (mDiskRecord) MoveIntoPlace(*mDiskRecord);
+    for (const VFile& file : mBundles) MoveIntoPlace(file);
+    std::error_code ignored;
+    std::filesystem::remove_all(Incoming(), ignored);
+
     // Loading prefers a loose file, so a stale one would hide the good copy in the disk or the package.
     std::vector<VFile> looseFiles;
     for (const VFile& file : mBundles) {
@@ -77,6 +87,20 @@ bool UpdateFolder::MountDisk() const {
     } catch (const DataError& failure) {
         engine::Log::Error(failure.what());
         return false;
+    }
+}
+
+bool UpdateFolder::HasArrived(const VFile& file) const {
+    return Versions::Matches(Incoming() + file.name, file.len, file.hash);
+}
+
+/// A file that has not arrived, or has arrived from an earlier list, stays where it is.
+void UpdateFolder::MoveIntoPlace(const VFile& file) const {
+    if (!HasArrived(file)) return;
+    const std::string target = mPath + file.name;
+    Utility::CreateFolder(Utility::FolderOf(target));
+    if (std::rename((Incoming() + file.name).c_str(), target.c_str()) != 0) {
+        throw DataError(target + ": the file cannot be written");
     }
 }
 

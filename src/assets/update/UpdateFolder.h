@@ -1,6 +1,9 @@
 /// The folder that holds downloaded content: what it lacks of a server's list, and the step that makes
-/// that list the installed one.
+/// that list the installed one. Downloads wait in `Incoming()` until all have arrived, so that a failed
+/// update leaves every installed file as it was.
 #pragma once
+
+#include <optional>
 
 #include "assets/update/VFile.h"
 
@@ -17,21 +20,27 @@ public:
     /// The server's list waits here until all its files have arrived.
     std::string ServerList() const { return InstalledList() + ".new"; }
     std::string Disk() const;
+    /// Where the files of the server's list arrive, under their own names.
+    std::string Incoming() const { return mPath + "incoming/"; }
 
-    /// Reads the server's list and returns the files to download. Throws `DataError` for a bad list.
+    /// Reads the server's list and returns the files to download into `Incoming()`: those that are neither
+    /// installed nor there already. Throws `DataError` for a bad list.
     std::vector<VFile> Plan(bool useDisk);
-    /// Once they are here: removes stale copies, packs and mounts the disk, and commits the list. Throws
-    /// `DataError` when that fails.
+    /// Once they are all there: moves them into place, removes stale copies, packs and mounts the disk,
+    /// and commits the list. Throws `DataError` when that fails.
     void Install(bool useDisk);
     /// Deletes the folder with all in it.
     void Remove();
 
 private:
     bool MountDisk() const;
+    bool HasArrived(const VFile& file) const;
+    void MoveIntoPlace(const VFile& file) const;
     void Pack(const std::vector<VFile>& looseFiles) const;
 
     std::string mPath;
     std::vector<VFile> mBundles;  // The server's list without the disk's own record.
+    std::optional<VFile> mDiskRecord;
 };
 
 }  // namespace brevan

@@ -243,8 +243,8 @@ Routine Updater::RequestVersions() {
 void Updater::PrepareDownloads() {
     mDownloader->Clear();
     for (const VFile& file : mFolder.Plan(enableVFS)) {
-        mDownloader->AddDownload(GetDownloadURL(file.name), file.name, mFolder.Path() + file.name, file.hash,
-                                 file.len);
+        mDownloader->AddDownload(GetDownloadURL(file.name), file.name, mFolder.Incoming() + file.name,
+                                 file.hash, file.len);
     }
 }
 

@@ -30,11 +30,12 @@ using Fault = support::ContentServer::Fault;
 constexpr bool kOk = true;
 constexpr bool kNo = false;
 
-/// Publishes a release in which only the text of bundle "a" varies.
-void Publish(const support::TempFolder& folder, int version, const std::string& text) {
+/// Publishes a release whose bundles "a" and "b" hold these texts.
+void Publish(const support::TempFolder& folder, int version, const std::string& text,
+             const std::string& textOfB = "B") {
     support::TestBundles release;
     release.Add("a.tovra3d", "Assets/a.txt", text);
-    release.Add("sub/b.tovra3d", "Assets/b.txt", "B");
+    release.Add("sub/b.tovra3d", "Assets/b.txt", textOfB);
     release.Add("game.tovra3d", "Assets/Pakkor/Demo/Scenes/Game.tovra",
                 Value::FromYaml("children: [{name: Game}]", "game").ToCbor(), AssetTypes::kTemplate);
     release.Write();
@@ -163,23 +164,32 @@ TEST_P(UpdateFlow, FetchesOnlyTheChangedBundleAndLoadsIt) {
 TEST_P(UpdateFlow, EveryFailureIsReportedAndLeavesTheInstalledContent) {
     Launch(GetParam(), kOk);
     ASSERT_EQ(Download(), "twoB");
-    const auto installed = FilesIn(data.Path());
+    // What is in use: all but the server's list and the files that wait for the rest of an update.
+    const auto inUse = [&] {
+        auto files = FilesIn(data.Path());
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("DLC/incoming/") || file.first == "DLC/ver.new";
+        });
+        return files;
+    };
+    const auto installed = inUse();
     const auto expectIntact = [&] {
-        const auto files = FilesIn(data.Path());
-        EXPECT_TRUE(std::includes(files.begin(), files.end(), installed.begin(), installed.end()));
-        EXPECT_THAT(files, Each(Key(StartsWith("DLC/"))));
+        EXPECT_EQ(inUse(), installed);
+        EXPECT_THAT(FilesIn(data.Path()), Each(Key(StartsWith("DLC/"))));
         EXPECT_EQ(std::distance(fs::directory_iterator(data.Path()), {}), 1);
     };
 
     for (const VFile& hostile :
-         {VFile{"../out/x", 1, "0a"}, {data / "x", 1, "0a"}, {"x", 1, "../x"}, {"ver", 1, "0a"}}) {
+         {VFile{"../out/x", 1, "0a"}, {data / "x", 1, "0a"}, {"x", 1, "../x"}, {"ver", 1, "0a"},
+          {"incoming/x", 1, "0a"}}) {
         server.root.Write("ver", EncodeInt32(9) + EncodeRecords({hostile}));
         Launch(GetParam());
         Await("版本文件加载失败");
         expectIntact();
     }
 
-    Publish(server.root, 3, "three");
+    // Bundle "b" arrives in full, yet must not be used while "a" fails.
+    Publish(server.root, 3, "three", "B3");
     for (const auto& [fault, prompt] : {std::pair{Fault::Corrupt, "下载文件哈希异常:"},
                                         {Fault::Missing, "404"},
                                         {Fault::Dropped, "下载失败"}}) {
@@ -192,8 +202,8 @@ TEST_P(UpdateFlow, EveryFailureIsReportedAndLeavesTheInstalledContent) {
 
     server.SetFault("a.tovra3d", Fault::None);
     Answer("下载失败", kOk);
-    EXPECT_EQ(Download(), "threeB");
-    EXPECT_EQ(server.Requests().back(), "a.tovra3d bytes=40-");
+    EXPECT_EQ(Download(), "threeB3");
+    EXPECT_THAT(server.Requests(), Contains("a.tovra3d bytes=40-"));
     EXPECT_EQ(InstalledVersion(), 3);
 }
 
@@ -207,7 +217,7 @@ TEST_F(UpdaterTest, AMissingOrDamagedDiskIsFetchedWhole) {
 
 TEST_F(UpdaterTest, ACompletePartialFileIsInstalledWithoutAsking) {
     const std::string bytes = *Files::Read(server.root / "a.tovra3d");
-    data.Write("DLC/" + Utility::GetCRC32Hash(bytes), bytes);
+    data.Write("DLC/incoming/" + Utility::GetCRC32Hash(bytes), bytes);
     Launch(kNo, kNo);
     EXPECT_EQ(Play(), "twoB");
     EXPECT_THAT(server.Requests(), ElementsAre("ver"));
