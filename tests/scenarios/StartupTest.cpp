@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
-#include "scenarios/support/Player.h"
+#include "scenarios/support/PlaySteps.h"
 
 namespace scenario {
 namespace {
@@ -27,6 +27,20 @@ TEST(Startup, TheLoadingPageExplainsADamagedManifestOrTableFile) {
         EXPECT_THAT(state.texts[0].text, HasSubstr("Spieldateien"));
         EXPECT_TRUE(state.texts[0].fits);
         EXPECT_THAT(state.problems, Contains(HasSubstr("The game cannot start")));
+    }
+}
+
+// Nothing saves a board as it is played, so only the pause can have kept it from the kill.
+TEST(Startup, APauseKeepsTheBoardThatAKillWouldLose) {
+    for (const bool pause : {true, false}) {
+        Player player({.settings = kNoAds});
+        StartLevel(player, {.level = 9});
+        const State played = TapOpenPair(player).Wait(2).State();
+        ASSERT_GT(played.score, 0);
+        if (pause) player.Pause();
+        const State next = AwaitBoard(player.Kill().Restart().Tap("HomePageUI.startGameButton")).State();
+        EXPECT_EQ(next.score, pause ? played.score : 0) << pause;
+        EXPECT_EQ(next.tiles.size(), played.tiles.size() + (pause ? 0 : 2)) << pause;
     }
 }
 
