@@ -28,7 +28,7 @@ std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
     for (VFile& record : Versions::LoadVersions(ServerList(), true)) {
         const std::string path = mPath + record.name;
         if (path == InstalledList() || path == PackageList() || path == ServerList() ||
-            path.starts_with(Incoming())) {
+            (path + "/").starts_with(Incoming())) {
             throw DataError("the list names a file of the update itself: " + record.name);
         }
         if (path == Disk()) {

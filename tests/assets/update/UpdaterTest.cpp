@@ -179,9 +179,12 @@ TEST_P(UpdateFlow, EveryFailureIsReportedAndLeavesTheInstalledContent) {
         EXPECT_EQ(std::distance(fs::directory_iterator(data.Path()), {}), 1);
     };
 
-    for (const VFile& hostile :
-         {VFile{"../out/x", 1, "0a"}, {data / "x", 1, "0a"}, {"x", 1, "../x"}, {"ver", 1, "0a"},
-          {"incoming/x", 1, "0a"}}) {
+    for (const VFile& hostile : {VFile{"../out/x", 1, "0a"},
+                                 {data / "x", 1, "0a"},
+                                 {"x", 1, "../x"},
+                                 {"ver", 1, "0a"},
+                                 {"incoming", 1, "0a"},
+                                 {"incoming/x", 1, "0a"}}) {
         server.root.Write("ver", EncodeInt32(9) + EncodeRecords({hostile}));
         Launch(GetParam());
         Await("版本文件加载失败");
