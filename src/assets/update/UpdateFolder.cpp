@@ -52,7 +52,7 @@ std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
 }
 
 void UpdateFolder::Install(bool useDisk) {
-    if (mDiskRecord) MoveIntoPlace(*mDiskRecord);
+    if (useDisk && mDiskRecord) MoveIntoPlace(*mDiskRecord);
     for (const VFile& file : mBundles) MoveIntoPlace(file);
     std::error_code ignored;
     std::filesystem::remove_all(Incoming(), ignored);
