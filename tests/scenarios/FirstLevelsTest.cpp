@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <map>
 
 #include "scenarios/support/PlaySteps.h"
@@ -10,58 +9,6 @@ namespace scenario {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr float kLongestWinSequence = 60.0f;
-
-/// Taps through all that follows a win until the next board is ready. Gives the coins of the level box.
-int GoToNextLevel(Player& player) {
-    const char* const kWayOn[] = {
-        "Ad.close",
-        "ChapRewardUI.normalMidGetButton",
-        "ChapRewardUI.normalGetButton",
-        "RateUsView.closeBtn",
-        "InitCoinView.getCoinBtn",
-        "PassWelcomeView.close",
-        "NoAdsViewUI.closeButton",
-        "GameWinUI.nextLevelBtn",
-    };
-    const int coinsBefore = player.State().coins;
-    int boxCoins = 0;
-    bool hadGift = false;
-    const auto tapOn = [&](const State& state) {
-        hadGift |= state.IsOpen("InitCoinView");
-        if (state.IsOpen("ChapRewardUI") && !hadGift) boxCoins = state.coins - coinsBefore;
-        const auto* control = std::ranges::find_if(kWayOn, [&](const char* id) { return state.CanTap(id); });
-        if (control != std::end(kWayOn)) player.ExpectClean().TapNow(*control);
-        return state.gameState == "Running" &&
-               (state.TopWindow() == "GameViewUI" || state.TopWindow() == "GuideInfoView");
-    };
-    player.WaitFor("GameWinUI").WaitUntil("the next level", tapOn, kLongestWinSequence);
-    return boxCoins;
-}
-
-/// Follows the lesson of an item by pressing it; `other` is a control that the lesson must put out of reach.
-void TryItem(Player& player, const std::string& button, const std::string& other) {
-    const State before = player.State();
-    EXPECT_FALSE(before.CanTap(other));
-    player.Tap(button).WaitGone("GuideInfoView").Wait(1);
-    const State after = AwaitBoard(player).State();
-    EXPECT_EQ(after.coins, before.coins);
-    EXPECT_EQ(after.items.hint + after.items.bomb + after.items.light,
-              before.items.hint + before.items.bomb + before.items.light);
-}
-
-void ClearLessonFlowers(Player& player) {
-    std::vector<State::Tile> flowers;
-    const State start = player.State();
-    for (const State::Tile& tile : start.tiles) {
-        if (tile.kind == 39 || tile.kind == 40) flowers.push_back(tile);
-    }
-    ASSERT_EQ(flowers.size(), 2u);
-    EXPECT_FALSE(start.CanTap("GameViewUI.hintButton"));
-    EXPECT_EQ(TapOpenPair(player).Wait(1).State().tiles.size(), start.tiles.size()) << "other pairs are held";
-    player.Tap(flowers[0].at).Tap(flowers[1].at).WaitGone("GuideInfoView");
-}
 
 TEST(FirstLevels, ANewPlayerTapsThroughEveryLessonToLevel26) {
     Player player;
@@ -77,14 +24,7 @@ TEST(FirstLevels, ANewPlayerTapsThroughEveryLessonToLevel26) {
         EXPECT_TRUE(start.Shows("Level " + std::to_string(level)));
         if (start.IsOpen("GuideInfoView")) lessons.push_back(level);
 
-        if (level == 4) TryItem(player, "GameViewUI.hintButton", "GameViewUI.pauseButton");
-        if (level == 10) TryItem(player, "GameViewUI.bombButton", "GameViewUI.hintButton");
-        if (level == 12) TryItem(player, "GameViewUI.flashLightButton", "GameViewUI.bombButton");
-        if (level == 16) ClearLessonFlowers(player);
-        // The bomb picks its pairs by chance, and may leave a board that only a shuffle can save.
-        if (level == 10) RestartFromPause(player);
-
-        if (const int coins = GoToNextLevel(player.Solve())) boxCoins[level + 1] = coins;
+        if (const int coins = GoToNextLevel(FollowLesson(player, level).Solve())) boxCoins[level + 1] = coins;
     }
 
     EXPECT_EQ(player.ExpectClean().State().level, 26);

@@ -1,5 +1,7 @@
 #include "scenarios/support/PlaySteps.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -12,9 +14,33 @@ constexpr int kFirstFlower = 39;
 constexpr int kMaxDeals = 20;
 constexpr size_t kEndgameTiles = 6;    // With no more than these the game may finish the board by itself.
 constexpr float kBoardSettles = 1.5f;  // A pair lands, and the rest may move to a new fit.
+constexpr float kLongestWinSequence = 60.0f;
 
 int FamilyOf(int kind) {
     return kind >= kFirstFlower ? kFirstFlower : std::min(kind, kFirstSeason);
+}
+
+/// Presses the item that the lesson shows; `other` is a control that the lesson must put out of reach.
+void TryItem(Player& player, const std::string& button, const std::string& other) {
+    const State before = player.State();
+    EXPECT_FALSE(before.CanTap(other));
+    player.Tap(button).WaitGone("GuideInfoView").Wait(1);
+    const State after = AwaitBoard(player).State();
+    EXPECT_EQ(after.coins, before.coins);
+    EXPECT_EQ(after.items.hint + after.items.bomb + after.items.light,
+              before.items.hint + before.items.bomb + before.items.light);
+}
+
+void ClearLessonFlowers(Player& player) {
+    std::vector<State::Tile> flowers;
+    const State start = player.State();
+    for (const State::Tile& tile : start.tiles) {
+        if (tile.kind == kFirstFlower || tile.kind == kFirstFlower + 1) flowers.push_back(tile);
+    }
+    ASSERT_EQ(flowers.size(), 2u);
+    EXPECT_FALSE(start.CanTap("GameViewUI.hintButton"));
+    EXPECT_EQ(TapOpenPair(player).Wait(1).State().tiles.size(), start.tiles.size()) << "other pairs are held";
+    player.Tap(flowers[0].at).Tap(flowers[1].at).WaitGone("GuideInfoView");
 }
 
 }  // namespace
@@ -59,6 +85,49 @@ Player& ClearPair(Player& player) {
     std::stable_partition(state.tiles.begin(), state.tiles.end(), std::mem_fn(&State::Tile::golden));
     const TilePair pair = FindOpenPair(state).value();
     return player.Tap(pair.first.at).Tap(pair.second.at).Wait(kBoardSettles);
+}
+
+Player& FollowLesson(Player& player, int level) {
+    switch (level) {
+        case 4: TryItem(player, "GameViewUI.hintButton", "GameViewUI.pauseButton"); break;
+        case 10:
+            TryItem(player, "GameViewUI.bombButton", "GameViewUI.hintButton");
+            RestartFromPause(player);
+            break;
+        case 12: TryItem(player, "GameViewUI.flashLightButton", "GameViewUI.bombButton"); break;
+        case 16: ClearLessonFlowers(player); break;
+        default: break;
+    }
+    return player;
+}
+
+int GoToNextLevel(Player& player) {
+    const char* const kWayOn[] = {
+        "Ad.close",
+        "ChapRewardUI.normalMidGetButton",
+        "ChapRewardUI.normalGetButton",
+        "RateUsView.closeBtn",
+        "InitCoinView.getCoinBtn",
+        "PassWelcomeView.close",
+        "NoAdsViewUI.closeButton",
+        "ActivityGoldenRushWelcomeView.start",
+        "GameWinUI.nextLevelBtn",
+    };
+    const int coinsBefore = player.State().coins;
+    int boxCoins = 0;
+    bool hadGift = false;
+    const auto tapOn = [&](const State& state) {
+        EXPECT_GE(state.coins, 0);
+        EXPECT_GE(std::min({state.items.bomb, state.items.hint, state.items.shuffle, state.items.light}), 0);
+        hadGift |= state.IsOpen("InitCoinView");
+        if (state.IsOpen("ChapRewardUI") && !hadGift) boxCoins = state.coins - coinsBefore;
+        const auto* control = std::ranges::find_if(kWayOn, [&](const char* id) { return state.CanTap(id); });
+        if (control != std::end(kWayOn)) player.ExpectClean().TapNow(*control);
+        return state.gameState == "Running" &&
+               (state.TopWindow() == "GameViewUI" || state.TopWindow() == "GuideInfoView");
+    };
+    player.WaitFor("GameWinUI").WaitUntil("the next level", tapOn, kLongestWinSequence);
+    return boxCoins;
 }
 
 Player& PlayIntoDeadEnd(Player& player) {

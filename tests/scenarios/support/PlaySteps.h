@@ -26,6 +26,13 @@ std::optional<TilePair> FindOpenPair(const State& state);
 Player& TapOpenPair(Player& player);
 /// Waits for the board, then clears one pair, with a golden tile in it if it can.
 Player& ClearPair(Player& player);
+/// Does what the lesson on this level's first board asks, if it has one: presses the item that it shows, or
+/// clears the pair that it points at. A lesson's item costs nothing. After the bomb the board is dealt again,
+/// as the bomb may leave one that only a shuffle can save.
+Player& FollowLesson(Player& player, int level);
+/// Taps through all that follows a win until the next board is ready: ads, rewards, offers and announcements.
+/// Expects no problem and no negative balance on the way. Gives the coins of the level box.
+int GoToNextLevel(Player& player);
 /// Plays without thought, on new deals if need be, until the pair just tapped leaves tiles but no move.
 /// That pair is still in flight, so the game has yet to notice.
 Player& PlayIntoDeadEnd(Player& player);
