@@ -49,7 +49,11 @@ void WinLevel() {
 
 void EnterLevel(int level) {
     if (level < 1) throw std::invalid_argument(fmt::format("There is no level {}", level));
+    const int before = Player().CurLevel();
     Player().SetCurLevel(level);
+    // Another level deals a board of its own, and above the last level draws a layout to replay: it must not
+    // replay the layout of the board that was in play. The same level is a restart, which keeps it.
+    if (Player().CurLevel() != before) GameManager::Instance().SetTmpRandomLevel(-1);
     GameFacade::Instance().SendNotification(NotiName::UPDATE_LEVEL_TEXT);
     EventManager::Send<GameEvents::GameRestart>();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "framework/core/EventManager.h"
 #include "game/GameEvents.h"
+#include "game/play/GameManager.h"
 #include "player/ABTestManager.h"
 #include "player/GMCommand.h"
 #include "player/LoginRespEntity.h"
@@ -203,8 +204,13 @@ TEST_F(ConsoleCommands, SetTheLevelAndGrantGoods) {
     Listen({NotiName::UPDATE_LEVEL_TEXT, NotiName::UPDATE_COIN_VIEW});
     EventManager::Register<GameEvents::GameRestart>().Subscribe(
         Owner::Process(), [&](auto) { mHeard.push_back(fmt::format("restart at {}", Player().CurLevel())); });
+    GameManager::Instance().SetTmpRandomLevel(12);  // The layout of the board that was in play.
     for (const char* line : {"EnterLevel 7000", "AddCoins 500", "AddItem 2", "PassStage 0"}) Do(line);
     EXPECT_THAT(mHeard, ElementsAre("update.level.text", "restart at 6001", "update.coin.view"));
+    EXPECT_EQ(GameManager::Instance().TmpRandomLevel(), -1) << "the endless board must draw a layout";
+    GameManager::Instance().SetTmpRandomLevel(12);
+    Do("EnterLevel 6002");
+    EXPECT_EQ(GameManager::Instance().TmpRandomLevel(), 12) << "a restart keeps the layout";
     EXPECT_EQ(Player().Coins(), 500);
     EXPECT_EQ(Player().LightItemNum(), 5);
     EXPECT_EQ(PassManager::Instance().ComputeCurrentProgress(), 30);
