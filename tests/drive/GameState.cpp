@@ -31,6 +31,9 @@ void DescribeRunningGame(Value& state) {
     state.Set("score", game.Score());
     state.Set("gameState", kStates[static_cast<int>(game.GameState())]);
     state.Set("gameType", kTypes[static_cast<int>(game.GameType())]);
+    // Above the last level a normal board replays the layout of an earlier one.
+    const bool dealtFromLevel = game.GameType() == GameType::Normal && game.TmpRandomLevel() >= 0;
+    state.Set("layout", dealtFromLevel ? Value(game.TmpRandomLevel()) : Value());
 }
 
 Value ShowingAd() {
