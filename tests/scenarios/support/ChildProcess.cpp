@@ -16,6 +16,10 @@ namespace {
 constexpr int kPatienceMilliseconds = 5 * 60 * 1000;
 constexpr int kSignalExitBase = 128;
 
+int ExitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
+}
+
 }  // namespace
 
 std::string ProgramPath(const std::string& name) {
@@ -75,7 +79,23 @@ int ChildProcess::Finish() {
     int status = 0;
     waitpid(mId, &status, 0);
     mId = 0;
-    mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
+    mExitCode = ExitCodeOf(status);
+    return mExitCode;
+}
+
+std::optional<int> ChildProcess::AwaitExit(int milliseconds) {
+    constexpr int kGlance = 10;
+    for (int waited = 0; mId != 0; waited += kGlance) {
+        int status = 0;
+        if (waitpid(mId, &status, WNOHANG) == mId) {
+            mId = 0;
+            mExitCode = ExitCodeOf(status);
+        } else if (waited >= milliseconds) {
+            return std::nullopt;
+        } else {
+            usleep(kGlance * 1000);
+        }
+    }
     return mExitCode;
 }
 

@@ -24,7 +24,10 @@ public:
     std::optional<std::string> Ask(const std::string& line);
     /// Ends its input and waits for it: the exit code, or 128 plus the number of the signal that ended it.
     int Finish();
+    /// Waits at most so long for it to end by itself: the code that `Finish` gives, or none while it runs.
+    std::optional<int> AwaitExit(int milliseconds);
     void Kill();
+    pid_t Id() const { return mId; }
 
 private:
     pid_t mId = 0;  // 0 once it has been waited for.
