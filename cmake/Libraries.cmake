@@ -16,6 +16,7 @@ pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)  # The real-window test closes the game's window.
 find_library(MBEDCRYPTO mbedcrypto REQUIRED)
 
 find_package(fmt REQUIRED)

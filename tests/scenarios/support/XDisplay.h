@@ -1,0 +1,32 @@
+/// A virtual X display for the shipped game's window, and what a desktop does to that window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "scenarios/support/ChildProcess.h"
+
+namespace scenario {
+
+/// Runs a command through the shell, and gives what it printed if it succeeded.
+std::optional<std::string> Output(const std::string& command);
+
+/// A display of its own, which ends with the object. Programs started after it draw there.
+class VirtualDisplay {
+public:
+    /// Empty when no X server can be started; `Problem` then says why.
+    VirtualDisplay();
+
+    const std::string& Name() const { return mName; }
+    const std::string& Problem() const { return mProblem; }
+
+    /// Asks the window to close, as a window manager does when the player closes it.
+    bool AskToClose(unsigned long window) const;
+
+private:
+    std::unique_ptr<ChildProcess> mServer;
+    std::string mName, mProblem;
+};
+
+}  // namespace scenario
