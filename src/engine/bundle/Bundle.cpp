@@ -70,6 +70,13 @@ AssetPtr Bundle::Load(const std::string& name) const {
     });
 }
 
+std::vector<std::string> Bundle::Names() const {
+    std::vector<std::string> names;
+    names.reserve(mEntries.size());
+    for (const auto& [name, entry] : mEntries) names.push_back(name);
+    return names;
+}
+
 void Bundle::ReadIndex(uint64_t offset) {
     const std::string header = Read(offset, BundleFormat::kHeaderSize);
     if (!header.starts_with(BundleFormat::kSignature)) throw DataError("not a bundle");

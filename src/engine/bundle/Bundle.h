@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Asset.h"
 
@@ -16,7 +17,8 @@ public:
     /// `DataError` when the file is missing, cut short or damaged.
     static std::shared_ptr<Bundle> Open(const std::string& path, uint64_t offset = 0);
     /// The same for the bytes of a file; `name` serves error messages.
-    static std::shared_ptr<Bundle> FromMemory(const std::string& name, std::string bytes, uint64_t offset = 0);
+    static std::shared_ptr<Bundle> FromMemory(const std::string& name, std::string bytes,
+                                              uint64_t offset = 0);
 
     Bundle(const Bundle&) = delete;
     Bundle& operator=(const Bundle&) = delete;
@@ -25,6 +27,8 @@ public:
     /// Reads and decodes an asset anew. None when the bundle has no such name; throws `DataError` when
     /// its data is damaged.
     AssetPtr Load(const std::string& name) const;
+    /// The names of its assets, in no particular order.
+    std::vector<std::string> Names() const;
 
 private:
     struct Entry {
