@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <future>
 
 #include "engine/bundle/AssetTypes.h"
@@ -22,6 +25,15 @@ std::string SampleBundle() {
     BundleWriter writer;
     for (const auto& [name, text] : kTexts) writer.Add(name, AssetTypes::kText, text);
     return writer.Bytes();
+}
+
+/// A zstd frame whose header claims `claimed` bytes while its one raw block holds `held`.
+std::string LyingFrame(uint64_t claimed, std::string_view held) {
+    std::string frame = "\x28\xB5\x2F\xFD\xE0";  // Magic; one segment with an eight-byte length, no sum.
+    for (int i = 0; i < 8; ++i) frame += static_cast<char>(claimed >> (8 * i));
+    const uint32_t block = static_cast<uint32_t>(held.size()) << 3 | 1;  // The last block, raw.
+    for (int i = 0; i < 3; ++i) frame += static_cast<char>(block >> (8 * i));
+    return frame + std::string(held);
 }
 
 std::string TextOf(const Bundle& bundle, const std::string& name) {
@@ -93,6 +105,29 @@ TEST(Bundle, RejectsAWellFormedIndexThatLies) {
         const std::string bytes = fmt::format("{}{}{}{}", BundleFormat::kSignature, length, packed, frame);
         EXPECT_THROW(Bundle::FromMemory("lying", bytes)->Load("a"), DataError) << row.ToJson();
     }
+}
+
+TEST(Bundle, AFrameThatClaimsMoreThanItHoldsAllocatesNothingForTheClaim) {
+    BundleWriter writer;
+    writer.AddPacked("honest.txt", AssetTypes::kText, LyingFrame(5, "fives"));
+    writer.AddPacked("huge.txt", AssetTypes::kText, LyingFrame(400 << 20, "tiny"));
+    const auto bundle = Bundle::FromMemory("lying", writer.Bytes());
+    EXPECT_EQ(TextOf(*bundle, "honest.txt"), "fives");
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)  // Their shadow memory fills any limit.
+    // Leaves room for the test's own work, but not for the claim.
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    rlimit roomy{};
+    getrlimit(RLIMIT_AS, &roomy);
+    const rlimit tight{pages * sysconf(_SC_PAGESIZE) + (100 << 20), roomy.rlim_max};
+    setrlimit(RLIMIT_AS, &tight);
+#endif
+    EXPECT_THAT([&] { bundle->Load("huge.txt"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("implausible length")));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    setrlimit(RLIMIT_AS, &roomy);
+#endif
 }
 
 TEST(BackgroundLoad, DoesNotBlockItsPollerAndPassesFailuresOn) {
