@@ -1,9 +1,12 @@
 #include "game/levels/Level.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "engine/core/Value.h"
 #include "framework/utils/CorvaneAPIExtension.h"
+#include "game/levels/StoneIndexList.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -81,10 +84,16 @@ Level Level::FromJson(std::string_view text) {
     if (!root["layers"].IsList()) throw DataError("a layout needs a list of \"layers\"");
 
     Level level;
+    size_t stones = 0;
     for (const Value& layerValue : root["layers"].AsList()) {
         if (!layerValue["stones"].IsList()) throw DataError("a layer needs a list of \"stones\"");
         LayerItem& layer = level.layers.emplace_back();
         if (layerValue["index"].IsInt()) layer.index = layerValue["index"].AsInt();
+        // Sorting takes cubic time, so a huge layout would hang the game long before dealing refused it.
+        stones += layerValue["stones"].AsList().size();
+        if (stones > StoneIndexList::kCapacity) {
+            throw DataError(fmt::format("a layout of more than {} stones", StoneIndexList::kCapacity));
+        }
         for (const Value& stone : layerValue["stones"].AsList()) {
             layer.stones.push_back({Coordinate(stone["x"]), Coordinate(stone["y"])});
         }

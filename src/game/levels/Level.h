@@ -30,7 +30,8 @@ struct LayerItem {
 struct Level {
     std::vector<LayerItem> layers;  ///< Bottom layer first.
 
-    /// Keeps the stones in file order. Throws `DataError` when the text is no layout.
+    /// Keeps the stones in file order. Throws `DataError` when the text is no layout, or holds more stones
+    /// than a board can deal.
     static Level FromJson(std::string_view text);
     std::string ToJson() const;
 

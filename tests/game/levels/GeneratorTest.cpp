@@ -13,6 +13,7 @@
 #include "game/levels/MahjongGenerator.h"
 #include "game/levels/PairPlacer.h"
 #include "game/levels/ShuffleDealer.h"
+#include "game/levels/StoneIndexList.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -102,6 +103,23 @@ TEST(Layouts, ReadTextsAndNumbersAndRefuseOtherShapes) {
     for (const char* text : {"{", "[]", R"({"layers":[3]})", R"({"layers":[{"stones":[{"x":[]}]}]})"}) {
         EXPECT_THROW(Level::FromJson(text), DataError) << text;
     }
+}
+
+TEST(Layouts, RefuseMoreStonesThanABoardCanDeal) {
+    // Two layers of one row each, right to left: the worst order for sorting, which would take hours.
+    const auto layoutOf = [](int stones) {
+        Value::List row;
+        for (int i = stones / 2; i > 0; --i)
+            row.emplace_back(Value::Map{{"x", std::to_string(2 * i)}, {"y", "0"}});
+        Value layer;
+        layer.Set("stones", row);
+        Value root;
+        root.Set("layers", Value::List{layer, layer});
+        return root.ToJson();
+    };
+    EXPECT_EQ(Level::FromJson(layoutOf(StoneIndexList::kCapacity)).StoneCount(), StoneIndexList::kCapacity);
+    EXPECT_THAT([&] { Level::FromJson(layoutOf(20000)); },
+                testing::ThrowsMessage<DataError>(HasSubstr("more than 192 stones")));
 }
 
 TEST(StoneGraph, LinksSidesAndTheNextLayerOnly) {
