@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDecoder.h"
 
+#include <algorithm>
+
 #include "engine/audio/MemorySoundFile.h"
 #include "engine/core/Value.h"
 
@@ -19,8 +21,19 @@ AudioDecoder::AudioDecoder(std::string_view file) {
 AudioDecoder::~AudioDecoder() = default;
 
 std::vector<float> AudioDecoder::Read(int64_t frames) {
-    std::vector<float> samples(frames * mFormat.channels);
-    samples.resize(sf_readf_float(mStream->Handle(), samples.data(), frames) * mFormat.channels);
+    // A header's count of frames is only a claim (an MP3 may claim billions in a few bytes), so the buffer
+    // grows with what is really decoded.
+    constexpr int64_t kFramesAtOnce = 1 << 16;
+    std::vector<float> samples;
+    for (int64_t done = 0; done < frames;) {
+        const int64_t wanted = std::min(frames - done, kFramesAtOnce);
+        samples.resize((done + wanted) * mFormat.channels);
+        const sf_count_t got =
+            sf_readf_float(mStream->Handle(), samples.data() + done * mFormat.channels, wanted);
+        done += std::max<sf_count_t>(got, 0);
+        samples.resize(done * mFormat.channels);
+        if (got < wanted) break;
+    }
     return samples;
 }
 

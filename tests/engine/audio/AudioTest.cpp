@@ -108,5 +108,21 @@ TEST(Audio, AFileThatIsNoSoundIsRefused) {
     EXPECT_THROW(AudioClip(Tone(1.0f).substr(0, 20)), DataError);
 }
 
+TEST(Audio, AClipAllocatesForTheFramesThereAreNotForThoseItsHeaderClaims) {
+    // Five silent frames of MP3 (MPEG-1 layer III, 32 kbit/s, 44.1 kHz, mono); the first, a Xing frame,
+    // claims two billion of them.
+    constexpr size_t kFrameBytes = 104;
+    std::string mp3;
+    for (int frame = 0; frame < 5; ++frame) {
+        std::string bytes(kFrameBytes, '\0');
+        bytes.replace(0, 4, "\xFF\xFB\x10\xC0");
+        if (frame == 0) bytes.replace(21, 12, std::string("Xing\0\0\0\x01\x7F\xFF\xFF\xFF", 12));
+        mp3 += bytes;
+    }
+    const AudioClip clip(mp3);
+    EXPECT_GT(clip.Format().frames, int64_t{1} << 31);
+    EXPECT_LT(clip.Samples().size(), 5u * 1152);
+}
+
 }  // namespace
 }  // namespace engine
