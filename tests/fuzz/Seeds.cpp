@@ -5,9 +5,10 @@
 // giving OUTPUT_FOLDER/NAME for each target: the smaller bundles in both of the bundle target's forms,
 // and one made of the kinds of asset that only larger bundles hold; small payloads of each kind of asset;
 // the table file; the manifest and a small one; a few layouts, plain and enciphered as the level target
-// deciphers them; and a version list with its disk.
+// deciphers them; a version list with its disk; and a small picture in each format.
 
 #include <fmt/core.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -162,6 +163,20 @@ void WriteMadeBundle() {
     Write("Asset", "atlas_dot.spriteatlas", *KindByte(AssetTypes::kAtlas) + SpriteAtlas::Encode(sheet));
 }
 
+/// A small picture with some detail, as a PNG and as a JPEG.
+void WritePictures() {
+    Bitmap picture = Bitmap::Blank(8, 8);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<char>(i * 37 % 251);
+    Write("Picture", "small.png", picture.EncodePng());
+    std::string jpeg;
+    const auto append = [](void* out, void* bytes, int count) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
+    };
+    stbi_write_jpg_to_func(append, &jpeg, picture.width, picture.height, Bitmap::kBytesPerPixel,
+                           picture.pixels.data(), 90);
+    Write("Picture", "small.jpg", jpeg);
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -184,6 +199,7 @@ int main(int count, char** arguments) {
             if (entry.path().extension() == ".tovra3d") WritePayloads(entry.path(), written);
         }
         WriteMadeBundle();
+        WritePictures();
         const auto tables = OpenBundle(bundles, "texts_tablebytes.tovra3d");
         for (const std::string& name : tables->Names()) Write("Table", name, TextIn(*tables, name));
         AssetTypes::Register("manifest", [](const std::string&, std::string payload) -> AssetPtr {
