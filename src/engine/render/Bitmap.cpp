@@ -1,8 +1,10 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -58,6 +60,14 @@ Bitmap Bitmap::Blank(int width, int height) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
     if (Jpeg::HasSignature(encoded)) return Jpeg::Decode(encoded);
+    // The sides come first, as for a JPEG: the decoder would allocate for them before reading a pixel.
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                               static_cast<int>(encoded.size()), &width, &height, nullptr) ||
+        std::max(width, height) > kMaxSide) {
+        return std::nullopt;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     if (!stream) return std::nullopt;
     Surface surface(IMG_LoadPNG_RW(stream), SDL_FreeSurface);

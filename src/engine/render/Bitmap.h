@@ -20,7 +20,7 @@ struct Bitmap {
 
     /// Fully transparent.
     static Bitmap Blank(int width, int height);
-    /// From PNG or JPEG bytes; none when they are neither.
+    /// From PNG or JPEG bytes; none when they are neither, or corrupt.
     static std::optional<Bitmap> Decode(std::string_view encoded);
 
     std::string EncodePng() const;

@@ -376,5 +376,11 @@ TEST_F(Drawing, BadDataIsRefusedOrReported) {
     EXPECT_THAT(Problems::All().back(), HasSubstr("cannot be decoded"));
 }
 
+TEST(Pictures, APngOfASideBeyondTheLargestIsRefusedBeforeDecoding) {
+    EXPECT_TRUE(Bitmap::Decode(Bitmap::Blank(Bitmap::kMaxSide, 1).EncodePng()));
+    EXPECT_FALSE(Bitmap::Decode(Bitmap::Blank(Bitmap::kMaxSide + 1, 1).EncodePng()));
+    EXPECT_FALSE(Bitmap::Decode(Bitmap::Blank(1, Bitmap::kMaxSide + 1).EncodePng()));
+}
+
 }  // namespace
 }  // namespace engine
