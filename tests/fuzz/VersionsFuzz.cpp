@@ -1,10 +1,12 @@
-// A version list of a content update, and the virtual disk, which keeps its records in the same form.
+// A version list of a content update, the virtual disk, which keeps its records in the same form, and an
+// over-the-air bundle list.
 
 #include <cstdint>
 #include <string>
 
 #include "assets/update/VDisk.h"
 #include "assets/update/VFile.h"
+#include "assets/update/ota/BundleFamily.h"
 #include "engine/core/Value.h"
 #include "fuzz/TempFile.h"
 
@@ -19,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         brevan::VDisk disk;
         disk.Load(path);
+    } catch (const engine::DataError&) {
+    }
+    try {
+        brevan::BundleFamily::ReadList(engine::Value::FromJson({reinterpret_cast<const char*>(data), size}));
     } catch (const engine::DataError&) {
     }
     return 0;
