@@ -16,7 +16,7 @@ struct BackgroundLoad::Task {
 };
 
 BackgroundLoad::BackgroundLoad(std::function<AssetPtr()> load)
-    : mTask(std::make_unique<Task>(Task{std::async(std::launch::async, std::move(load))})) {}
+    : mTask(std::make_unique<Task>(std::async(std::launch::async, std::move(load)))) {}
 
 BackgroundLoad::~BackgroundLoad() = default;
 
