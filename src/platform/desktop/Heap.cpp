@@ -4,7 +4,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -13,6 +15,8 @@ constexpr int kMiB = 1 << 20;
 constexpr int kReserve = 256 * kMiB;
 constexpr int kLargestOnHeap = 32 * kMiB;  // The most that the allocator allows.
 constexpr int kUsualPadding = kMiB / 8;
+// Less than any launch fills before its first screen, so that no more becomes resident than would anyway.
+constexpr size_t kFilledAtLaunch = 48 * kMiB;
 
 }  // namespace
 
@@ -26,8 +30,15 @@ void PrepareHeap() {
     mallopt(M_TOP_PAD, kReserve);
     void* volatile block = std::malloc(kLargestOnHeap / 2);
     mallopt(M_TOP_PAD, kUsualPadding);
-    madvise(start, static_cast<char*>(sbrk(0)) - start, MADV_HUGEPAGE);
+    const size_t reserved = static_cast<char*>(sbrk(0)) - start;
+    madvise(start, reserved, MADV_HUGEPAGE);
     std::free(block);
+
+    // The first write to a page waits for the system to find and clear it, and at launch that is the main
+    // thread's largest cost. Populating leaves the contents alone, so it can run while the heap is in use.
+    std::thread([start, length = std::min(reserved, kFilledAtLaunch)] {
+        madvise(start, length, MADV_POPULATE_WRITE);
+    }).detach();
 }
 
 }  // namespace platform
