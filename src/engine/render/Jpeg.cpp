@@ -9,7 +9,7 @@ namespace engine::Jpeg {
 namespace {
 
 /// The library reports a failure by a call that must not return, so nothing with a destructor may live in
-/// `Read` itself.
+/// the stages that it may leave that way.
 class Decoder {
 public:
     Decoder() {
@@ -25,6 +25,15 @@ public:
     ~Decoder() { jpeg_destroy_decompress(&mState); }
 
     bool Read(std::string_view bytes, int halvings, Bitmap& out) {
+        if (!Start(bytes, halvings)) return false;
+        out = Bitmap::Blank(static_cast<int>(mState.output_width), static_cast<int>(mState.output_height));
+        return ReadRows(reinterpret_cast<JSAMPLE*>(out.pixels.data()));
+    }
+
+private:
+    // Each stage that the library may leave by `longjmp` is a function of its own, with no object in it that
+    // a jump could skip or clobber.
+    bool Start(std::string_view bytes, int halvings) {
         if (setjmp(mOnFailure) != 0) return false;
         jpeg_create_decompress(&mState);
         jpeg_mem_src(&mState, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -33,17 +42,19 @@ public:
         mState.out_color_space = JCS_EXT_RGBA;
         mState.scale_denom = 1U << halvings;
         jpeg_start_decompress(&mState);
+        return true;
+    }
 
-        out = Bitmap::Blank(static_cast<int>(mState.output_width), static_cast<int>(mState.output_height));
+    bool ReadRows(JSAMPLE* pixels) {
+        if (setjmp(mOnFailure) != 0) return false;
         const size_t rowBytes = size_t{mState.output_width} * Bitmap::kBytesPerPixel;
         while (mState.output_scanline < mState.output_height) {
-            auto* row = reinterpret_cast<JSAMPROW>(&out.pixels[mState.output_scanline * rowBytes]);
+            JSAMPROW row = pixels + mState.output_scanline * rowBytes;
             jpeg_read_scanlines(&mState, &row, 1);
         }
         return true;
     }
 
-private:
     jpeg_decompress_struct mState{};
     jpeg_error_mgr mErrors{};
     std::jmp_buf mOnFailure{};
