@@ -166,6 +166,9 @@ Value Driver::Execute(std::string_view line) {
     if (Application::Instance().QuitRequested()) {
         Quit();
         answer.Set("quit", true);
+        // No `state` can be asked for any more, so this is the only word of what went wrong in the saves.
+        const std::vector<std::string> problems = Problems::All();
+        answer.Set("problems", Value::List(problems.begin(), problems.end()));
     }
     return answer;
 }

@@ -59,6 +59,9 @@ bool Victim::Do(const std::string& command) {
     const engine::Value answer = mPlayer.Try(command);
     mRefusal = answer["ok"].AsBool() ? "" : answer["error"].AsString();
     if (!answer["quit"].IsNull()) {
+        // Any problem from before would have been caught by the last look, so these come from the saves.
+        if (const auto& problems = answer["problems"].AsList(); !problems.empty())
+            throw std::runtime_error("problem while quitting: " + problems.front().AsString());
         Note("(has quit, start)");
         mPlayer.Restart(mNow);
     }
@@ -75,8 +78,7 @@ void Victim::Wait(float seconds) {
 
 void Victim::Restart() {
     const auto before = Wealth(Look());
-    Note("(quit, start)");
-    mPlayer.Restart();
+    Do("quit");
     if (!std::ranges::equal(before, Wealth(Look()), std::less_equal())) {
         throw std::runtime_error("coins or items were lost in a normal quit");
     }
