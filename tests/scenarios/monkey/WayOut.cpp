@@ -100,11 +100,17 @@ void ProvePlayable(Victim& game) {
 void ProveWinnable(Victim& game) {
     game.Look();
     const int wins = game.Wins();
+    ClearOnePair(game);
     for (int pair = 0; game.Wins() == wins; ++pair) {
         if (pair == kMostPairs) throw std::runtime_error("stuck: the board cannot be won: " + game.Refusal());
-        ClearOnePair(game);
-        // Earlier moves may have spoilt the board. It is then played on to its dead end, and dealt anew.
-        if (game.Wins() == wins && game.Do("solve")) game.Wait(kGlance);
+        ReachBoard(game);
+        // Earlier moves may have spoilt the board. It is then played on to its dead end, and dealt anew. The
+        // fresh deal is tried before any pair is taken from it, since a pair taken blindly may spoil it
+        // again.
+        if (game.Do("solve"))
+            game.Wait(kGlance);
+        else
+            ClearOnePair(game);
         game.Look();
     }
     ReachBoard(game);
