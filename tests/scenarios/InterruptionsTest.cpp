@@ -27,5 +27,30 @@ TEST(Interruptions, AWinOvertakesThePauseWindowAndItsRestart) {
     }
 }
 
+// Windows that the board's controls open would otherwise wait under the win for the next board, whose lesson
+// then covers their close buttons.
+TEST(Interruptions, AWinClosesWhatWasOpenedWhileTheLastPairFlew) {
+    const struct {
+        std::vector<std::string> taps;
+        const char* window;
+    } cases[] = {
+        {{"GameViewUI.barUI.addCoinBtn"}, "ShopView"},
+        {{"GameViewUI.barUI.addCoinBtn", "ShopView.close"}, "WatchRvView"},
+        {{"GameViewUI.helpButton"}, "HelpView"},
+    };
+    for (const auto& [taps, window] : cases) {
+        Player player({.settings = kNoAds});
+        StartLevel(player, {.level = 15}).Send("solve 2");
+        TapOpenPair(player.Wait(1));
+        for (const std::string& id : taps) player.TapNow(id);
+        ASSERT_TRUE(player.State().IsOpen(window)) << window;
+
+        EXPECT_FALSE(player.WaitFor("GameWinUI").State().IsOpen(window)) << window;
+        player.Tap("GameWinUI.nextLevelBtn").WaitFor("GuideInfoView");
+        EXPECT_EQ(player.State().windows, (std::vector<std::string>{"GameViewUI", "GuideInfoView"}))
+            << window;
+    }
+}
+
 }  // namespace
 }  // namespace scenario

@@ -31,9 +31,13 @@ std::deque<TilePair> PairOff(TileList tiles) {
 }
 
 void ShowWinBanner(Action afterwards) {
-    // The last pair flies on behind these, and what they offer has gone with the board.
-    Windows().CloseUIWindow(WindowKeys::ActivityGoldenRushRetryConfirmView, kInstant);
-    Windows().CloseUIWindow(WindowKeys::PauseViewUI, kInstant);
+    // The last pair flies on behind these, and what they offer has gone with the board. Left open, they would
+    // wait under the win for the next board, where a lesson can cover their close buttons.
+    for (const std::string_view window :
+         {WindowKeys::ActivityGoldenRushRetryConfirmView, WindowKeys::PauseViewUI, WindowKeys::HelpView,
+          WindowKeys::ShopView, WindowKeys::WatchRvView}) {
+        Windows().CloseUIWindow(window, kInstant);
+    }
     Windows().OpenUIWindow(WindowKeys::GameWinBannerView, kInstant).Refresh({std::move(afterwards)});
 }
 
