@@ -41,6 +41,11 @@ std::vector<std::string> SelectedTests(const testing::UnitTest& unit) {
 class OneProcessPerTest : public testing::EmptyTestEventListener {
     void OnTestProgramStart(const testing::UnitTest& unit) override {
         const std::vector<std::string> tests = SelectedTests(unit);
+        // A test that CTest listed under other settings, such as more seeds, must not pass unrun.
+        if (tests.empty()) {
+            std::printf("no test matches the filter\n");
+            std::exit(EXIT_FAILURE);
+        }
         if (tests.size() < 2) return;
         size_t failed = 0;
         for (const std::string& test : tests) {
