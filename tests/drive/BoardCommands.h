@@ -7,8 +7,8 @@
 
 namespace drive {
 
-/// Plays the board by taps until no more than `tilesLeft` remain. Throws `Refusal` when it cannot be cleared or
-/// something stays in the way.
+/// Plays the board by taps until no more than `tilesLeft` remain. Throws `Refusal` when it cannot be cleared
+/// or something stays in the way.
 void SolveBoard(size_t tilesLeft);
 
 /// Deals the plain JSON layout in a file; gives `status` and `tiles`.

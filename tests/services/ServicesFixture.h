@@ -28,7 +28,8 @@ protected:
             mScope, [this](const std::string& name, const EventParameters& parameters) {
                 mEvents.push_back(name);
                 mLastParameters = Value::Map();
-                for (const auto& each : parameters) mLastParameters.Set(each.Parameter().name, each.Parameter().value);
+                for (const auto& each : parameters)
+                    mLastParameters.Set(each.Parameter().name, each.Parameter().value);
             });
     }
 
@@ -37,7 +38,9 @@ protected:
         EXPECT_THAT(Problems::All(), testing::IsEmpty());
     }
 
-    static void StandIn(const std::string& entry, Value value) { Settings::Set("standIns." + entry, std::move(value)); }
+    static void StandIn(const std::string& entry, Value value) {
+        Settings::Set("standIns." + entry, std::move(value));
+    }
 
     static std::vector<platform::Journal::Entry> Noted(std::string_view service, std::string_view kind) {
         return platform::Journal::Of(service).Find(kind);

@@ -1,6 +1,6 @@
 #include "app/Registry.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/anim/MotionComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/GraphicComponents.h"

@@ -107,8 +107,9 @@ bool Button(const Rect& area, std::string_view caption) {
 void Label(const Rect& area, std::string_view text, const LabelStyle& style) {
     if (!TheOverlay().inPass || text.empty()) return;
     const ImColor color(style.color.r, style.color.g, style.color.b, style.color.a);
-    ImGui::GetWindowDrawList()->AddText(ImGui::GetIO().Fonts->Fonts.back(), style.fontSize, {area.min.x, area.min.y},
-                                        color, text.data(), text.data() + text.size(), area.Width());
+    ImGui::GetWindowDrawList()->AddText(ImGui::GetIO().Fonts->Fonts.back(), style.fontSize,
+                                        {area.min.x, area.min.y}, color, text.data(),
+                                        text.data() + text.size(), area.Width());
 }
 
 bool FeedPointer(Vec2 screenPoint, bool down) {

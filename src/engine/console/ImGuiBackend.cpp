@@ -75,7 +75,8 @@ void ImGuiBackend::QueueButton(Vec2 point, bool down) {
 
 void ImGuiBackend::QueueKey(DebugGui::Key key) {
     for (bool down : {true, false}) {
-        mQueue.emplace_back([key, down](ImGuiIO& io) { io.KeysDown[kKeys[static_cast<size_t>(key)]] = down; });
+        mQueue.emplace_back(
+            [key, down](ImGuiIO& io) { io.KeysDown[kKeys[static_cast<size_t>(key)]] = down; });
     }
 }
 

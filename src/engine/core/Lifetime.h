@@ -69,8 +69,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : mObject(object), mOwner(object) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : mObject(other.Get()), mOwner(other) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : mObject(other.Get()), mOwner(other) {}
 
     T* Get() const { return mOwner.Alive() ? mObject : nullptr; }
     operator T*() const { return Get(); }

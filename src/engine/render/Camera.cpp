@@ -23,7 +23,8 @@ Subject<>& ViewChanged() {
 Affine View(Vec2 centre, float halfHeight) {
     const Vec2 screen = Application::Instance().ScreenSize();
     const float pixelsPerUnit = screen.y / (2.0f * halfHeight);
-    return {{pixelsPerUnit, 0.0f}, {0.0f, pixelsPerUnit}, 1.0f, {screen * 0.5f - centre * pixelsPerUnit, 0.0f}};
+    return {
+        {pixelsPerUnit, 0.0f}, {0.0f, pixelsPerUnit}, 1.0f, {screen * 0.5f - centre * pixelsPerUnit, 0.0f}};
 }
 
 uint32_t BitOf(int layer) {
@@ -45,7 +46,8 @@ std::vector<Camera*> Camera::All() {
     for (Camera* camera : RunningCameras()) {
         if (camera) cameras.push_back(camera);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 

@@ -53,7 +53,8 @@ std::string Encode(std::u32string_view characters) {
         size_t trailing = kSmallest.size() - 1;
         while (code < kSmallest[trailing]) --trailing;
         text += static_cast<char>(kLeadMarks[trailing] | code >> (kTrailBits * trailing));
-        while (trailing-- > 0) text += static_cast<char>(kTrailMark | (code >> (kTrailBits * trailing) & kTrailMask));
+        while (trailing-- > 0)
+            text += static_cast<char>(kTrailMark | (code >> (kTrailBits * trailing) & kTrailMask));
     }
     return text;
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 namespace engine {}
-namespace CorvaneTable {}            // Table rows.
-namespace TileGameConst {}           // Asset paths.
-namespace Game::Scripts::Proxies {}  // Save records.
+namespace CorvaneTable {}            // namespace CorvaneTable
+namespace TileGameConst {}           // namespace TileGameConst
+namespace Game::Scripts::Proxies {}  // namespace Game::Scripts::Proxies
 
 /// The asset bundle system.
 namespace brevan {

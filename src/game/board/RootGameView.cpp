@@ -19,10 +19,8 @@ void RootGameView::StartGame(bool skipAd) {
         case GameType::Calendar:
             normalGameNode->SetActive(true);
             return EventManager::Send(GameEvents::CalendarGameStart{skipAd});
-        case GameType::Guide:
-            return EventManager::Send<GameEvents::GuideGameStart>();
-        case GameType::None:
-            return;
+        case GameType::Guide: return EventManager::Send<GameEvents::GuideGameStart>();
+        case GameType::None: return;
     }
 }
 

@@ -76,14 +76,16 @@ Sequence PairFlight::Start(BoardScope& scope) const {
     const Flyers flyers = LeftThenRight(pair);
     const Vec2 centre = (pair.first->transform().Position() + pair.second->transform().Position()) * 0.5f;
     const float step = XOf(*flyers[1].tile) - XOf(*flyers[0].tile) <= kNearDistance ? kNearStep : kFarStep;
-    const float bumpedWidth = boardScale * kBumpScale * ConstDefine::TILE_BG_SIZE_X / kCanvasUnitsPerWorldUnit;
+    const float bumpedWidth =
+        boardScale * kBumpScale * ConstDefine::TILE_BG_SIZE_X / kCanvasUnitsPerWorldUnit;
 
     Sequence flight(scope);
     for (const Flyer& flyer : flyers) {
         flyer.tile->transform().SetParent(place, true);
         flyer.tile->SetMaxSortingLayer(flyer.sortingOrder);
         const Vec3 apart{XOf(*flyer.tile) + flyer.side * step, centre.y, flyer.depth};
-        const Vec3 together{centre.x + flyer.side * (bumpedWidth * 0.5f + kMeetingGap), centre.y, flyer.depth};
+        const Vec3 together{centre.x + flyer.side * (bumpedWidth * 0.5f + kMeetingGap), centre.y,
+                            flyer.depth};
         flight.Insert(0.0f, MoveTo(flyer.tile, apart, kApartSeconds).Ease(Ease::InOutQuad))
             .Insert(kApartSeconds + kPauseSeconds,
                     MoveTo(flyer.tile, together, kTogetherSeconds).Ease(Ease::InQuad));

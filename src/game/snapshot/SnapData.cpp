@@ -77,7 +77,8 @@ bool BoardSnapData::IsPossible() const {
             if (!unpaired.erase(group)) unpaired.insert(group);
         }
     }
-    return unpaired.empty() && score >= 0 && score <= kMaxScore && gameTime >= 0.0f && std::isfinite(gameTime);
+    return unpaired.empty() && score >= 0 && score <= kMaxScore && gameTime >= 0.0f &&
+           std::isfinite(gameTime);
 }
 
 void GameSnapData::Describe(RecordFields& field) {

@@ -1,7 +1,6 @@
-#include "engine/console/Console.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/console/Console.h"
 #include "engine/console/DebugGui.h"
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
@@ -35,8 +34,9 @@ TEST(Console, RunsACommandOnlyWithArgumentsOfItsTypes) {
     EXPECT_EQ(console.Lines().back().text, "1 < 2");
     EXPECT_EQ(console.Lines().back().color, Console::kWarningColor);
 
-    for (const char* line : {"", "Take", "Give 1 a 1", "Give 1 a 1 true more", "Give 65536 a 1 true",
-                             "Give -1 a 1 true", "Give 1x a 1 true", "Give 1 a nan true", "Give 1 a 1 maybe"}) {
+    for (const char* line :
+         {"", "Take", "Give 1 a 1", "Give 1 a 1 true more", "Give 65536 a 1 true", "Give -1 a 1 true",
+          "Give 1x a 1 true", "Give 1 a nan true", "Give 1 a 1 maybe"}) {
         EXPECT_FALSE(console.Execute(line).ok) << line;
     }
     EXPECT_EQ(calls, 1);
@@ -68,7 +68,8 @@ TEST(Console, OpensFromAButtonAndTakesTypedCommands) {
     DebugGui::FeedText("50");
     DebugGui::FeedKey(DebugGui::Key::Enter);
     DrawFrames();
-    for (auto key : {DebugGui::Key::Up, DebugGui::Key::Backspace, DebugGui::Key::Enter}) DebugGui::FeedKey(key);
+    for (auto key : {DebugGui::Key::Up, DebugGui::Key::Backspace, DebugGui::Key::Enter})
+        DebugGui::FeedKey(key);
     DrawFrames();
     EXPECT_THAT(added, ElementsAre(50, 5));
 

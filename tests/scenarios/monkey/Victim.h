@@ -22,7 +22,8 @@ public:
     void Restart();
     void KillAndRestart();
 
-    /// Good until the next step. Throws `std::runtime_error` for a problem, a negative balance or a lost level.
+    /// Good until the next step. Throws `std::runtime_error` for a problem, a negative balance or a lost
+    /// level.
     const State& Look();
 
     /// Why the last command was refused.

@@ -1,5 +1,5 @@
-/// The proof that a player is not stuck. It needs only patience and taps on what can be seen, so a window that
-/// only the back key would close counts as a trap.
+/// The proof that a player is not stuck. It needs only patience and taps on what can be seen, so a window
+/// that only the back key would close counts as a trap.
 #pragma once
 
 #include <utility>

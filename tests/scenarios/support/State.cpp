@@ -44,8 +44,8 @@ State::State(Value answer)
       problems(Words(json["problems"])) {
     for (const Value& tile : json["tiles"].AsList()) {
         tiles.push_back({tile["layer"].AsInt(), tile["x"].AsFloat(), tile["y"].AsFloat(),
-                         tile["kind"].AsInt(), tile["free"].AsBool(), tile["golden"].AsBool(), tile["selected"].AsBool(),
-                         PointOf(tile["at"])});
+                         tile["kind"].AsInt(), tile["free"].AsBool(), tile["golden"].AsBool(),
+                         tile["selected"].AsBool(), PointOf(tile["at"])});
     }
     for (const Value& control : json["controls"].AsList()) {
         controls.push_back({control["id"].AsString(), PointOf(control["at"]), control["reachable"].AsBool()});

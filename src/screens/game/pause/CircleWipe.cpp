@@ -13,7 +13,8 @@ constexpr int kSegments = 96;
 constexpr float kOverreach = 1.01f;  // The straight outer edges of the segments must still clear the corners.
 
 Vec2 Direction(int segment) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment % kSegments) / kSegments;
+    const float angle =
+        2.0f * std::numbers::pi_v<float> * static_cast<float>(segment % kSegments) / kSegments;
     return {std::cos(angle), std::sin(angle)};
 }
 

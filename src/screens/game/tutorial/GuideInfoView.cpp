@@ -25,14 +25,10 @@ struct Placement {
 };
 
 constexpr Placement kPlacements[] = {
-    {1, Box::Upper, -305.0f, false},
-    {2, Box::Upper, -146.0f, false},
-    {3, Box::Upper, -146.0f, false},
-    {4, Box::Lower, 520.0f, true},
-    {7, Box::Upper, -313.0f, true},
-    {10, Box::Lower, 520.0f, true},
-    {12, Box::Lower, 520.0f, true},
-    {ConstDefine::SPECIAL_MAHJONG_GUIDE_LEVEL, Box::Upper, -15.0f, false},
+    {1, Box::Upper, -305.0f, false}, {2, Box::Upper, -146.0f, false},
+    {3, Box::Upper, -146.0f, false}, {4, Box::Lower, 520.0f, true},
+    {7, Box::Upper, -313.0f, true},  {10, Box::Lower, 520.0f, true},
+    {12, Box::Lower, 520.0f, true},  {ConstDefine::SPECIAL_MAHJONG_GUIDE_LEVEL, Box::Upper, -15.0f, false},
     {24, Box::Lower, 520.0f, true},
 };
 
@@ -81,7 +77,8 @@ void GuideInfoView::PlaceBox(int level) {
 GuideInfoViewMediator::GuideInfoViewMediator(GuideInfoView& view) : WindowMediator(view) {
     OnClick(view.gotItBtn, [this] { GotIt(); });
     OnClick(view.gotItBtnBottom, [this] { GotIt(); });
-    On<std::string>(NotiName::UPDATE_GUIDE_TEXT, [this](const std::string& text) { View().UpdateText(text); });
+    On<std::string>(NotiName::UPDATE_GUIDE_TEXT,
+                    [this](const std::string& text) { View().UpdateText(text); });
 }
 
 void GuideInfoViewMediator::GotIt() {

@@ -1,4 +1,5 @@
-/// The words of a lesson, in a box at the top of the screen or just above the items. `Refresh` takes the text.
+/// The words of a lesson, in a box at the top of the screen or just above the items. `Refresh` takes the
+/// text.
 #pragma once
 
 #include "engine/ui/Button.h"

@@ -9,7 +9,8 @@ namespace Corvane::UI {
 namespace {
 
 void ShowDot(Image& dot, bool selected) {
-    CorvaneAPIExtension::SetSprite(dot, selected ? "tex_help_selected" : "tex_help_unselect", Res::ATLAS_TILES_1);
+    CorvaneAPIExtension::SetSprite(dot, selected ? "tex_help_selected" : "tex_help_unselect",
+                                   Res::ATLAS_TILES_1);
 }
 
 }  // namespace

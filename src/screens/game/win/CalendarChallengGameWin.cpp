@@ -75,7 +75,8 @@ CalendarChallengGameWinMediator::CalendarChallengGameWinMediator(CalendarChallen
         View().Close(kInstant);
     });
     OnClick(view.passEntryBtn, [] { Windows().OpenUIWindow(WindowKeys::PassMainView, kInstant); });
-    OnClick(view.activityEntry, [] { Windows().OpenUIWindow(WindowKeys::ActivityGoldenRushRewardView, kAnimated); });
+    OnClick(view.activityEntry,
+            [] { Windows().OpenUIWindow(WindowKeys::ActivityGoldenRushRewardView, kAnimated); });
 }
 
 }  // namespace Corvane::UI

@@ -9,7 +9,9 @@ NumberRollAnimation::NumberRollAnimation(Text& label, int start, int end, float 
     Timers::EveryFrame(*this, [this, text = Ref(&label), start, end, duration] {
         mElapsed += Time::Delta();
         const int shown =
-            mElapsed < duration ? start + static_cast<int>(mElapsed / duration * static_cast<float>(end - start)) : end;
+            mElapsed < duration
+                ? start + static_cast<int>(mElapsed / duration * static_cast<float>(end - start))
+                : end;
         if (text) text->text = std::to_string(shown);
         if (!text || shown == end) Dispose();
     });

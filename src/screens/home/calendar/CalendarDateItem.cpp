@@ -27,7 +27,8 @@ void CalendarDateItem::Bind(Fields& fields) {
 }
 
 void CalendarDateItem::Awake() {
-    CorvaneAPIExtension::OnPointerWithSoundClickAsObservable(bg).Subscribe(*this, [this] { SelectHandler(); });
+    CorvaneAPIExtension::OnPointerWithSoundClickAsObservable(bg).Subscribe(*this,
+                                                                           [this] { SelectHandler(); });
 }
 
 void CalendarDateItem::SetDate(int index, const TimeTool::Date& date, SelectAction action) {
@@ -63,7 +64,8 @@ void CalendarDateItem::ShowWon(bool won) {
 
 void CalendarDateItem::UpdateProgress() {
     if (!mDate || IsFuture()) return HideProgressNode();
-    progressImage->fillAmount = CalendarChallengeManager::Instance().GetCompletePercent(mDate->ToStringPad0());
+    progressImage->fillAmount =
+        CalendarChallengeManager::Instance().GetCompletePercent(mDate->ToStringPad0());
     progressNode->SetActive(progressImage->fillAmount > 0.0f);
 }
 

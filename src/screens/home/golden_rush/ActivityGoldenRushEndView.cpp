@@ -23,7 +23,8 @@ void ActivityGoldenRushEndView::OnClose() {
     SendNotification(NotiName::SHOW_WIN_BOX);
 }
 
-ActivityGoldenRushEndViewMediator::ActivityGoldenRushEndViewMediator(ActivityGoldenRushEndView& view) : WindowMediator(view) {
+ActivityGoldenRushEndViewMediator::ActivityGoldenRushEndViewMediator(ActivityGoldenRushEndView& view)
+    : WindowMediator(view) {
     const auto dismiss = [this] {
         View().Close();
         SendNotification(NotiName::UPDATE_ACTIVTY_ENTRY);

@@ -18,7 +18,8 @@ public:
     void OnOpen() override;
 };
 
-class ActivityGoldenRushRetryConfirmViewMediator final : public WindowMediator<ActivityGoldenRushRetryConfirmView> {
+class ActivityGoldenRushRetryConfirmViewMediator final
+    : public WindowMediator<ActivityGoldenRushRetryConfirmView> {
 public:
     explicit ActivityGoldenRushRetryConfirmViewMediator(ActivityGoldenRushRetryConfirmView& view);
 };

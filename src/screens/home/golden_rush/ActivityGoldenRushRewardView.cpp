@@ -78,7 +78,8 @@ void ActivityGoldenRushRewardView::FakeGoldenCollectProgress(int total) {
 
 ActivityGoldenRushRewardViewMediator::ActivityGoldenRushRewardViewMediator(ActivityGoldenRushRewardView& view)
     : WindowMediator(view) {
-    On<int>(NotiName::HIDE_ALL_ACTIVITY_REWARD_BUBBLE, [this](int index) { View().HideAllBoxPreview(index); });
+    On<int>(NotiName::HIDE_ALL_ACTIVITY_REWARD_BUBBLE,
+            [this](int index) { View().HideAllBoxPreview(index); });
     OnClick(view.close, [this] { View().Close(); });
     OnClick(view.play, [this] { View().Close(); });
     OnClick(view.help, [] { Windows().OpenUIWindow(WindowKeys::ActivityGoldenRushHelpView, kAnimated); });

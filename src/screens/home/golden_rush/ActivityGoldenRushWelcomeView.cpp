@@ -10,7 +10,9 @@ void ActivityGoldenRushWelcomeView::Bind(Fields& fields) {
     fields(FIELD(start));
 }
 
-ActivityGoldenRushWelcomeViewMediator::ActivityGoldenRushWelcomeViewMediator(ActivityGoldenRushWelcomeView& view) : WindowMediator(view) {
+ActivityGoldenRushWelcomeViewMediator::ActivityGoldenRushWelcomeViewMediator(
+    ActivityGoldenRushWelcomeView& view)
+    : WindowMediator(view) {
     OnClick(view.close, [this] { View().Close(); });
     OnClick(view.start, [this] { View().Close(); });
 }

@@ -93,7 +93,9 @@ void DayLoginDateItem::HandleClick() {
     const int day = CurrentDay();
     const Action onClosed = [] { UIWindowBase::SendNotification(NotiName::CLOSE_DAILY_LOGIN_VIEW); };
     // The popup grants the reward.
-    Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({GetReward(), "daily_bonus", onClosed});
+    Windows()
+        .OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated)
+        .Refresh({GetReward(), "daily_bonus", onClosed});
     GameLogManager::Instance().SendDayLoginLog(day);
     UIWindowBase::SendNotification(NotiName::UPDATE_DAILY_LOGIN_VIEW);
 

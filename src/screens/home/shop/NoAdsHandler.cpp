@@ -24,7 +24,8 @@ void NoAdsHandler::SaveLastOpenTime() {
 
 bool NoAdsHandler::CheckOpenNoAds() {
     const int sinceFirst = Player().CurLevel() - ConstDefine::FIRST_NOADS_OPEN_LEVEL;
-    if (Player().HasPurchasedRemoveAds() || sinceFirst < 0 || sinceFirst % kLevelsBetweenOffers != 0) return false;
+    if (Player().HasPurchasedRemoveAds() || sinceFirst < 0 || sinceFirst % kLevelsBetweenOffers != 0)
+        return false;
     if (sinceFirst > 0 && mLastOpenTime > TimeTool::GetCurTimeStamp() - kSecondsBetweenOffers) return false;
     SaveLastOpenTime();
     return true;
