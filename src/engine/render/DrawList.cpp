@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <compare>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -79,7 +81,7 @@ std::vector<DrawItem> CollectDrawItems(const DrawFilter& wanted) {
 
 bool DrawsAbove(const SceneObject& a, const SceneObject& b) {
     const auto comparison = OrderOf(a) <=> OrderOf(b);
-    return comparison == 0 ? PlaceInHierarchy(a) > PlaceInHierarchy(b) : comparison > 0;
+    return std::is_eq(comparison) ? PlaceInHierarchy(a) > PlaceInHierarchy(b) : std::is_gt(comparison);
 }
 
 }  // namespace engine

@@ -56,6 +56,7 @@ public:
     AudioSource* PlaySound(const std::string& path, PlayMode playMode, float volumeScale,
                            bool onceAtTheSameTime, SoundCallback callback);
     AudioSource* PlaySound(const std::string& path, float volume, float pitch, SoundCallback callback);
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the sound channel has always had.
     AudioSource* _PlaySound(const std::string& path, SoundCallback callback);
     AudioSource* PlaySoundPositioned(const std::string& path, Vec3 position, SoundCallback callback,
                                      float volume = 1.0f, float pitch = 1.0f);

@@ -52,6 +52,7 @@ void Reverb::Apply(Signal& signal) const {
     if (mix <= 0) return;
     std::vector<Delay> diffusers(kDiffuserDelays.begin(), kDiffuserDelays.end());
     std::vector<Echo> echoes;
+    echoes.reserve(kEchoDelays.size());
     for (size_t frames : kEchoDelays) {
         echoes.push_back(
             {Delay(frames), std::pow(0.001f, static_cast<float>(frames) / (decay * kSampleRate))});

@@ -22,7 +22,8 @@ void BuildSounds(Build& build) {
         recipes.insert(recipes.end(), sounds.AsMap().begin(), sounds.AsMap().end());
     }
     build.ForEach(recipes, [&](const auto& entry) {
-        const auto& [name, recipe] = entry;
+        const std::string& name = entry.first;
+        const Value& recipe = entry.second;
         build.AddCached(kAudioFolder + name, AssetTypes::kAudio, common.With(name).With(recipe.ToJson()),
                         [&] { return sounds::Synthesise(recipe, instruments).Encode(name); });
     });

@@ -21,10 +21,10 @@ void BuildFonts(Build& build) {
     const std::string typeface = ReadFile(kTypeface);
     const Key key{typeface};
     for (const char* path : {TileGameConst::Res::EN_FONT, TileGameConst::Res::JA_FONT}) {
-        build.AddCached(path, AssetTypes::kFont, key, [&] { return typeface; });
+        build.AddCached(path, AssetTypes::kFont, key, [&] { return std::string(typeface); });
     }
     const std::string chinese = ReadFile(kChineseTypeface);
-    build.AddCached(kChineseFont, AssetTypes::kFont, Key{chinese}, [&] { return chinese; });
+    build.AddCached(kChineseFont, AssetTypes::kFont, Key{chinese}, [&] { return std::string(chinese); });
     for (const std::string font : {"/en_font_", "/ja_font_"}) {
         const std::string prefix = TileGame::Scripts::PathDefine::FONT_PATH_PRE + font;
         build.Add(prefix + "bold_Material.mat", AssetTypes::kMaterial, "{}");
