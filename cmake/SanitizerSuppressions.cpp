@@ -32,7 +32,13 @@ extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reser
            "race:libfontconfig.so\n"
            "race:libfreetype.so\n"
            // Its digest lives in memory that the library hands from thread to thread.
-           "race:content::Key::Add\n";
+           "race:content::Key::Add\n"
+           // The tests' HTTP server is built without the thread sanitizer. The first of its workers to read a
+           // request fills a function-local table of method names, and the others then take the guard's
+           // fast path, a load the sanitizer cannot see, so their lookups in that table look unordered. Only
+           // the copies and compares the library makes itself are ignored: a race suppression would match
+           // its frame under every handler and hide the handlers' own races too.
+           "called_from_lib:libcpp-httplib.so\n";
 }
 
 extern "C" const char* __tsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
