@@ -24,8 +24,8 @@ struct DrawOrder {
     int order = 0;
     float nearness = 0.0f;  ///< Minus the world z.
 
-    auto operator<=>(const DrawOrder&) const =
-        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
+    // NOLINTNEXTLINE(modernize-use-nullptr): the linter misreads defaulted comparisons.
+    auto operator<=>(const DrawOrder&) const = default;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ struct Date {
     int Month = 0;
     int Day = 0;
 
-    auto operator<=>(const Date&) const =
-        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
+    // NOLINTNEXTLINE(modernize-use-nullptr): the linter misreads defaulted comparisons.
+    auto operator<=>(const Date&) const = default;
     int GetHashCode() const;
 
     std::string ToString() const;         ///< "2025-1-7"

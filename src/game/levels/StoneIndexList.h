@@ -35,8 +35,8 @@ public:
     StoneIndexList operator-(const StoneIndexList& other) const {
         return {mWords[0] & ~other.mWords[0], mWords[1] & ~other.mWords[1], mWords[2] & ~other.mWords[2]};
     }
-    auto operator<=>(const StoneIndexList&) const =
-        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
+    // NOLINTNEXTLINE(modernize-use-nullptr): the linter misreads defaulted comparisons.
+    auto operator<=>(const StoneIndexList&) const = default;
 
     /// Whether `test(stone)` holds for a member; they are tried in layout order.
     template <class Test>

@@ -15,8 +15,8 @@ struct DrawnTile {
     Spot spot;
     Relief relief = Relief::Trim;
 
-    auto operator<=>(const DrawnTile&) const =
-        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
+    // NOLINTNEXTLINE(modernize-use-nullptr): the linter misreads defaulted comparisons.
+    auto operator<=>(const DrawnTile&) const = default;
 };
 
 class Drawing {

@@ -19,8 +19,8 @@ struct Spot {
     int y = 0;
     int x = 0;
 
-    auto operator<=>(const Spot&) const =
-        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
+    // NOLINTNEXTLINE(modernize-use-nullptr): the linter misreads defaulted comparisons.
+    auto operator<=>(const Spot&) const = default;
 };
 
 struct Shape {

@@ -16,8 +16,8 @@ struct ChallengeMonth {
     int year = 0;
     int month = 0;
 
-    auto operator<=>(const ChallengeMonth&) const =
-        default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted comparisons
+    // NOLINTNEXTLINE(modernize-use-nullptr): the linter misreads defaulted comparisons.
+    auto operator<=>(const ChallengeMonth&) const = default;
 
     static ChallengeMonth Of(const TimeTool::Date& date) { return {date.Year, date.Month}; }
     /// The month of the first challenge.
