@@ -82,9 +82,8 @@ int64_t Downloader::GetDownloadSize() const {
 std::string Downloader::GetDisplaySize(int64_t size) {
     if (size >= kMebibyte) return fmt::format("{:.2f}MB", static_cast<double>(size) * BYTES_2_MB);
     // Whole KiB, so always ".00", as the update screen has always shown them.
-    if (size >= kKibibyte)
-        return fmt::format("{:.2f}KB",
-                           static_cast<double>(size / kKibibyte));  // NOLINT(bugprone-integer-division)
+    const int64_t wholeKibibytes = size / kKibibyte;
+    if (size >= kKibibyte) return fmt::format("{:.2f}KB", static_cast<double>(wholeKibibytes));
     return fmt::format("{:.2f}B", static_cast<double>(size));
 }
 

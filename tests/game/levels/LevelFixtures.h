@@ -26,9 +26,10 @@ inline Level Layout(const std::vector<Points>& layers) {
 /// Row by row, with its top left stone at (corner, corner).
 inline Points Block(int columns, int rows, double corner = 0) {
     Points points;
-    for (int i = 0; i < columns * rows; ++i)
-        points.emplace_back(corner + i % columns,
-                            corner + i / columns);  // NOLINT(bugprone-integer-division): whole rows
+    for (int i = 0; i < columns * rows; ++i) {
+        const int row = i / columns;
+        points.emplace_back(corner + i % columns, corner + row);
+    }
     return points;
 }
 
