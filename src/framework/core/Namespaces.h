@@ -2,9 +2,12 @@
 #pragma once
 
 namespace engine {}
-namespace CorvaneTable {}            // namespace CorvaneTable
-namespace TileGameConst {}           // namespace TileGameConst
-namespace Game::Scripts::Proxies {}  // namespace Game::Scripts::Proxies
+/// Table rows.
+namespace CorvaneTable {}
+/// Asset paths.
+namespace TileGameConst {}
+/// Save records.
+namespace Game::Scripts::Proxies {}
 
 /// The asset bundle system.
 namespace brevan {
