@@ -24,13 +24,20 @@ struct Placement {
     bool hasButton;
 };
 
+// A row a level.
+// clang-format off
 constexpr Placement kPlacements[] = {
-    {1, Box::Upper, -305.0f, false}, {2, Box::Upper, -146.0f, false},
-    {3, Box::Upper, -146.0f, false}, {4, Box::Lower, 520.0f, true},
-    {7, Box::Upper, -313.0f, true},  {10, Box::Lower, 520.0f, true},
-    {12, Box::Lower, 520.0f, true},  {ConstDefine::SPECIAL_MAHJONG_GUIDE_LEVEL, Box::Upper, -15.0f, false},
+    {1, Box::Upper, -305.0f, false},
+    {2, Box::Upper, -146.0f, false},
+    {3, Box::Upper, -146.0f, false},
+    {4, Box::Lower, 520.0f, true},
+    {7, Box::Upper, -313.0f, true},
+    {10, Box::Lower, 520.0f, true},
+    {12, Box::Lower, 520.0f, true},
+    {ConstDefine::SPECIAL_MAHJONG_GUIDE_LEVEL, Box::Upper, -15.0f, false},
     {24, Box::Lower, 520.0f, true},
 };
+// clang-format on
 
 }  // namespace
 
