@@ -175,6 +175,24 @@ TEST(Calendar, PagesBetweenTheFirstMonthAndThisOneAndNeverSelectsTheFuture) {
     player.ExpectClean();
 }
 
+TEST(Calendar, PagingKeepsTheSelectedDayWhereTheNewMonthHasIt) {
+    struct Case {
+        int januaryDay;
+        std::string february;
+    };
+    Player player({.now = "2026-03-12T12:00:00"});
+    GoHome(player).Open("CalendarChallengeView").Tap(Id("preMonthBtn")).Tap(Id("preMonthBtn"));
+    for (const Case& test : std::vector<Case>{{31, "2026.2.28"}, {20, "2026.2.12"}, {10, "2026.2.10"}}) {
+        player.Tap(Cell(3 + test.januaryDay, "bg"));  // January 2026 begins on a Thursday.
+        EXPECT_EQ(Selected(player.Tap(Id("backMonthBtn"))), test.february) << test.januaryDay;
+        player.Tap(Id("preMonthBtn"));
+    }
+    // Not even the current month's own days lift the selection past today.
+    player.Tap(Id("backMonthBtn")).Tap(Cell(27, "bg"));
+    EXPECT_EQ(Selected(player.Tap(Id("backMonthBtn"))), "2026.3.12");
+    player.ExpectClean();
+}
+
 TEST(Calendar, FollowsTheClockForwardsAndBack) {
     Player player;
     GoHome(player)

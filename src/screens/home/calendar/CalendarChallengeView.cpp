@@ -84,8 +84,13 @@ void CalendarChallengeView::RefreshCalendar(bool resetSelectedDate) {
     mCurMonth = mCurMonth.Paged(0);  // The clock may have been set back since the last visit.
     const int today = TimeTool::GetDay();
     if (resetSelectedDate || !hasSelectedDate) {
-        const int day = hasSelectedDate ? hasSelectedDate->Day : today;
-        hasSelectedDate = mCurMonth.Day(std::min({day, mCurMonth.Days(), today}));
+        // A day past the month's end becomes its last day; any other day past today's day of the month
+        // becomes that day. In the current month the selection never lands after today, whose board
+        // cannot be played yet.
+        int day = hasSelectedDate ? hasSelectedDate->Day : today;
+        day = day > mCurMonth.Days() ? mCurMonth.Days() : std::min(day, today);
+        if (mCurMonth == ChallengeMonth::Current()) day = std::min(day, today);
+        hasSelectedDate = mCurMonth.Day(day);
     }
     ShowMonthCalendar();
     const bool moveOn = !resetSelectedDate && Challenges().TodayIsCompleted();
