@@ -92,6 +92,21 @@ TEST(Home, MissedStarterCoinsArePaidOnce) {
     }
 }
 
+TEST(Home, CoinsAreGroupedAsTheLanguageWritesThem) {
+    const std::pair<std::string, std::string> shown[] = {
+        {"en", "1,234,567"}, {"ja", "1,234,567"},           {"de", "1.234.567"}, {"es", "1.234.567"},
+        {"pt", "1.234.567"}, {"fr", "1\u00a0234\u00a0567"},  // The font has no narrow one.
+    };
+    for (const auto& [language, coins] : shown) {
+        Player player({.language = language});
+        GoHome(player, {.level = 30, .coins = 1'234'567});
+        EXPECT_EQ(player.TextOf("HomePageUI.barUI.coinNum"), coins) << language;
+        player.Tap("HomePageUI.barUI.addCoinBtn").WaitFor("ShopView");
+        EXPECT_EQ(player.TextOf("ShopView.coinText"), coins) << language;
+        player.ExpectClean();
+    }
+}
+
 TEST(Home, TheGiftWindowPaysOnceAndInPlaceOfTheHomePage) {
     Player player;
     GoHome(player, {.level = 11}).Open("InitCoinView").Back().Tap("InitCoinView.getCoinBtn");

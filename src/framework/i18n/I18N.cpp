@@ -97,6 +97,19 @@ std::string T(std::string_view i18NCode, int64_t n) {
     return T(i18NCode, std::to_string(n));
 }
 
+std::string_view ThousandsSeparator() {
+    switch (Application::Instance().systemLanguage) {
+        case SystemLanguage::German:
+        case SystemLanguage::Portuguese:
+        case SystemLanguage::Spanish: return ".";
+        case SystemLanguage::French: {
+            const FontPtr font = fontAsset ? fontAsset : Font::Default();
+            return font && font->GlyphFor(U'\u202f').index != 0 ? "\u202f" : "\u00a0";
+        }
+        default: return ",";
+    }
+}
+
 void Apply(const SceneObject& root) {
     for (Text* label : root.GetComponentsInChildren<Text>(true)) ApplyTo(*label);
 }

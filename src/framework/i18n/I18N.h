@@ -31,6 +31,10 @@ std::string T(std::string_view i18NCode);
 std::string T(std::string_view i18NCode, std::string_view n, std::string_view n1 = {});
 std::string T(std::string_view i18NCode, int64_t n);
 
+/// What the language writes between the thousands of a number: a comma, a point, or in French a narrow
+/// no-break space where the language's font has one and a no-break space where it has not.
+std::string_view ThousandsSeparator();
+
 /// Applies texts, fonts and materials to every label on and below `root`, inactive ones too.
 void Apply(const SceneObject& root);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/ui/Text.h"
+#include "framework/i18n/I18N.h"
 
 namespace Corvane::UI {
 namespace {
@@ -12,6 +13,8 @@ std::optional<int> ShownNumber(std::string shown, const std::string& prefix) {
     if (!prefix.empty()) {
         for (size_t at; (at = shown.find(prefix)) != std::string::npos;) shown.erase(at, prefix.size());
     }
+    const std::string_view separator = I18N::ThousandsSeparator();
+    for (size_t at; (at = shown.find(separator)) != std::string::npos;) shown.erase(at, separator.size());
     std::erase_if(shown, [](char c) { return c == ',' || c == ' '; });
     int number = 0;
     const char* end = shown.data() + shown.size();
@@ -25,7 +28,9 @@ std::string FormatN0(int64_t number) {
     constexpr int kGroup = 3;
     std::string digits = std::to_string(number);
     const int first = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(digits.size()) - kGroup; at > first; at -= kGroup) digits.insert(at, ",");
+    const std::string separator(I18N::ThousandsSeparator());
+    for (int at = static_cast<int>(digits.size()) - kGroup; at > first; at -= kGroup)
+        digits.insert(at, separator);
     return digits;
 }
 

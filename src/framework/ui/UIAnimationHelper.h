@@ -13,7 +13,7 @@ class Text;
 
 namespace Corvane::UI {
 
-/// A number with commas between its thousands, as in "12,500".
+/// A number with the language's separator between its thousands: "12,500", "12.500", ….
 std::string FormatN0(int64_t number);
 
 class UIAnimationHelper final : public Singleton<UIAnimationHelper> {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Frame.h"
@@ -195,6 +196,37 @@ TEST(NumberRoll, StartsFromTheShownNumberAndAddsUpWhenRepeated) {
     EXPECT_FALSE(helper.TextRollAnimDirectly(&label, 5, 1.0f).Active());
     helper.TextRollAnimDirectly(&label, 1244, 1.0f, "X").Complete();
     EXPECT_EQ(label.text, "X1244");
+}
+
+TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
+    const std::pair<SystemLanguage, const char*> kSeparators[] = {
+        {SystemLanguage::English, ","},
+        {SystemLanguage::Japanese, ","},
+        {SystemLanguage::German, "."},
+        {SystemLanguage::Spanish, "."},
+        {SystemLanguage::Portuguese, "."},
+        {SystemLanguage::French, ""},  // Either no-break space, whichever the font has.
+    };
+    Text& label = SceneObject::Create("label").AddComponent<Text>();
+    for (const auto& [language, expected] : kSeparators) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Application::Instance().systemLanguage = language;
+        const std::string separator(I18N::ThousandsSeparator());
+        if (language == SystemLanguage::French) {
+            EXPECT_THAT(separator, testing::AnyOf("\u202f", "\u00a0"));
+            EXPECT_NE(Font::Default()->GlyphFor(separator == "\u202f" ? U'\u202f' : U'\u00a0').index, 0u);
+        } else {
+            EXPECT_EQ(separator, expected);
+        }
+        EXPECT_EQ(FormatN0(-1'234'567), fmt::format("-1{0}234{0}567", separator));
+        EXPECT_EQ(FormatN0(999), "999");
+
+        // A roll reads the number back through the separators that it writes.
+        label.text = "x" + FormatN0(1'234);
+        UIAnimationHelper::Instance().TextRollAnim(&label, 1'000, 1.0f, "x").Complete();
+        EXPECT_EQ(label.text, "x" + FormatN0(2'234));
+    }
+    Application::Instance().systemLanguage = SystemLanguage::English;
 }
 
 }  // namespace
