@@ -3,12 +3,28 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace engine::Files {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTemporary = ".tmp";
+
+/// "<file>.<thread>.tmp", as `Write` names them.
+bool IsTemporary(const fs::path& file) {
+    if (file.extension() != kTemporary) return false;
+    const std::string thread = file.stem().extension().string();
+    return thread.size() > 1 &&
+           std::ranges::all_of(thread.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
 
 bool Exists(const std::string& path) {
     std::error_code error;
@@ -30,7 +46,7 @@ bool Write(const std::string& path, std::string_view bytes) {
     fs::create_directories(fs::path(path).parent_path(), error);
 
     // Named after the thread, so that two writers of one file never share a temporary.
-    const std::string temporary = fmt::format("{}.{}.tmp", path, gettid());
+    const std::string temporary = fmt::format("{}.{}{}", path, gettid(), kTemporary);
     std::ofstream file(temporary, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
@@ -40,6 +56,17 @@ bool Write(const std::string& path, std::string_view bytes) {
     }
     fs::remove(temporary, error);
     return false;
+}
+
+int RemoveTemporaries(const std::string& folder) {
+    std::error_code walking, error;
+    std::vector<fs::path> temporaries;
+    for (fs::recursive_directory_iterator entry(folder, walking), end; !walking && entry != end;
+         entry.increment(walking)) {
+        if (IsTemporary(entry->path()) && entry->is_regular_file(error)) temporaries.push_back(entry->path());
+    }
+    return static_cast<int>(
+        std::ranges::count_if(temporaries, [&](const fs::path& file) { return fs::remove(file, error); }));
 }
 
 }  // namespace engine::Files

@@ -45,6 +45,10 @@ DataFolder::DataFolder(const std::string& path) {
         close(mLock);
         FailUnusable(path, "another copy of the game is running on it");
     }
+    // Held, nothing writes here but us: what a write left behind was cut short when the game was ended.
+    if (const int removed = engine::Files::RemoveTemporaries(mPath); removed > 0) {
+        engine::Log::Warning(fmt::format("removed {} files of interrupted writes from {}", removed, mPath));
+    }
 }
 
 DataFolder::~DataFolder() {

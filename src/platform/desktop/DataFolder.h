@@ -10,7 +10,8 @@ public:
     /// The game's folder under the XDG data home.
     static std::string DefaultPath();
 
-    /// Makes the folder if need be. Throws `std::runtime_error` when it is unusable or already held.
+    /// Makes the folder if need be, and clears it of the temporaries of writes that were cut short. Throws
+    /// `std::runtime_error` when it is unusable or already held.
     explicit DataFolder(const std::string& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/Links.h"
@@ -70,6 +71,20 @@ TEST(DataFolder, IsHeldByOneCopyAtATimeAndKeepsItsDeviceId) {
     engine::Random::Shared()();
     EXPECT_EQ(DataFolder(path).DeviceId(), id);
     std::filesystem::remove_all(home);
+}
+
+TEST(DataFolder, ClearsAwayTheTemporariesOfInterruptedWrites) {
+    std::string path = std::filesystem::temp_directory_path() / "tessaly-data-XXXXXX";
+    ASSERT_TRUE(mkdtemp(path.data()));
+    const std::pair<const char*, bool> files[] = {
+        {"SaveFile", true},          {"SaveFile.4242.tmp", false}, {"BundleCache/0a1b.17.tmp", false},
+        {"DLC/installed.tmp", true}, {"notes.v2.tmp", true},       {"SaveFile.4242.tmp.bak", true},
+    };
+    for (const auto& [file, kept] : files) ASSERT_TRUE(engine::Files::Write(path + "/" + file, "{}"));
+
+    const DataFolder folder(path);
+    for (const auto& [file, kept] : files) EXPECT_EQ(engine::Files::Exists(path + "/" + file), kept) << file;
+    std::filesystem::remove_all(path);
 }
 
 TEST(Links, OnlyWebAndMailAddressesAreHandedOn) {
