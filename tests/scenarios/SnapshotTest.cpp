@@ -1,5 +1,7 @@
 // Unfinished boards across a quit, and what becomes of damaged ones.
 
+#include <regex>
+
 #include "engine/core/Files.h"
 #include "game/snapshot/SaveManager.h"
 #include "player/CalendarChallengeManager.h"
@@ -85,6 +87,32 @@ TEST(Resume, AnUnreadableFileGivesANewBoard) {
     EXPECT_EQ(fresh.gameState, "Running");
     EXPECT_EQ(fresh.tiles.size(), left.tiles.size() + 2);
     EXPECT_EQ(fresh.score, 0);
+}
+
+TEST(Resume, ADamagedBoardGivesWayToTheOneSavedBeforeIt) {
+    const std::tuple<const char*, int, const char*> games[] = {
+        {"HomePageUI.startGameButton", 9, "GameStateSave"},
+        {"HomePageUI.challengeBtn", 26, "GameChallengeStateSave"},
+    };
+    for (const auto& [start, level, file] : games) {
+        SCOPED_TRACE(file);
+        Player player;
+        ClearPair(AwaitBoard(GoHome(player, {.level = level}).Tap(start))).Wait(1);
+        const State saved = player.Pause().Resume().State();
+        ClearPair(player).Wait(1).Quit();
+
+        // Readable, but no game can have written it.
+        const std::string path = player.DataFolder() + "/" + file;
+        const std::string board = Files::Read(path).value();
+        ASSERT_TRUE(
+            Files::Write(path, std::regex_replace(board, std::regex(R"("score":\d+)"), R"("score":-1)")));
+
+        const State resumed = AwaitBoard(player.Restart().Tap(start)).State();
+        EXPECT_EQ(TilesOf(resumed), TilesOf(saved));
+        EXPECT_EQ(resumed.score, saved.score);
+        EXPECT_TRUE(Files::Exists(path + ".damaged"));
+        player.ExpectClean();
+    }
 }
 
 TEST_F(Snapshot, ImpossibleBoardsAreDroppedOnLoading) {

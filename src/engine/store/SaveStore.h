@@ -38,12 +38,15 @@ bool Save(std::string_view key, const T& value, const SaveSettings& settings = {
     return SaveValue(key, ToValue(value), settings);
 }
 
-/// Fields that the stored record lacks keep their values. False leaves `target` untouched.
+/// Fields that the stored record lacks keep their values. A record that `possible` refuses counts as
+/// damaged, like one that cannot be read, and the backup's is tried. False leaves `target` untouched.
 template <class T>
-bool LoadInto(std::string_view key, T& target, const SaveSettings& settings = {}) {
+bool LoadInto(std::string_view key, T& target, const SaveSettings& settings = {},
+              const std::function<bool(const T&)>& possible = {}) {
     const auto read = [&](const Value& stored) {
         T loaded = target;
         FromValue(stored, loaded);
+        if (possible && !possible(loaded)) throw DataError("it holds what no game can have written");
         target = std::move(loaded);
     };
     return LoadValue(key, read, settings);

@@ -1,6 +1,7 @@
 #include "game/snapshot/SaveManager.h"
 
-#include "engine/core/Log.h"
+#include <algorithm>
+
 #include "framework/constants/ConstDefine.h"
 #include "game/play/GameManager.h"
 #include "player/CalendarChallengeManager.h"
@@ -30,10 +31,12 @@ BoardSnapData Capture(const TileLayerList& tileLayers, int score) {
     return snapshot;
 }
 
-bool MustBeDropped(const BoardSnapData& snapshot) {
-    if (snapshot.IsPossible()) return false;
-    Log::Warning("A saved board is damaged; a new one will be dealt");
-    return true;
+bool IsPossible(const BoardSnapData& snapshot) {
+    return snapshot.IsPossible();
+}
+
+bool AreAllPossible(const std::map<std::string, ChallengeGameSnapData>& snapshots) {
+    return std::ranges::all_of(snapshots, [](const auto& entry) { return entry.second.IsPossible(); });
 }
 
 }  // namespace
@@ -44,13 +47,16 @@ void SaveManager::Init() {
 }
 
 void SaveManager::LoadSavedGameState() {
-    SaveStore::LoadInto(SAVE_NORMAL_GAME_STATE, mGameSnapData, mSaveSetting);
-    if (MustBeDropped(mGameSnapData)) mGameSnapData.Clear();
+    if (!SaveStore::LoadInto(SAVE_NORMAL_GAME_STATE, mGameSnapData, mSaveSetting, {IsPossible})) {
+        mGameSnapData.Clear();
+    }
 }
 
 void SaveManager::LoadSavedChallengeGameState() {
-    SaveStore::LoadInto(SAVE_CHALLENGE_GAME_STATE, mChallengeGameSnapDataDict, mChallengeSaveSetting);
-    std::erase_if(mChallengeGameSnapDataDict, [](const auto& entry) { return MustBeDropped(entry.second); });
+    if (!SaveStore::LoadInto(SAVE_CHALLENGE_GAME_STATE, mChallengeGameSnapDataDict, mChallengeSaveSetting,
+                             {AreAllPossible})) {
+        mChallengeGameSnapDataDict.clear();
+    }
 }
 
 const ChallengeGameSnapData* SaveManager::GetChallengeGameSnapData(const std::string& date) const {

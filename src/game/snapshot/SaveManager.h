@@ -18,7 +18,8 @@ public:
     static constexpr const char* SAVE_CHALLENGE_GAME_STATE = "save.challenge.game.state";
 
     void Init() override;
-    // A snapshot that cannot be read, or that no game can have written, is dropped.
+    // A snapshot that cannot be read, or that no game can have written, is set aside and the one before it
+    // taken from the backup; without a sound one there, there is no board to resume.
     void LoadSavedGameState();
     void LoadSavedChallengeGameState();
 
