@@ -122,7 +122,8 @@ TEST(WeeklyTasks, LaterBannersShowAfterATapARestartOrTheBackKey) {
     const std::function<void(Player&)> interruptions[] = {
         [](Player& player) { player.Tap(kBanner + ".bg").Tap("TaskView.close").WaitGone("TaskView"); },
         [](Player& player) { player.Console("EnterLevel 30"); },
-        [](Player& player) { player.Back().Tap("PauseViewUI.continueButton").WaitGone("PauseViewUI"); },
+        // The banner takes the key, so the board goes on unpaused.
+        [](Player& player) { player.Back(); },
     };
     for (const auto& interrupt : interruptions) {
         Player player({.settings = kNoAds});

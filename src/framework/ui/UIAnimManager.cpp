@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/anim/Tween.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Problems.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UISystemEvent.h"
@@ -22,7 +21,6 @@ void SetTakesTaps(UIWindowBase& ui, bool takesTaps) {
 
 void UIAnimManager::BeginOpening(UIWindowBase& ui) {
     ui.windowStatus = Status::OpenAnim;
-    ui.mOpenedInFrame = Time::FrameCount();
     SetTakesTaps(ui, true);
 }
 

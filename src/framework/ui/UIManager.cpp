@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "framework/constants/Res.h"
@@ -79,6 +80,18 @@ void UIManager::Init() {
     object().KeepAcrossScenes();
     UIHelper::InitUIAssetPath();
     RegisterWindowEvents();
+}
+
+void UIManager::Update() {
+    if (Input::BackReleased()) OfferBackKey();
+}
+
+// A window on its way out is no longer open, so the key passes it by.
+void UIManager::OfferBackKey() const {
+    const std::vector<UIWindowBase*> shown = OpenedWindows();
+    for (auto ui = shown.rbegin(); ui != shown.rend(); ++ui) {
+        if ((*ui)->ActiveInHierarchy() && (*ui)->OnBackPressed()) return;
+    }
 }
 
 UI::UILayerManager& UIManager::UILayerManager() {

@@ -31,6 +31,7 @@ public:
     void Bind(Fields& fields) override;
     /// Only the first call acts.
     void Init() override;
+    void Update() override;
 
     /// The callback runs once the window is open. Throws for a class without a template.
     UIWindowBase& OpenUIWindow(std::string_view uiClassName, bool isPlayAnim, UICallBack callback = {},
@@ -98,6 +99,8 @@ public:
 private:
     using WindowSet = std::map<std::string, Ref<UIWindowBase>, std::less<>>;
 
+    /// Offers the back key to the shown windows from the top down, until one takes it.
+    void OfferBackKey() const;
     UIWindowBase& CreateUIWindow(const std::string& key);
     void CloseUIWindowCallBack(UIWindowBase& ui);
     void ShowHeadMessage();

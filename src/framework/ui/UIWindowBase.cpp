@@ -2,8 +2,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/input/Input.h"
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
@@ -74,8 +72,9 @@ void UIWindowBase::UpdateI18NTexts() {
     I18N::Apply(object());
 }
 
-void UIWindowBase::OnBackPressed() {
+bool UIWindowBase::OnBackPressed() {
     Close();
+    return true;
 }
 
 void UIWindowBase::OnOpen() {
@@ -116,11 +115,6 @@ void UIWindowBase::ShowContent(float amount) {
 }
 
 void UIWindowBase::Update() {
-    // Neither a window that this very key opened nor one already on its way out may answer it.
-    if (Input::BackReleased() && mOpenedInFrame != Time::FrameCount() &&
-        windowStatus != WindowStatus::CloseAnim) {
-        OnBackPressed();
-    }
     if (IsRunning()) OnUpdate();
 }
 

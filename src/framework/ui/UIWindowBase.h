@@ -45,8 +45,10 @@ public:
 
     virtual void NotchScreenAdpater();
     virtual void UpdateI18NTexts();
-    /// Closes the window with its animation. Every shown window hears the same key.
-    virtual void OnBackPressed();
+    /// Answers the back key, which the window manager offers from the top window down. True when the
+    /// window takes it, so that no window below hears it. The default closes the window with its
+    /// animation.
+    virtual bool OnBackPressed();
     /// Applies the localised texts; overrides call it first.
     virtual void OnOpen();
     /// Lets the next queued popup open; overrides call it.
@@ -78,7 +80,6 @@ private:
 
     Scope mTransition;
     Action mEndTransition;  // Set while an enter or exit animation has yet to report its end.
-    int64_t mOpenedInFrame = -1;
 };
 
 }  // namespace Corvane::UI

@@ -137,15 +137,16 @@ void GameViewUI::OnUpdate() {
     if (game.GameState() == GameState::Running) game.SetGameTime(game.GameTime() + Time::Delta());
 }
 
-void GameViewUI::OnBackPressed() {
+bool GameViewUI::OnBackPressed() {
     const GameState state = GameManager::Instance().GameState();
-    if (state == GameState::Win || state == GameState::Lose) return;
+    if (state == GameState::Win || state == GameState::Lose) return true;
     if (Windows().GetUI(WindowKeys::GameWinUI) || Windows().GetUI(WindowKeys::CalendarChallengGameWin))
-        return;
-    // A pause window that is showing hears the same key, and closes.
+        return true;
+    // A pause window on its way out is no longer open, and passes the key by; it must not reopen.
     const UIWindowBase* pause = Windows().GetAnyWindowBase(WindowKeys::PauseViewUI);
-    if (pause && pause->ActiveInHierarchy()) return;
+    if (pause && pause->ActiveInHierarchy()) return true;
     Windows().OpenUIWindow(WindowKeys::PauseViewUI, kAnimated);
+    return true;
 }
 
 void GameViewUI::UpdateItemInfo(ItemType item) {

@@ -50,7 +50,7 @@ public:
     void Bind(Fields& fields) override;
     void OnOpen() override;
     void OnCompleteExitAnim() override { ResetLastGameData(); }
-    void OnBackPressed() override;
+    bool OnBackPressed() override;
 
     /// Ignores whatever is not one of the four items.
     void UpdateItemInfo(ItemType item);

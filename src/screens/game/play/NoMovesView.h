@@ -20,7 +20,8 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
-    void OnBackPressed() override {}  // The player has to choose.
+    /// The player has to choose; the play screen below still answers the key.
+    bool OnBackPressed() override { return false; }
 
     void UpdateShuffleNum();
 };

@@ -40,7 +40,7 @@ public:
     void Bind(Fields& fields) override;
     void OnOpen() override;
     void OnRefresh(const UIArgs& args) override;
-    void OnBackPressed() override {}  // The reward has to be collected.
+    bool OnBackPressed() override { return true; }  // The reward has to be collected.
     void EnterAnim(UIAnimCallBack animComplete) override;
     void ExitAnim(UIAnimCallBack animComplete) override;
     void OnClose() override;

@@ -14,7 +14,6 @@ public:
     Ref<Image> msgBg;
 
     void Bind(Fields& fields) override;
-    void OnBackPressed() override {}  // It is not an open window.
 
     void Init(std::string msg);
     /// Calls back once the tip has risen far enough for the next one to start.

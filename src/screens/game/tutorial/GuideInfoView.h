@@ -22,7 +22,7 @@ public:
 
     void Bind(Fields& fields) override;
     void OnRefresh(const UIArgs& args) override;
-    void OnBackPressed() override {}
+    bool OnBackPressed() override { return false; }  // The play screen below still answers it.
 
     void UpdateText(const std::string& text);
 

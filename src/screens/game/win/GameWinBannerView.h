@@ -15,7 +15,7 @@ public:
 
     void Bind(Fields& fields) override;
     void OnRefresh(const UIArgs& args) override;
-    void OnBackPressed() override {}
+    bool OnBackPressed() override { return true; }  // The win is under way.
 };
 
 class GameWinBannerViewMediator final : public WindowMediator<GameWinBannerView> {

@@ -31,7 +31,7 @@ public:
     void Bind(Fields& fields) override;
     void OnOpen() override;
     void OnClose() override;
-    void OnBackPressed() override {}
+    bool OnBackPressed() override { return true; }  // Only its buttons lead on.
 
     /// Adds the board's golden tiles to the event's total and shows them beside the points.
     void BankGoldenTiles();

@@ -63,10 +63,11 @@ void CalendarChallengeView::OnRefresh(const UIArgs& args) {
     GameAdsManager::Instance().HideBanner();
 }
 
-void CalendarChallengeView::OnBackPressed() {
-    // While the collection covers the calendar, the key is meant for the collection alone.
+bool CalendarChallengeView::OnBackPressed() {
+    // While the collection is on its way out, the key was meant for it.
     const UIWindowBase* collection = Windows().GetAnyWindowBase(WindowKeys::CalendarCollectionView);
     if (!collection || !collection->ActiveInHierarchy()) CloseCalendarView();
+    return true;
 }
 
 void CalendarChallengeView::CloseCalendarView() {

@@ -33,7 +33,7 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnRefresh(const UIArgs& args) override;
-    void OnBackPressed() override;
+    bool OnBackPressed() override;
 
     void PreMonthHandler() { TurnPage(-1); }
     void NextMonthHandler() { TurnPage(1); }

@@ -14,7 +14,7 @@ public:
     Ref<Button> close;
 
     void Bind(Fields& fields) override;
-    void OnBackPressed() override {}  // The back key is what opened it.
+    bool OnBackPressed() override { return true; }  // The back key is what opened it.
 };
 
 class ExitGameViewMediator final : public WindowMediator<ExitGameView> {

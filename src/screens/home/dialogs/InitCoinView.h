@@ -15,7 +15,7 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
-    void OnBackPressed() override {}  // The gift must not be lost by accident.
+    bool OnBackPressed() override { return true; }  // The gift must not be lost by accident.
 };
 
 class InitCoinViewMediator final : public WindowMediator<InitCoinView> {

@@ -21,7 +21,7 @@ public:
     void Bind(Fields& fields) override;
     void OnOpen() override;
     void OnClose() override;
-    void OnBackPressed() override {}
+    bool OnBackPressed() override { return true; }  // Only its own buttons close it.
 
     void CheckAllDaysState();
     /// Offers the pass while it can be bought, and shows the amounts that go with having it or not.

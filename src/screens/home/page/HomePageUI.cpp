@@ -122,10 +122,11 @@ void HomePageUI::OnUpdate() {
     HandleMiddlePos();
 }
 
-void HomePageUI::OnBackPressed() {
+bool HomePageUI::OnBackPressed() {
     if (Windows().GetOpenedUIs() == 1 && ActiveInHierarchy()) {
         Windows().OpenUIWindow(WindowKeys::ExitGameView, kAnimated);
     }
+    return true;
 }
 
 void HomePageUI::UpdatePoints() {

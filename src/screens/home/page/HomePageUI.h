@@ -47,7 +47,7 @@ public:
     Ref<Transform> logoTrans;
 
     void Bind(Fields& fields) override;
-    void OnBackPressed() override;
+    bool OnBackPressed() override;
     void OnOpen() override;
     void OnRefresh(const UIArgs& args) override;
     void EnterAnim(UIAnimCallBack animComplete) override { animComplete(); }

@@ -122,9 +122,9 @@ void PassMainView::HideAllPassRewardBubble() {
     specialRewardItem->HidePreviewBubble();
 }
 
-void PassMainView::OnBackPressed() {
-    // The reward popup ignores the key, and would be left waiting under the home page.
-    if (!Windows().GetUI(WindowKeys::ChapRewardUI)) ClosePassMainView();
+bool PassMainView::OnBackPressed() {
+    ClosePassMainView();
+    return true;
 }
 
 void PassMainView::ClosePassMainView() {

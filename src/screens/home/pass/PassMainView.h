@@ -27,7 +27,7 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
-    void OnBackPressed() override;
+    bool OnBackPressed() override;
 
     /// How far down the list must be scrolled, from 0 to 1, to show a row near its middle.
     float ScrollPos(float currentChildIndex) const;

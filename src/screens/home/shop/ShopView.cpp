@@ -77,9 +77,10 @@ void ShopView::OnOpen() {
     ShowMorePanel();
 }
 
-void ShopView::OnBackPressed() {
+bool ShopView::OnBackPressed() {
     Close(kInstant);
     SendNotification(NotiName::REFRESH_BANNER);
+    return true;
 }
 
 void ShopView::UpdateCoinText() {

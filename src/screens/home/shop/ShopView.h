@@ -44,7 +44,7 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
-    void OnBackPressed() override;
+    bool OnBackPressed() override;
 
     void UpdateCoinText();
     void ShowMorePanel();

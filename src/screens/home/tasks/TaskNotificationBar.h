@@ -21,7 +21,10 @@ public:
 
     void Bind(Fields& fields) override;
     void OnRefresh(const UIArgs& args) override;
-    void OnBackPressed() override { StopAnimCloseBar(); }
+    bool OnBackPressed() override {
+        StopAnimCloseBar();
+        return true;
+    }
 
     /// Closes the banner at once, making way for the next.
     void StopAnimCloseBar();
