@@ -9,7 +9,14 @@
 namespace scenario {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
+
+/// A daily challenge, which never shuffles by itself, played until no pair is left to take.
+Player& DeadEnd(Player& player) {
+    AwaitBoard(GoHome(player, {.level = 25}).Wait(1).Console("GotoChallenge 2026 3 2"));
+    return PlayIntoDeadEnd(player).WaitFor("NoMovesView");
+}
 
 /// A board with no lesson on it.
 Player& PlainBoard(Player& player) {
@@ -55,6 +62,8 @@ TEST(BackKey, OnePressActsOnceOnTheTopmostWindowThatTakesIt) {
          [](Player& p) -> Player& { return GoHome(p).Back(); },
          {"HomePageUI", "ExitGameView"},
          "None"},
+        // The no-moves popup leaves the key to the play screen below.
+        {"a dead end", DeadEnd, {"GameViewUI", "NoMovesView", "PauseViewUI"}, "Lose"},
         {"a won board",
          [](Player& p) -> Player& { return PlainBoard(p).Solve().WaitFor("GameWinBannerView"); },
          {"GameViewUI", "GameWinBannerView"},
@@ -67,6 +76,14 @@ TEST(BackKey, OnePressActsOnceOnTheTopmostWindowThatTakesIt) {
         EXPECT_THAT(state.windows, ElementsAreArray(test.windows));
         EXPECT_EQ(state.gameState, test.gameState);
     }
+}
+
+TEST(BackKey, LeavingADeadEndFromThePauseWindowTakesTheNoMovesPopupAlong) {
+    Player player;
+    DeadEnd(player).Wait(1).Back().Wait(1).Shot("dead_end_pause").Tap("PauseViewUI.homeButton").Wait(1);
+    EXPECT_THAT(player.State().windows, ElementsAre("CalendarChallengeView"));
+    const State next = AwaitBoard(player.Tap("CalendarChallengeView.startBtn")).ExpectClean().State();
+    EXPECT_THAT(next.windows, ElementsAre("GameViewUI"));
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST(NoMoves, ADeadEndOffersAShuffleThatIsPaidOnce) {
     PlayIntoDeadEnd(player).TapNow("GameViewUI.bombButton").TapNow("GameViewUI.hintButton");
     EXPECT_EQ(player.State().items.bomb, 3) << "there was nothing for it to clear";
 
-    const State stuck = player.WaitFor("NoMovesView").Wait(1).Back().Wait(1).ExpectClean().State();
+    const State stuck = player.WaitFor("NoMovesView").Wait(1).ExpectClean().State();
     EXPECT_EQ(stuck.gameState, "Lose");
     EXPECT_THAT(stuck.windows, ElementsAre("GameViewUI", "NoMovesView"));
 

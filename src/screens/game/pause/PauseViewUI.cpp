@@ -48,6 +48,8 @@ void PauseViewUIMediator::Leave() {
     View().Close();
     Windows().CloseUIWindow(WindowKeys::GameViewUI, kInstant);
     Windows().CloseUIWindow(WindowKeys::GuideInfoView, kInstant);
+    // The back key opens this window at a dead end as well.
+    Windows().CloseUIWindow(WindowKeys::NoMovesView, kInstant);
     game.SetTmpRandomLevel(-1);
     game.ResetGameState();
 }

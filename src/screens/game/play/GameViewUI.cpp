@@ -137,9 +137,9 @@ void GameViewUI::OnUpdate() {
     if (game.GameState() == GameState::Running) game.SetGameTime(game.GameTime() + Time::Delta());
 }
 
+// At a dead end too: the no-moves popup leaves the key to the play screen.
 bool GameViewUI::OnBackPressed() {
-    const GameState state = GameManager::Instance().GameState();
-    if (state == GameState::Win || state == GameState::Lose) return true;
+    if (GameManager::Instance().GameState() == GameState::Win) return true;
     if (Windows().GetUI(WindowKeys::GameWinUI) || Windows().GetUI(WindowKeys::CalendarChallengGameWin))
         return true;
     // A pause window on its way out is no longer open, and passes the key by; it must not reopen.
