@@ -4,11 +4,13 @@
 #include "engine/core/Application.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/constants/Res.h"
 #include "framework/scene/CustomParam.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/SpriteAdapter.h"
 #include "game/board/TileGameView.h"
 #include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
@@ -260,6 +262,24 @@ TEST_F(Board, BoardsFitBetweenTheBarsAndFollowTheWindowsShape) {
     Wait(0.1f);
     EXPECT_NEAR(BoundsOf(game.GetAllTiles()).Width(), 13.9f, 0.1f);
     EXPECT_NEAR(game.GameView()->gameBg->Bounds().Width(), 14.4f, 0.01f);
+}
+
+TEST_F(Board, TheSceneKeepsTheBackgroundCoveringPhonesAndTablets) {
+    const auto* adapter = Scene::Instance().FindComponent<SpriteAdapter>();
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_EQ(adapter->adaptSpriteInfos.size(), 1U);
+    EXPECT_EQ(adapter->adaptSpriteInfos[0].spriteRenderer, game.GameView()->gameBg);
+
+    game.ChangeGameBg();
+    for (const Vec2 screen : {Vec2(1080, 2400), Vec2(1536, 2048), Vec2(1080, 1920), Vec2(1080, 2400)}) {
+        Application::Instance().SetScreenSize(screen);
+        Wait(0.1f);
+        const Camera& camera = *Camera::Main();
+        const Vec2 view = Vec2(camera.Aspect(), 1.0f) * 2.0f * camera.OrthographicSize();
+        const Vec2 overflow = game.GameView()->gameBg->Bounds().Size() - view;
+        EXPECT_GT(std::min(overflow.x, overflow.y), -0.01f) << screen.x << "x" << screen.y;
+        EXPECT_LT(std::min(overflow.x, overflow.y), 0.01f) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(Board, TheBoardGrowsOnlyOnceMuchRoomIsFree) {

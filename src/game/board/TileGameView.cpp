@@ -52,7 +52,6 @@ void TileGameView::Bind(Fields& fields) {
 
 void TileGameView::Awake() {
     GameManager::Instance().InitGameView(*this);
-    Camera::OnViewChanged(*this, [this] { HandleBgScale(); });
 }
 
 void TileGameView::ChangeInGameBg() {
