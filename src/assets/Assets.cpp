@@ -52,14 +52,14 @@ bool IsUrl(std::string_view path) {
            path.starts_with("ftp://");
 }
 
-std::string ResolvePath(const std::string& path) {
+/// `elsewhere` is true when an unlisted path can still be loaded by other means.
+std::string ResolvePath(const std::string& path, bool elsewhere) {
     if (gLookups.assetToBundles.contains(path)) return path;
     for (const std::string& folder : gLookups.searchPaths) {
         std::string candidate = fmt::format("{}/{}", folder, path);
         if (gLookups.assetToBundles.contains(candidate)) return candidate;
     }
-    // An unlisted URL can still be fetched; any other unlisted path is a missing asset.
-    (IsUrl(path) ? Log::Error : Problems::Report)("资源没有收集打包" + path);
+    (elsewhere ? Log::Error : Problems::Report)("资源没有收集打包" + path);
     return path;
 }
 
@@ -77,7 +77,8 @@ AssetRequestPtr RequestAsset(const std::string& givenPath, AssetType type, bool 
         Log::Error("invalid path");
         return nullptr;
     }
-    const std::string path = ResolvePath(givenPath);
+    // An unlisted URL can still be fetched; any other unlisted path is a missing asset.
+    const std::string path = ResolvePath(givenPath, IsUrl(givenPath));
     AssetRequestPtr request = gAssets.Find(path);
     if (!request) {
         request = MakeAssetRequest(path, async);
@@ -167,7 +168,7 @@ AssetRequestPtr Assets::Initialize() {
         host.KeepAcrossScenes();
         host.AddComponent<Assets>();
     }
-    platform = GetPlatformForAssetBundles();
+    platform = GetPlatformForAssetBundles(Application::Instance().platform);
     if (basePath.empty()) basePath = Application::Instance().packageAssetsPath + "/";
     if (updatePath.empty()) updatePath = Application::Instance().persistentDataPath + "/";
     Clear();
@@ -191,9 +192,19 @@ void Assets::Clear() {
     gLookups = {};
 }
 
-std::string Assets::GetPlatformForAssetBundles() {
-    // Desktop builds share the phone's bundles.
-    return "Android";
+std::string Assets::GetPlatformForAssetBundles(RuntimePlatform platform) {
+    using enum RuntimePlatform;
+    switch (platform) {
+        // The desktop players and editors share the phone's bundles.
+        case Android:
+        case OSXEditor:
+        case OSXPlayer:
+        case WindowsEditor:
+        case WindowsPlayer: return "Android";
+        case IPhonePlayer: return "iOS";
+        case WebGLPlayer: return "WebGL";
+        default: return "";
+    }
 }
 
 AssetRequestPtr Assets::LoadAsset(const std::string& path, AssetType type) {
@@ -209,7 +220,8 @@ SceneAssetRequestPtr Assets::LoadSceneAsync(const std::string& givenPath, bool a
         Log::Error("invalid path");
         return nullptr;
     }
-    const std::string path = ResolvePath(givenPath);
+    // A scene that no bundle holds is read from the package, and only fails if it is not there either.
+    const std::string path = ResolvePath(givenPath, true);
     auto request = std::make_shared<SceneAssetRequest>(
         GetAssetBundleName(path).value_or(""), additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
     request->name = path;

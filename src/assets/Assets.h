@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/AssetRequest.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Component.h"
 
 namespace brevan {
@@ -37,7 +38,8 @@ public:
     static AssetRequestPtr Initialize();
     /// Forgets the manifest and the search paths.
     static void Clear();
-    static std::string GetPlatformForAssetBundles();
+    /// The folder name of the platform's bundles; empty for a platform that has none.
+    static std::string GetPlatformForAssetBundles(RuntimePlatform platform);
 
     /// Each call adds one count to the path's request. None only for an empty path.
     static AssetRequestPtr LoadAsset(const std::string& path, AssetType type = {});

@@ -67,8 +67,8 @@ void BundleAssetRequestAsync::Advance() {
 }
 
 float BundleAssetRequestAsync::PendingProgress() const {
+    if (mOperation) return kBundleShare + (1.0f - kBundleShare) * mOperation->Progress();
     if (mBundles.empty()) return 1.0f;
-    if (mOperation) return kBundleShare;
     float sum = 0.0f;
     for (const BundleRequestPtr& bundle : mBundles) sum += bundle->Progress();
     return kBundleShare * sum / static_cast<float>(mBundles.size());
@@ -80,8 +80,12 @@ void BundleAssetRequestAsync::StartWhenBundlesAreOpen() {
         if (!bundle->IsDone()) return;
         if (!bundle->error.empty()) return Fail(bundle->error);
     }
-    mOperation.emplace(
+    StartOperation(
         [bundle = mBundles.front()->AssetBundle(), file = FileName()] { return bundle->Load(file); });
+}
+
+void BundleAssetRequestAsync::StartOperation(std::function<AssetPtr()> load) {
+    mOperation.emplace(std::move(load));
 }
 
 void BundleAssetRequestAsync::TakeAsset() {

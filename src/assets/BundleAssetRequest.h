@@ -33,6 +33,8 @@ public:
 
 protected:
     void Advance() override;
+    /// Runs `load` in the background; its result becomes the asset at a later update.
+    void StartOperation(std::function<AssetPtr()> load);
 
 private:
     float PendingProgress() const override;

@@ -45,6 +45,10 @@ void BundleRequestAsync::Advance() {
     if (mOperation->IsDone()) TakeBundle();
 }
 
+float BundleRequestAsync::PendingProgress() const {
+    return mOperation ? mOperation->Progress() : 1.0f;
+}
+
 void BundleRequestAsync::TakeBundle() {
     Finish([this] { return mOperation->Get(); }, "unable to load assetBundle:" + name);
 }

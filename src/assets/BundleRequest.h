@@ -40,6 +40,7 @@ public:
 
 private:
     void Advance() override;
+    float PendingProgress() const override;
     void TakeBundle();
 
     std::optional<BackgroundLoad> mOperation;

@@ -21,15 +21,19 @@ std::string BundleNameOf(const std::string& assetPath) {
 }
 
 AssetPtr Load(const std::string& assetPath) {
-    const std::string file = Application::Instance().packageAssetsPath + "/" + BundleNameOf(assetPath);
     // Kept for one frame, so that the labels and pictures of a template share their font and atlas.
     static auto& recent = *new std::unordered_map<std::string, AssetPtr>;  // Outlives the GL context.
     if (recent.empty()) Timers::NextFrame(Owner::Process(), [] { recent.clear(); });
     AssetPtr& asset = recent[assetPath];
-    if (!asset)
-        asset =
-            Bundle::Open(file, BundleRequest::kPrefixSize)->Load(std::filesystem::path(assetPath).filename());
+    if (!asset) asset = Reader(assetPath)();
     return asset;
+}
+
+std::function<AssetPtr()> Reader(const std::string& assetPath) {
+    return [file = Application::Instance().packageAssetsPath + "/" + BundleNameOf(assetPath),
+            name = std::filesystem::path(assetPath).filename().string()] {
+        return Bundle::Open(file, BundleRequest::kPrefixSize)->Load(name);
+    };
 }
 
 }  // namespace brevan::PackagedAssets

@@ -2,6 +2,7 @@
 /// and the update prompts, which have to be on screen before the asset system runs and even when that fails.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Asset.h"
@@ -14,5 +15,8 @@ std::string BundleNameOf(const std::string& assetPath);
 
 /// None when the bundle lacks the asset. Throws `DataError` when the bundle is missing or damaged.
 engine::AssetPtr Load(const std::string& assetPath);
+
+/// The same, uncached, as a call that can be made on any thread.
+std::function<engine::AssetPtr()> Reader(const std::string& assetPath);
 
 }  // namespace brevan::PackagedAssets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/PackagedAssets.h"
 #include "engine/core/Problems.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
@@ -9,10 +10,11 @@
 namespace brevan {
 
 void SceneAssetRequest::Load() {
-    // Scenes come only from bundles.
-    if (assetBundleName.empty()) return Fail("bundle == null");
     assetType = AssetType::Of<ObjectTemplate>();
-    BundleAssetRequestAsync::Load();
+    if (!assetBundleName.empty()) return BundleAssetRequestAsync::Load();
+    // A scene that the manifest does not list is one of the package's own, read without waiting for bundles.
+    SetState(LoadState::LoadAsset);
+    StartOperation(PackagedAssets::Reader(name));
 }
 
 void SceneAssetRequest::LoadImmediate() {

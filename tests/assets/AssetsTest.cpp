@@ -217,11 +217,33 @@ TEST_F(AssetsTest, TheLimitOpensBundlesOneAfterAnother) {
     EXPECT_EQ(TextOf(request), "A");
 }
 
-TEST_F(AssetsTest, ScenesReplaceOrJoinTheWorld) {
-    for (const std::string name : {"first", "second", "extra"}) {
-        const Value scene = Value::FromYaml("children: [{name: " + name + "}]", name);
-        Add("scenes.tovra3d", "Assets/" + name + ".scene", scene.ToCbor(), AssetTypes::kTemplate);
+TEST_F(AssetsTest, OpeningTheBundlesIsTheFirstThirdOfALoadAndReadingTheAssetTheRest) {
+    Start();
+    const auto asset = Assets::LoadAssetAsync("Assets/One/a.txt");
+    const auto bundle = Peek("main.tovra3d");
+    std::vector<float> assetProgress;
+    std::vector<float> bundleProgress;
+    for (int frame = 0; frame < 4; ++frame) {
+        assetProgress.push_back(asset->Progress());
+        bundleProgress.push_back(bundle->Progress());
+        Step();
     }
+    // The loads in the background finish at once here, and are taken up at the next update.
+    EXPECT_THAT(assetProgress, testing::Pointwise(testing::FloatEq(), {0.3f, 0.3f, 1.0f, 1.0f}));
+    EXPECT_THAT(bundleProgress, testing::Each(1.0f));
+    EXPECT_EQ(bundle->State(), LoadState::Loaded);
+}
+
+TEST_F(AssetsTest, ScenesReplaceOrJoinTheWorld) {
+    const auto sceneOf = [](const std::string& name) {
+        return Value::FromYaml("children: [{name: " + name + "}]", name).ToCbor();
+    };
+    for (const std::string name : {"first", "second", "extra"}) {
+        Add("scenes.tovra3d", "Assets/" + name + ".scene", sceneOf(name), AssetTypes::kTemplate);
+    }
+    BundleWriter unlisted;
+    unlisted.Add("menu.scene", AssetTypes::kTemplate, sceneOf("menu"));
+    package.Write("builtin.tovra3d", support::BundleFile(unlisted));
     Start();
     const auto roots = [] {
         Settle();
@@ -237,8 +259,17 @@ TEST_F(AssetsTest, ScenesReplaceOrJoinTheWorld) {
     EXPECT_EQ(roots(), "Assets first ");
     Assets::LoadSceneAsync("Assets/second.scene", false);
     EXPECT_EQ(roots(), "Assets second ");
-    EXPECT_NE(Assets::LoadSceneAsync("Assets/absent.scene", false)->error, "");
+
+    // The package's own scenes need no bundle to be opened first.
+    const auto builtin = Assets::LoadSceneAsync("Assets/Builtin/menu.scene", true);
+    EXPECT_EQ(builtin->State(), LoadState::LoadAsset);
+    EXPECT_EQ(roots(), "Assets second menu ");
+    EXPECT_THAT(Problems::All(), testing::IsEmpty());
+    Assets::UnloadScene(*builtin);
+
+    const auto absent = Assets::LoadSceneAsync("Assets/absent.scene", false);
     EXPECT_EQ(roots(), "Assets second ");
+    EXPECT_NE(absent->error, "");
 }
 
 TEST_F(AssetsTest, AssetsAndBundlesCanComeFromUrls) {

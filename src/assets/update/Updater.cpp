@@ -100,8 +100,21 @@ void Updater::Quit() {
 }
 
 std::string Updater::GetDownloadURL(const std::string& filename) const {
-    return fmt::format("{}{}/{}", baseURL, Assets::GetPlatformForAssetBundles(),
-                       Utility::EscapePath(filename));
+    return fmt::format("{}{}/{}", baseURL, mPlatform, Utility::EscapePath(filename));
+}
+
+std::string Updater::GetPlatformForAssetBundles(RuntimePlatform platform) {
+    using enum RuntimePlatform;
+    switch (platform) {
+        case OSXEditor:
+        case OSXPlayer:
+        case IPhonePlayer: return "iOS";
+        case WindowsEditor:
+        case WindowsPlayer: return "Windows";
+        case Android: return "Android";
+        case WebGLPlayer: return "WebGL";
+        default: return "";
+    }
 }
 
 std::string Updater::GetStreamingAssetsPath() {

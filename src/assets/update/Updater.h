@@ -5,6 +5,7 @@
 
 #include "assets/update/NetworkMonitor.h"
 #include "assets/update/UpdateFolder.h"
+#include "engine/core/Application.h"
 #include "engine/reactive/Routine.h"
 
 namespace brevan {
@@ -46,6 +47,9 @@ public:
 
     Step CurrentStep() const { return mStep; }
     std::string GetDownloadURL(const std::string& filename) const;
+    /// The server's folder for the platform, which differs from the name of its bundles on the desktops;
+    /// empty for a platform that has none.
+    static std::string GetPlatformForAssetBundles(engine::RuntimePlatform platform);
     static std::string GetStreamingAssetsPath();
 
     void OnStart() override;
@@ -77,6 +81,7 @@ private:
     void Resume();
 
     Step mStep = Step::Wait;
+    std::string mPlatform = GetPlatformForAssetBundles(engine::Application::Instance().platform);
     UpdateFolder mFolder;
     engine::Ref<Downloader> mDownloader;
     engine::Subscription mChecking;

@@ -15,6 +15,8 @@ public:
     ~BackgroundLoad();
 
     bool IsDone() const;
+    /// 0 while the load runs, 1 once it has ended.
+    float Progress() const { return IsDone() ? 1.0f : 0.0f; }
     /// Waits for the result; passes on what the load threw.
     AssetPtr Get() const;
 

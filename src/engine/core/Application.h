@@ -12,6 +12,18 @@ namespace engine {
 
 enum class SystemLanguage { English, German, French, Japanese, Spanish, Portuguese };
 
+/// The kinds of device that a build of the game can run on.
+enum class RuntimePlatform {
+    Android,
+    IPhonePlayer,
+    OSXEditor,
+    OSXPlayer,
+    WindowsEditor,
+    WindowsPlayer,
+    WebGLPlayer,
+    LinuxPlayer,
+};
+
 class Application {
 public:
     static Application& Instance();
@@ -20,6 +32,8 @@ public:
     std::string packageAssetsPath;   ///< The read-only folder of the bundles; no trailing slash.
     std::string deviceId;
     SystemLanguage systemLanguage = SystemLanguage::English;
+    /// The desktop build runs as the phone, and uses the phone's bundles and update folders.
+    RuntimePlatform platform = RuntimePlatform::Android;
     bool internetReachable = true;
     bool developerMode = false;
     int targetFrameRate = 60;

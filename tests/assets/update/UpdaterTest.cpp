@@ -140,6 +140,26 @@ protected:
     engine::Ref<UpdateScreen> screen;
 };
 
+TEST(UpdaterPlatform, TheServersFoldersFollowATableOfTheirOwn) {
+    using enum RuntimePlatform;
+    const std::tuple<RuntimePlatform, std::string, std::string> kFolders[] = {
+        // Platform, its bundles, its folder on the server.
+        {Android, "Android", "Android"},       {IPhonePlayer, "iOS", "iOS"},
+        {OSXEditor, "Android", "iOS"},         {OSXPlayer, "Android", "iOS"},
+        {WindowsEditor, "Android", "Windows"}, {WindowsPlayer, "Android", "Windows"},
+        {WebGLPlayer, "WebGL", "WebGL"},       {LinuxPlayer, "", ""},
+    };
+    for (const auto& [platform, bundles, folder] : kFolders) {
+        EXPECT_EQ(Assets::GetPlatformForAssetBundles(platform), bundles) << static_cast<int>(platform);
+        EXPECT_EQ(Updater::GetPlatformForAssetBundles(platform), folder) << static_cast<int>(platform);
+    }
+
+    Application::Instance().platform = WindowsPlayer;
+    Updater& updater = SceneObject::Create("updater").AddComponent<Updater>();
+    updater.baseURL = "http://127.0.0.1/DLC/";
+    EXPECT_EQ(updater.GetDownloadURL("a b"), "http://127.0.0.1/DLC/Windows/a%20b");
+}
+
 /// With the virtual disk on and off.
 class UpdateFlow : public UpdaterTest, public WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(Disk, UpdateFlow, Bool());

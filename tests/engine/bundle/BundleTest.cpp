@@ -137,9 +137,11 @@ TEST(BackgroundLoad, DoesNotBlockItsPollerAndPassesFailuresOn) {
         throw DataError("broken");
     });
     EXPECT_FALSE(load.IsDone());
+    EXPECT_EQ(load.Progress(), 0.0f);
     gate.set_value();
     EXPECT_THROW(load.Get(), DataError);
     EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(load.Progress(), 1.0f);
 }
 
 }  // namespace
