@@ -37,9 +37,18 @@ Player& Collect(Player& player, bool canDouble) {
     return player.WaitGone("ChapRewardUI");
 }
 
+/// True when the hand points at the middle of the day's cell.
 bool HandIsOn(Player& player, int day) {
-    const std::string tree = player.Node(Cell(day)).ToJson();
-    return tree.find("prefab_hand") != std::string::npos;
+    const engine::Value cell = player.Node(Cell(day));
+    for (const engine::Value& child : cell["children"].AsList()) {
+        if (child["name"].AsString() != "prefab_hand") continue;
+        const engine::Value::List& box = cell["rect"].AsList();
+        const engine::Value::List& hand = child["rect"].AsList();
+        EXPECT_NEAR(hand[0].AsFloat(), box[0].AsFloat() + box[2].AsFloat() / 2, 1.0f) << day;
+        EXPECT_NEAR(hand[1].AsFloat(), box[1].AsFloat() + box[3].AsFloat() / 2, 1.0f) << day;
+        return true;
+    }
+    return false;
 }
 
 TEST(DayLogin, PaysOnceADayAndDayEightIsDayOne) {

@@ -113,6 +113,14 @@ TEST(PlayScreen, ItemsAreLockedThenFreeThenCounted) {
     EXPECT_TRUE(AwaitBoard(player.Console("EnterLevel 6001")).ExpectClean().State().Shows("Endless"));
 }
 
+TEST(PlayScreen, OnItsLessonsLevelTheFlashlightLeavesItsPriceAsItWas) {
+    Player player;
+    StartLevel(player, {.level = 12});
+    EXPECT_TRUE(player.IsActive("GameViewUI.lightInfinity"));
+    EXPECT_FALSE(player.IsActive("GameViewUI.lightItemNumText"));
+    EXPECT_TRUE(player.IsActive("GameViewUI.lightItemAddBtn")) << "as the window was made";
+}
+
 TEST(PlayScreen, ASecondItemWithinASecondIsRefused) {
     Player player;
     StartLevel(player, {.level = 25}).Tap("GameViewUI.shuffleButton").TapNow("GameViewUI.bombButton");

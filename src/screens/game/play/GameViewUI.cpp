@@ -161,7 +161,12 @@ void GameViewUI::ItemLockHandler() {
         if (level < slot->terms.unlockLevel) {
             slot->ShowLocked();
         } else if (level == slot->terms.unlockLevel) {
-            slot->ShowFree();
+            // On the level of its lesson the flashlight's price lies hidden under its label.
+            if (slot == &light) {
+                slot->ShowFreeOverPrice();
+            } else {
+                slot->ShowFree();
+            }
         } else {
             slot->ShowCount();
         }

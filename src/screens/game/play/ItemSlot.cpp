@@ -47,8 +47,12 @@ void ItemSlot::ShowLocked() {
 }
 
 void ItemSlot::ShowFree() {
-    HideCount();
     addButton->SetActive(false);
+    ShowFreeOverPrice();
+}
+
+void ItemSlot::ShowFreeOverPrice() {
+    HideCount();
     ShowMarks(false, true);
 }
 

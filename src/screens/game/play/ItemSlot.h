@@ -31,6 +31,8 @@ public:
 
     void ShowLocked();
     void ShowFree();
+    /// The same, leaving the price as an earlier showing left it.
+    void ShowFreeOverPrice();
     void ShowCount();
 
 private:

@@ -51,7 +51,10 @@ void ThemeProgressBar::ShowBeforeWin() {
 
     const int next = ThemeUnlocker::Instance().CurUnlockIndex() + 1;
     if (next > kLastTheme) return;
-    if (SpritePtr thumbnail = UIHelper::GetBgIcon(next)) nextBgIcon->sprite = std::move(thumbnail);
+    if (SpritePtr thumbnail = UIHelper::GetBgIcon(next)) {
+        nextBgIcon->sprite = std::move(thumbnail);
+        nextBgIcon->SetAlpha(1.0f);
+    }
 }
 
 Sequence ThemeProgressBar::PlayThemeProgress() {

@@ -154,6 +154,7 @@ void WinScreen::PlayButtonEffect() {
     effect->transform().SetParent(&nextLevelBtn->transform());
     effect->transform().SetLocalPosition(Vec3(0.0f));
     effect->transform().SetLocalScale(1.0f);
+    effect->transform().SetPosition(Vec3(0.0f));
     effect->GetComponentInChildren<ParticleSystem>()->Play();
     Delay(kButtonEffectSeconds,
           [effect] { PoolManager::Instance()->Return(Res::PREFAB_GAME_WIN_BUTTON, effect); });

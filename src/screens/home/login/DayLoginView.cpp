@@ -35,8 +35,6 @@ constexpr std::array<BubblePlace, DayLoginDateItem::kDays> kBubblePlaces = {{
 }};
 constexpr float kArrowY = -99.0f;
 
-constexpr Vec3 kFingertip{70.0f, 10.0f, 0.0f};  // Off the centre, so that the amount stays readable.
-
 // Seconds.
 constexpr float kBubbleDelay = 0.15f;
 constexpr float kBubbleGrowth = 1.0f;
@@ -63,7 +61,7 @@ void DayLoginView::OnOpen() {
     CheckAllDaysState();
     UpdateBuyPassNode();
     if (Player().NeedShowNextDayBubble() && DayLoginManager::Instance().CheckDayLogin()) {
-        mHand.ShowHandAnim(dateItems.at(DayLoginDateItem::CurrentDay() - 1)->transform(), kFingertip);
+        mHand.ShowHandAnim(dateItems.at(DayLoginDateItem::CurrentDay() - 1)->transform(), Vec3(0.0f));
     }
     GameLogManager::Instance().SendShowWindowLog("dailybonus");
 }
