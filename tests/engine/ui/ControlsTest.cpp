@@ -231,6 +231,31 @@ TEST_F(Controls, AnInputFieldEditsWholeCharactersUpToItsLimit) {
     EXPECT_FALSE(Node("field/placeholder").ActiveInHierarchy());
 }
 
+TEST_F(Controls, AFocusedFieldBlinksACaretWhereTypingGoes) {
+    Build(R"({name: field, size: [600, 100], InputField: {}, children: [
+        {name: label, anchor: stretch, Text: {align: left, color: "#204060"}}]})");
+    InputField& field = Get<InputField>("field");
+    const Text& label = Get<Text>("field/label");
+    const Image& caret = Get<Image>("field/label/caret");
+    EXPECT_FALSE(caret.Enabled());
+
+    field.Activate();
+    Type("abc", {EditKey::Left});
+    EXPECT_TRUE(caret.Enabled());
+    EXPECT_EQ(caret.color, label.color);
+    EXPECT_NEAR(caret.transform().LocalPosition().x, label.Layout().characters[2].pen.x, 0.01f);
+    EXPECT_GT(caret.transform().Size().y, label.Layout().fontSize);
+
+    const auto shownAfter = [&](float seconds) {
+        Frame::Run(seconds);
+        return caret.Enabled();
+    };
+    EXPECT_THAT((std::vector{shownAfter(0.4f), shownAfter(0.2f), shownAfter(0.45f)}),
+                ElementsAre(true, false, true));
+    field.Deactivate();
+    EXPECT_FALSE(caret.Enabled());
+}
+
 TEST_F(Controls, EditingEndsOnceHoweverItEnds) {
     Build(kField);
     InputField& field = Get<InputField>("field");
