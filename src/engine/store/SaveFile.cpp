@@ -126,25 +126,53 @@ void SaveFile::SetAside(const std::string& path, std::string_view reason) {
                     moved ? "it is set aside as " + aside : "it cannot be moved, so nothing is saved"));
 }
 
+void SaveFile::Hold(std::string_view key, std::optional<Value> value) {
+    if (value) {
+        mEntries.Set(key, std::move(*value));
+    } else {
+        mEntries.Erase(key);
+    }
+    mHeld = true;
+}
+
+std::optional<std::string> SaveFile::HeldBytes() const {
+    if (!mHeld || mPath.empty() || mProtected) return std::nullopt;
+    return Encode();
+}
+
+bool SaveFile::WriteHeld(const std::string& bytes) {
+    mHeld = false;
+    return Write(bytes);
+}
+
 /// The file stays in place throughout: the backup is a second name for it until it is replaced.
-void SaveFile::KeepBackup() const {
-    if (!Files::Exists(mPath)) return;
+void SaveFile::KeepBackup(const std::string& path) {
+    if (!Files::Exists(path)) return;
+    const std::string backup = path + ".bak";
     std::error_code failure;
-    std::filesystem::remove(BackupPath(), failure);
-    std::filesystem::create_hard_link(mPath, BackupPath(), failure);
-    if (failure) std::filesystem::copy_file(mPath, BackupPath(), failure);
+    std::filesystem::remove(backup, failure);
+    std::filesystem::create_hard_link(path, backup, failure);
+    if (failure) std::filesystem::copy_file(path, backup, failure);
+}
+
+std::string SaveFile::Encode() const {
+    const std::string json = mEntries.ToJson();
+    return mPassword.empty() ? json : Crypto::EncryptWithPassword(json, mPassword);
 }
 
 bool SaveFile::Write() {
+    // Encrypting costs nothing worth saving when the file is to be kept in memory only.
+    return Write(mPath.empty() || mProtected ? std::string() : Encode());
+}
+
+bool SaveFile::Write(const std::string& bytes) {
     if (mPath.empty()) return true;
+    mHeld = false;
     const bool retrying = std::exchange(mUnwritten, true);
     const bool written = Guarded([&] {
         if (mProtected) throw DataError("Not saving over the damaged file " + mPath);
-        const std::string json = mEntries.ToJson();
-        if (!retrying) KeepBackup();
-        if (!Files::Write(mPath, mPassword.empty() ? json : Crypto::EncryptWithPassword(json, mPassword))) {
-            throw DataError("Cannot write the save file " + mPath);
-        }
+        if (!retrying) KeepBackup(mPath);
+        if (!Files::Write(mPath, bytes)) throw DataError("Cannot write the save file " + mPath);
     });
     mUnwritten = !written;
     mUnsynced |= written;

@@ -20,6 +20,16 @@ public:
     bool Load(std::string_view key, const std::function<void(const Value&)>& read);
     bool Save(std::string_view key, Value value);
     bool Delete(std::string_view key);
+    /// Changes the entries in memory only, for a group of files that are written together.
+    void Hold(std::string_view key, std::optional<Value> value);
+    /// The file's new content, when `Hold` has changed it and it may be written.
+    std::optional<std::string> HeldBytes() const;
+    /// Writes the held changes, as exactly these bytes.
+    bool WriteHeld(const std::string& bytes);
+    /// Where the file is, or empty for one kept in memory.
+    const std::string& Path() const { return mPath; }
+    /// Keeps a file's present content as its backup, before it is replaced.
+    static void KeepBackup(const std::string& path);
     /// Makes up for a failed write, then waits until the file and its backup are on the disk.
     void Sync();
 
@@ -30,8 +40,9 @@ private:
     std::optional<Value> ReadEntries(const std::string& path);
     void SetAside(const std::string& path, std::string_view reason);
     bool RecoverKey(std::string_view key, const std::function<void(const Value&)>& read);
-    void KeepBackup() const;
+    std::string Encode() const;
     bool Write();
+    bool Write(const std::string& bytes);
 
     std::string mPath;
     std::string mPassword;
@@ -39,6 +50,7 @@ private:
     /// The backup as it was found: a key may turn out bad only after writes have replaced that file.
     std::optional<std::string> mFirstBackup;
     bool mUnwritten = false;  ///< The entries differ from the file.
+    bool mHeld = false;       ///< They do so on purpose, until `WriteHeld`.
     bool mUnsynced = false;   ///< The file may not have reached the disk.
     bool mProtected = false;  ///< A damaged file could not be moved, so nothing may be written.
 };

@@ -33,6 +33,18 @@ bool LoadValue(std::string_view key, const std::function<void(const Value&)>& re
 /// Waits until everything written is on the disk.
 void Sync();
 
+/// Holds back the writes made while it lives, then makes them as one: a process that is ended at any
+/// moment leaves all of them or none. The new contents go to one journal file first; once it is in place
+/// they count as written, and what a file lacks of them is put there at the next start. Transactions
+/// may nest; the outermost one writes.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+};
+
 template <class T>
 bool Save(std::string_view key, const T& value, const SaveSettings& settings = {}) {
     return SaveValue(key, ToValue(value), settings);

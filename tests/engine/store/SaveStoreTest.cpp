@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <map>
 
 #include "engine/core/Application.h"
@@ -169,18 +170,19 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpForAtPause
     EXPECT_EQ(Coins(kPlain), 3);
 }
 
-TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
+/// Kills a process that saves ever larger numbers at random moments, and hands the last number that it
+/// reported saved to `check`, in a new process.
+void KillWhileSaving(const std::function<bool(int)>& save, const std::function<void(int)>& check) {
     constexpr int kKills = 150;
     void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto& lastSaved = *new (shared) std::atomic<int>(0);
     Random random(1);
     for (int round = 0; round < kKills; ++round) {
-        const SaveSettings& file = round % 2 ? kSecret : kPlain;
         const int first = lastSaved + 2;
         const pid_t writer = fork();
         if (writer == 0) {
             for (int coins = first;; ++coins) {  // Until it is killed.
-                if (!SaveStore::Save("wallet", Wallet{coins}, file)) _exit(EXIT_FAILURE);
+                if (!save(coins)) _exit(EXIT_FAILURE);
                 lastSaved = coins;
             }
         }
@@ -189,8 +191,47 @@ TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
         usleep(random.Range(0, 1500));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
-        InOwnProcess([&] { EXPECT_THAT(Coins(file), testing::AnyOf(lastSaved.load(), lastSaved + 1)); });
-        ASSERT_FALSE(Files::Exists(mFolder.Path(file.path + ".damaged")));
+        InOwnProcess([&] { check(lastSaved); });
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
+    int round = 0;
+    const auto file = [&] { return round % 2 ? kSecret : kPlain; };
+    KillWhileSaving([&](int coins) { return SaveStore::Save("wallet", Wallet{coins}, file()); },
+                    [&](int saved) {
+                        EXPECT_THAT(Coins(file()), testing::AnyOf(saved, saved + 1));
+                        EXPECT_FALSE(Files::Exists(mFolder.Path(file().path + ".damaged")));
+                        ++round;
+                    });
+}
+
+TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
+    const SaveSettings kThird{"/Third"};
+    KillWhileSaving(
+        [&](int coins) {
+            const SaveStore::Transaction together;
+            SaveStore::Save("wallet", Wallet{coins}, kPlain);
+            SaveStore::Save("wallet", Wallet{coins}, kSecret);
+            return SaveStore::Save("wallet", Wallet{coins}, kThird);
+        },
+        [&](int saved) {
+            const int coins = Coins(kPlain);
+            EXPECT_THAT(coins, testing::AnyOf(saved, saved + 1));
+            EXPECT_EQ(Coins(kSecret), coins);
+            EXPECT_EQ(Coins(kThird), coins);
+        });
+    EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
+}
+
+TEST_F(SaveStoreTest, AnUnreadableJournalIsSetAsideAndItsTransactionCountsAsNeverMade) {
+    SaveTwice(kPlain);
+    for (const char* journal : {R"({"/Plain": "no base64!"})", R"({"/Plain": "e30=")"}) {
+        Put("/SaveJournal", journal);
+        InOwnProcess([] { EXPECT_EQ(Coins(kPlain), 2); });
+        EXPECT_EQ(Bytes("/SaveJournal.damaged"), journal);
+        EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
     }
 }
 
