@@ -153,6 +153,10 @@ float PassManager::GetStageProgressPercent() const {
     return fraction;
 }
 
+float PassManager::StageBarFill() const {
+    return mCurPassStage < kLastStage ? GetStageProgressPercent() : GetStageProgressWhenReachMax().second;
+}
+
 std::string PassManager::GetStageProgressText() const {
     return fmt::format("{}/{}", ScoreWithinStage(), GetReachNextStageScore());
 }

@@ -43,6 +43,8 @@ public:
     /// The score at which the current stage began.
     int GetPreStageScore() const;
     float GetStageProgressPercent() const;
+    /// How full the stage bar is: within the current stage, or past the last toward the next special reward.
+    float StageBarFill() const;
     std::string GetStageProgressText() const;
 
     // Rewards. The left lane is the free one.

@@ -37,6 +37,8 @@ public:
     /// Puts the list in the window's order (ready to collect, open, collected) and returns it. Reordering
     /// and drawing move the tasks, so keep a task's id rather than a pointer.
     const std::vector<TaskSt>& AdjustTasks();
+    /// In the order in which they stand.
+    const std::vector<TaskSt>& WeekTasks() const { return mWeekTasks; }
     const TaskSt* GetTaskById(int taskId) const;
     bool HasUnCollectReward() const;
     /// Pays the task at that position of the list, if it is ready, and saves it as collected.

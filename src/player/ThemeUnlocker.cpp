@@ -30,9 +30,13 @@ std::pair<int, int> ThemeUnlocker::GetCurrentIndexBounds() const {
 }
 
 std::pair<int, int> ThemeUnlocker::GetCurrentProgressInWinLevel() const {
+    return GetCurrentProgressInWinLevel(Player().CurLevel());
+}
+
+std::pair<int, int> ThemeUnlocker::GetCurrentProgressInWinLevel(int level) const {
     const auto [low, high] = GetCurrentIndexBounds();
     const int length = std::max(high - low, 0);
-    return {std::clamp(Player().CurLevel() - low - 1, 0, length), length};
+    return {std::clamp(level - low - 1, 0, length), length};
 }
 
 int ThemeUnlocker::GetUnlockBgDisplayWordsNum(int index) const {

@@ -23,6 +23,8 @@ public:
     std::pair<int, int> GetCurrentIndexBounds() const;
     /// The levels won toward the next theme, and the levels it takes.
     std::pair<int, int> GetCurrentProgressInWinLevel() const;
+    /// The same for a player at that level.
+    std::pair<int, int> GetCurrentProgressInWinLevel(int level) const;
     int GetNextThemeUnlockLevel() const { return GetCurrentIndexBounds().second; }
 
     /// The unlock level of a theme; the index is clamped.

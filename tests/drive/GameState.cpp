@@ -1,11 +1,16 @@
 #include "drive/GameState.h"
 
+#include <algorithm>
+
 #include "drive/LiveBoard.h"
 #include "drive/Report.h"
 #include "framework/core/GameFacade.h"
 #include "framework/ui/UIManager.h"
 #include "game/play/GameManager.h"
 #include "platform/ads/AdStage.h"
+#include "player/ActivityManager.h"
+#include "player/CalendarChallengeManager.h"
+#include "player/TaskManager.h"
 #include "player/UserProxy.h"
 
 namespace drive {
@@ -22,6 +27,17 @@ void DescribePlayer(Value& state) {
                                   {"hint", player->HintItemNum()},
                                   {"shuffle", player->ShuffleItemNum()},
                                   {"light", player->LightItemNum()}});
+
+    Value::Map tasks;
+    for (const TaskSt& task : TaskManager::Instance().WeekTasks())
+        tasks.emplace_back(std::to_string(task.taskId), task.completedNum);
+    std::ranges::sort(tasks, {}, &Value::Map::value_type::first);
+    state.Set("record", Value::Map{{"points", player->Points()},
+                                   {"passScore", player->CurPassScore()},
+                                   {"boxWins", player->BoxOpenCount()},
+                                   {"goldenTiles", ActivityManager::Instance().GetGoldenRushCollectNum()},
+                                   {"tasks", std::move(tasks)},
+                                   {"todayWon", CalendarChallengeManager::Instance().TodayIsCompleted()}});
 }
 
 void DescribeRunningGame(Value& state) {

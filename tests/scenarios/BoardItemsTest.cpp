@@ -227,10 +227,12 @@ TEST_F(BoardItems, GoldenTilesArriveByTrailAndCountWhenCleared) {
     Windows().CloseUIWindow(WindowKeys::ActivityGoldenRushWelcomeView, kInstant);
     Wait(2);
     EXPECT_THAT(Golden().size(), testing::AnyOf(2, 4, 6));
-    const size_t golden = Golden().size();
+    const auto golden = static_cast<int>(Golden().size());
     for (const Tile* tile : Golden()) EXPECT_TRUE(tile->Touchable());
+    const int before = ActivityManager::Instance().GetGoldenRushCollectNum();
     EXPECT_TRUE(driver.Execute("solve")["ok"].AsBool());
-    EXPECT_EQ(ActivityManager::Instance().GetNormalGoldenRushTempCollectNum(), static_cast<int>(golden));
+    Wait(1);
+    EXPECT_EQ(ActivityManager::Instance().GetGoldenRushCollectNum(), before + golden);
 }
 
 TEST_F(BoardItems, NoThreeBoardsInARowArePlainAndTrailsEndWithTheirBoard) {

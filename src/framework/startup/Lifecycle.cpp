@@ -17,8 +17,9 @@
 namespace TileGame::Scripts {
 namespace {
 
-/// Writes what is not saved as it changes.
+/// Writes what is not saved as it changes. A board cleared to its last pair counts as won.
 void SaveProgress() {
+    GameManager::Instance().SettleWin();
     GameManager::Instance().SettleFlights();
     TaskManager::Instance().SaveTasks();
     ActivityManager::Instance().SaveActivitys();
@@ -26,11 +27,6 @@ void SaveProgress() {
     if (state == GameState::None || state == GameState::Lose || state == GameState::Win) return;
     SaveManager::Instance().SaveGame(true);
     Player().SaveDuvedaData();
-}
-
-void OnQuit() {
-    GameManager::Instance().SettleWin();
-    SaveProgress();
 }
 
 void OnPaused() {
@@ -54,7 +50,7 @@ void GameFacade::ListenToApplication() {
     // Until the player record is loaded there is nothing to save and nobody to show an ad to.
     Application& application = Application::Instance();
     application.onQuit.Subscribe(Owner::Process(), [this] {
-        if (UserProxy()) OnQuit();
+        if (UserProxy()) SaveProgress();
     });
     application.onPause.Subscribe(Owner::Process(), [this](bool paused) {
         if (UserProxy()) paused ? OnPaused() : OnResumed();

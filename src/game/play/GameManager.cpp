@@ -225,6 +225,10 @@ void GameManager::SettleWin() {
     mPlay->referee.SettleWin();
 }
 
+const WonBoard& GameManager::LastWin() const {
+    return mPlay->referee.Won();
+}
+
 bool GameManager::CantUseItem() const {
     // A shuffle that is on its way, the free one at a dead end included, would take an item and deal nothing.
     return GameState() != Scripts::GameState::Running || OpType() == Scripts::OpType::Hint ||

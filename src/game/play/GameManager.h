@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "game/SingleUseData.h"
 #include "game/board/TileLayer.h"
+#include "game/play/WonBoard.h"
 
 namespace TileGame::Scripts {
 
@@ -82,8 +83,10 @@ public:
     bool GetOverlapsRectArea(Vec2 beCheckPos, Vec2 checkPos, float& overlapsArea) const;
     /// Wins, finishes, shuffles or stops the game if the board calls for it.
     void CheckGameResult();
-    /// For a quit: only the win screen counts a win, so a board that is already cleared goes there at once.
+    /// Before a save: a board whose last pair is still flying is won at once.
     void SettleWin();
+    /// What the board won last earned; the win screens show it.
+    const WonBoard& LastWin() const;
     /// Before a save: a matched pair has left the board, so its points and counts cannot wait for it to land.
     void SettleFlights();
     /// The daily challenge has no time limit.

@@ -8,8 +8,8 @@
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
 #include "game/play/Play.h"
-#include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
+#include "screens/home/tasks/TaskNotifications.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace TileGame::Scripts {
@@ -30,6 +30,8 @@ std::deque<TilePair> PairOff(TileList tiles) {
     return pairs;
 }
 
+/// Opens the win screen that `afterwards` opens at the end of the banner, with the weekly tasks that the
+/// win has completed.
 void ShowWinBanner(Action afterwards) {
     // The last pair flies on behind these, and what they offer has gone with the board. Left open, they would
     // wait under the win for the next board, where a lesson can cover their close buttons.
@@ -38,7 +40,10 @@ void ShowWinBanner(Action afterwards) {
           WindowKeys::ShopView, WindowKeys::WatchRvView}) {
         Windows().CloseUIWindow(window, kInstant);
     }
-    Windows().OpenUIWindow(WindowKeys::GameWinBannerView, kInstant).Refresh({std::move(afterwards)});
+    Windows().OpenUIWindow(WindowKeys::GameWinBannerView, kInstant).Refresh({Action([afterwards] {
+        afterwards();
+        TaskNotifications::Instance().Release();
+    })});
 }
 
 }  // namespace
@@ -61,7 +66,6 @@ void Referee::SettleWin() {
         Tweens::Complete(mPlay.Scope());  // Pairs score when they meet.
         CheckGameResult();
     }
-    if (UIWindowBase* banner = Windows().GetUI(WindowKeys::GameWinBannerView)) Tweens::Complete(*banner);
 }
 
 bool Referee::IsDecided() const {
@@ -106,6 +110,7 @@ void Referee::GameWinHandler() {
     mPlay.mOpType = OpType::None;
     mPlay.hints.Reset();
     mPlay.mGameState = GameState::Win;
+    TaskNotifications::Instance().Hold();
 
     if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
     if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
@@ -114,11 +119,12 @@ void Referee::GameWinHandler() {
 void Referee::HandleNormalGameWin() {
     EventManager::Send(GameEvents::GameWin{Player().CurLevel()});
     GameLogManager::Instance().SendWinGameLog();
+    mWon = WonBoard::SettleLevel(mPlay.mScore);
     ShowWinBanner([] { Windows().OpenUIWindow(WindowKeys::GameWinUI, kInstant); });
 }
 
 void Referee::HandleCalendarGameWin() {
-    CalendarChallengeManager::Instance().HandleCalendarChallengeWin();
+    mWon = WonBoard::SettleChallenge(mPlay.mScore);
     mPlay.Scope().LockTouch();
     GameLogManager::Instance().SendWinGameLog();
     ShowWinBanner([this] {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "game/board/Tile.h"
+#include "game/play/WonBoard.h"
 
 namespace TileGame::Scripts {
 
@@ -18,8 +19,10 @@ public:
     void CheckGameResult();
     /// Clears the next pair of the automatic finish, or ends it.
     void HandleAutoClear();
-    /// Hurries a cleared board through its last flights and its banner to the win screen.
+    /// Wins a cleared board at once, though its last pair is still flying.
     void SettleWin();
+    /// The board won last.
+    const WonBoard& Won() const { return mWon; }
 
 private:
     /// No shuffle can help a lone free tile, so the rest is paired off, free or not.
@@ -32,6 +35,7 @@ private:
 
     Play& mPlay;
     std::deque<TilePair> mAutoClearPairs;
+    WonBoard mWon;
 };
 
 }  // namespace TileGame::Scripts

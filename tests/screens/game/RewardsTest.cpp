@@ -5,10 +5,10 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Problems.h"
 #include "framework/pool/PoolManager.h"
+#include "game/play/WinPoints.h"
 #include "player/PlayerFixture.h"
 #include "screens/game/rewards/ChapRewardUI.h"
 #include "screens/game/rewards/CommonFloatItems.h"
-#include "screens/game/win/WinPoints.h"
 #include "support/StartScene.h"
 
 namespace Corvane::UI {

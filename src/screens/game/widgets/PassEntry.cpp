@@ -22,8 +22,12 @@ void PassEntry::Bind(Fields& fields) {
 }
 
 void PassEntry::UpdateEntry() {
+    UpdateEntry(Player().CurLevel());
+}
+
+void PassEntry::UpdateEntry(int level) {
     PassManager& pass = PassManager::Instance();
-    const bool unlocked = Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL;
+    const bool unlocked = level >= ConstDefine::PASS_UNLOCK_LEVEL;
     if (unlocked) pass.CheckPassValid();
     SetActive(unlocked && !pass.IsPassEnd());
 }
@@ -33,18 +37,21 @@ void PassEntry::UpdateTimer() {
 }
 
 void PassEntry::UpdateBadge() {
-    const int waiting = PassManager::Instance().GetUnCollectedPassNum();
+    UpdateBadge(PassManager::Instance().GetUnCollectedPassNum());
+}
+
+void PassEntry::UpdateBadge(int waiting) {
     passUnCollectedNode->SetActive(waiting > 0);
     passUnCollectedNumText->text = std::to_string(waiting);
 }
 
 void PassEntry::UpdateStageProgress() {
-    const PassManager& pass = PassManager::Instance();
-    const bool stagesLeft = pass.CurPassStage() + 1 < ConstDefine::PASS_ITEM_NUM;
-    const float amount =
-        stagesLeft ? pass.GetStageProgressPercent() : pass.GetStageProgressWhenReachMax().second;
+    UpdateStageProgress(PassManager::Instance().StageBarFill());
+}
+
+void PassEntry::UpdateStageProgress(float fill) {
     Tweens::Kill(passProgress);
-    FillTo(passProgress, amount, kFillSeconds).Ease(Ease::OutCirc);
+    FillTo(passProgress, fill, kFillSeconds).Ease(Ease::OutCirc);
 }
 
 }  // namespace Corvane::UI

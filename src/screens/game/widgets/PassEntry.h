@@ -19,12 +19,17 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// Shows the entry while a pass is running for this player, and hides it otherwise.
+    /// Shows the entry while a pass is running for a player at this level, and hides it otherwise.
+    void UpdateEntry(int level);
     void UpdateEntry();
     void UpdateTimer();
     void UpdateBadge();
+    /// With that many rewards waiting.
+    void UpdateBadge(int waiting);
     /// Lets the bar run to the progress within the current stage.
     void UpdateStageProgress();
+    /// Or to that fill.
+    void UpdateStageProgress(float fill);
 };
 
 }  // namespace Corvane::UI

@@ -3,13 +3,9 @@
 #include "engine/scene/Fields.h"
 #include "framework/ui/UIManager.h"
 #include "game/play/GameManager.h"
-#include "game/snapshot/SaveManager.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
-#include "player/TaskManager.h"
-#include "screens/game/win/WinPoints.h"
 #include "services/ads/GameAdsManager.h"
-#include "services/analytics/GameLogManager.h"
 
 namespace Corvane::UI {
 namespace {
@@ -34,16 +30,12 @@ void CalendarChallengGameWin::OnOpen() {
         nextLevelBtn->transform().SetAnchoredPosition({0.0f, height});
     }
 
-    GameLogManager::Instance().SendWinLevelLog();
-    TaskManager::Instance().CheckDailyChallengeComplete(1);
-    TaskManager::Instance().CheckPassLevelComplete(1);
-    PresentWin();
+    PresentWin(GameManager::Instance().LastWin());
     Windows().LockTouch();
 
     const CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
-    SaveManager::Instance().ClearChallengeGame(calendar.EnterDateKey(), false);
     dateText->text = calendar.HasEnterDate() ? calendar.HasEnterDate()->ToStringWithDot() : "";
-    PlayOpeningSequence(WinPoints::ForChallenge(GameManager::Instance().Score()));
+    PlayOpeningSequence();
 }
 
 int CalendarChallengGameWin::TakeGoldenTiles() {
@@ -54,9 +46,9 @@ int CalendarChallengGameWin::TakeGoldenTiles() {
     return tiles;
 }
 
-void CalendarChallengGameWin::PlayOpeningSequence(int earnPoints) {
+void CalendarChallengGameWin::PlayOpeningSequence() {
     const Sequence sequence = Sequence(Opening()).Append(PopIn(titleNode)).Append(PopIn(sunNode));
-    AppendPoints(sequence, earnPoints);
+    AppendPoints(sequence);
     descNode->SetLocalScale(0.0f);
     sequence.Append(ScaleTo(descNode, 1.0f, kDescSeconds).Ease(Ease::Linear));
     AppendButton(sequence);

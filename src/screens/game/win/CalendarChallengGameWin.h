@@ -18,7 +18,7 @@ protected:
     int TakeGoldenTiles() override;
 
 private:
-    void PlayOpeningSequence(int earnPoints);
+    void PlayOpeningSequence();
 };
 
 class CalendarChallengGameWinMediator final : public WinScreenMediator<CalendarChallengGameWin> {

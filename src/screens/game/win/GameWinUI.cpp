@@ -9,13 +9,9 @@
 #include "framework/ui/UIManager.h"
 #include "game/board/RootGameView.h"
 #include "game/play/GameManager.h"
-#include "game/snapshot/SaveManager.h"
 #include "player/ActivityManager.h"
-#include "player/TaskManager.h"
 #include "player/UserProxy.h"
 #include "screens/game/widgets/LevelLabel.h"
-#include "screens/game/win/WinPoints.h"
-#include "services/analytics/GameLogManager.h"
 #include "services/device/RateController.h"
 
 namespace Corvane::UI {
@@ -66,20 +62,19 @@ void GameWinUI::OnOpen() {
     isLockTouch = true;
     LayOut();
 
-    TaskManager& tasks = TaskManager::Instance();
-    if (tasks.CheckTaskUnlock()) tasks.InitNewTasks();
-    GameLogManager::Instance().SendWinLevelLog();
-    tasks.CheckPassLevelComplete(1);
-    PresentWin();
+    const WonBoard& win = GameManager::Instance().LastWin();
+    PresentWin(win);
     Windows().LockTouch();
-    SaveManager::Instance().ClearGame(false);
 
-    themeProgressNode->ShowBeforeWin();
-    MoveToNextLevel();
-    boxBar->CountWin();
+    themeProgressNode->ShowBeforeWin(win.level);
+    mTmpOriLevel = win.level;
+    title->text = TitleFor(mTmpOriLevel);
+    nextLevelText->text = LevelLabel(Player().CurLevel());
+    SendNotification(NotiName::UPDATE_ACTIVTY_ENTRY);
+    boxBar->ShowBeforeWin(win);
     ShowBox();
     boxHandler->ShowBox(mBoxOriPos, canvas().sortingOrder);
-    PlayOpeningSequence(WinPoints::ForLevel(mTmpOriLevel, GameManager::Instance().Score()));
+    PlayOpeningSequence();
 }
 
 void GameWinUI::OnClose() {
@@ -97,14 +92,6 @@ void GameWinUI::LayOut() {
     nextLevelBtn->transform().Parent()->SetAnchoredPosition({0.0f, height});
 }
 
-void GameWinUI::MoveToNextLevel() {
-    mTmpOriLevel = Player().CurLevel();
-    title->text = TitleFor(mTmpOriLevel);
-    Player().SetCurLevel(mTmpOriLevel + 1);
-    nextLevelText->text = LevelLabel(Player().CurLevel());
-    SendNotification(NotiName::UPDATE_ACTIVTY_ENTRY);
-}
-
 int GameWinUI::TakeGoldenTiles() {
     ActivityManager& activities = ActivityManager::Instance();
     const int tiles = activities.GetNormalGoldenRushTempCollectNum();
@@ -112,10 +99,10 @@ int GameWinUI::TakeGoldenTiles() {
     return tiles;
 }
 
-void GameWinUI::PlayOpeningSequence(int earnPoints) {
+void GameWinUI::PlayOpeningSequence() {
     const Sequence sequence(Opening());
     sequence.Append(PopIn(titleNode)).Append(PopIn(sunNode)).Append(PopIn(progressNode));
-    AppendPoints(sequence, earnPoints);
+    AppendPoints(sequence);
     sequence.Append(boxBar->PlayBoxProgress()).AppendCallback([this] { OnBoxBarFilled(); });
     if (boxBar->IsFull()) return;
     isLockTouch = false;

@@ -1,5 +1,5 @@
-/// The level-complete screen. It settles the win as it opens, then shows the points, the level box and
-/// the next theme one after another, and ends on the next-level button and any offer that is due.
+/// The level-complete screen. It shows what the win has earned, the points, the level box and the next
+/// theme one after another, and ends on the next-level button and any offer that is due.
 #pragma once
 
 #include "game/BoxHandler.h"
@@ -44,8 +44,7 @@ private:
     static constexpr float kHandLeadSeconds = 2.0f;
 
     void LayOut();
-    void MoveToNextLevel();
-    void PlayOpeningSequence(int earnPoints);
+    void PlayOpeningSequence();
     void OnBoxBarFilled();
     void AppendEnding(const Sequence& sequence);
     void OpenDueOffers(bool mayAnnouncePass);

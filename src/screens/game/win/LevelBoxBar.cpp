@@ -2,18 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Fields.h"
-#include "player/UserProxy.h"
 
 namespace Corvane::UI {
 namespace {
-
-constexpr int kShortBarSteps = 5;
-constexpr int kLongBarSteps = 10;
-constexpr int kLongBarLevel = 32;
 
 constexpr float kFillSeconds = 0.5f;
 constexpr float kFadeDelay = 0.3f;
@@ -27,19 +20,12 @@ void LevelBoxBar::Bind(Fields& fields) {
     fields(FIELD(group));
 }
 
-void LevelBoxBar::CountWin() {
-    // A bar that was begun before the long bar's level stays short.
-    const int level = Player().CurLevel();
-    const int saved = Player().BoxOpenCount();
-    mSteps = level >= kLongBarLevel && saved <= level - kLongBarLevel ? kLongBarSteps : kShortBarSteps;
-
-    const int before = std::clamp(saved, 0, mSteps);
-    boxProgress->fillAmount = FillAt(before);
-    ShowCount(before);
+void LevelBoxBar::ShowBeforeWin(const WonBoard& win) {
+    mSteps = win.boxSteps;
+    mWins = win.boxWins;
+    boxProgress->fillAmount = FillAt(win.boxWinsBefore);
+    ShowCount(win.boxWinsBefore);
     group->alpha = 1.0f;
-
-    mWins = std::min(before + 1, mSteps);
-    Player().SetBoxOpenCount(mWins);
 }
 
 Sequence LevelBoxBar::PlayBoxProgress() {

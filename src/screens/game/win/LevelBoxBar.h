@@ -1,4 +1,4 @@
-/// The bar that counts wins toward the level box: five of them at first, ten from level 32 on.
+/// The bar that shows the wins toward the level box.
 #pragma once
 
 #include "engine/anim/Tween.h"
@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Namespaces.h"
+#include "game/play/WonBoard.h"
 
 namespace Corvane::UI {
 
@@ -17,9 +18,8 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// Saves one more win toward the box, but goes on showing the count before it. Call it after the
-    /// level has moved on.
-    void CountWin();
+    /// Shows the count before the win; `PlayBoxProgress` runs on to the win's.
+    void ShowBeforeWin(const WonBoard& win);
     /// Whether that win has filled the box.
     bool IsFull() const { return mWins == mSteps; }
     /// Runs up to the new count.

@@ -27,8 +27,8 @@ constexpr float kNewThemeSeconds = 1.0f;
 constexpr float kOldThemeAt = 2.5f;
 constexpr float kOldThemeSeconds = 0.8f;
 
-float Progress() {
-    const auto [done, needed] = ThemeUnlocker::Instance().GetCurrentProgressInWinLevel();
+float Progress(int level) {
+    const auto [done, needed] = ThemeUnlocker::Instance().GetCurrentProgressInWinLevel(level);
     return done < needed ? static_cast<float>(done) / static_cast<float>(needed) : 1.0f;
 }
 
@@ -43,10 +43,10 @@ void ThemeProgressBar::Bind(Fields& fields) {
     fields(FIELD(newBg));
 }
 
-void ThemeProgressBar::ShowBeforeWin() {
-    SetActive(!IsEndless(Player().CurLevel()));
+void ThemeProgressBar::ShowBeforeWin(int wonLevel) {
+    SetActive(!IsEndless(wonLevel));
     newBg->SetActive(false);
-    themeProgress->fillAmount = Progress();
+    themeProgress->fillAmount = Progress(wonLevel);
     ShowNextUnlockLevel();
 
     const int next = ThemeUnlocker::Instance().CurUnlockIndex() + 1;
@@ -58,7 +58,7 @@ void ThemeProgressBar::ShowBeforeWin() {
 }
 
 Sequence ThemeProgressBar::PlayThemeProgress() {
-    const float progress = Progress();
+    const float progress = Progress(Player().CurLevel());
     const Sequence step =
         Sequence(*this).Append(FillTo(themeProgress, progress, kFillSeconds).Ease(Ease::InOutSine));
     if (progress < 1.0f) return step.AppendCallback([this] { ShowNextUnlockLevel(); });

@@ -20,9 +20,9 @@ public:
 
     void Bind(Fields& fields) override;
 
-    /// Call it before the level has moved on.
-    void ShowBeforeWin();
-    /// Call it after.
+    /// Shows the bar as it stood at the level just won.
+    void ShowBeforeWin(int wonLevel);
+    /// Runs on to the present level.
     Sequence PlayThemeProgress();
 
 private:

@@ -13,7 +13,6 @@
 #include "framework/ui/UIManager.h"
 #include "game/play/GameManager.h"
 #include "player/ActivityManager.h"
-#include "player/PassManager.h"
 #include "player/UserProxy.h"
 #include "services/ads/GameAdsManager.h"
 
@@ -92,17 +91,17 @@ float WinScreen::HeightOf(Node node) {
     return node.transform().Position().y * kCanvasUnitsPerWorldUnit;
 }
 
-void WinScreen::PresentWin() {
-    passEntry->UpdateEntry();
+void WinScreen::PresentWin(const WonBoard& win) {
+    passEntry->UpdateEntry(win.level);
     passEntry->UpdateTimer();
-    passEntry->UpdateBadge();
-    passEntry->UpdateStageProgress();
+    passEntry->UpdateBadge(win.passBadgeBefore);
+    passEntry->UpdateStageProgress(win.passFillBefore);
     goldenRushEntry->UpdateEntry();
-    BankGoldenTiles();
+    ShowGoldenTiles(win.goldenTiles);
     goldenRushEntry->UpdateBadge();
 
     scoreText->text = I18N::T("UI_SCORE_NUMBER", " " + std::to_string(GameManager::Instance().Score()));
-    pointText->text = std::to_string(Player().Points());
+    pointText->text = std::to_string(win.pointsBefore);
     if (SpritePtr picture = UIHelper::GetBg(Player().SelectTheme())) bg->sprite = std::move(picture);
     bg->SetAlpha(1.0f);
     UIHelper::CoverScreen(*bg);
@@ -111,26 +110,29 @@ void WinScreen::PresentWin() {
 
 void WinScreen::BankGoldenTiles() {
     const int tiles = TakeGoldenTiles();
+    if (tiles > 0) ActivityManager::Instance().UpdateGoldenRushCollectNum(tiles);
+    ShowGoldenTiles(tiles);
+}
+
+void WinScreen::ShowGoldenTiles(int tiles) {
     goldenRushCollectNum->transform().Parent()->SetActive(tiles > 0);
     // The points give way to the tiles' plate, and return to the middle when it goes.
     AnchoredMoveXTo(pointRectTrans, tiles > 0 ? kPointsBesideTilesX : kPointsPlace.x, kMakeRoomSeconds)
         .Ease(Ease::OutBack)
         .Delay(kMakeRoomDelay)
         .TiedTo(mOpening);
-    if (tiles <= 0) return;
-    goldenRushCollectNum->text = "+" + std::to_string(tiles);
-    ActivityManager::Instance().UpdateGoldenRushCollectNum(tiles);
+    if (tiles > 0) goldenRushCollectNum->text = "+" + std::to_string(tiles);
 }
 
-void WinScreen::AppendPoints(const Sequence& sequence, int earnPoints) {
+void WinScreen::AppendPoints(const Sequence& sequence) {
     // The start of the settling is given, as the swell ends in the very frame in which it begins.
     const auto settle = [this](float scale) { sunNode->SetLocalScale(scale); };
-    sequence.AppendCallback([this, earnPoints] { AwardPoints(earnPoints); })
+    sequence.AppendCallback([this] { ShowPoints(); })
         .AppendInterval(kPointsSeconds)
         .Append(FloatTo(*this, kMedalSwell, kMedalRest, kPointsSeconds, settle).Ease(Ease::Linear));
 }
 
-void WinScreen::AwardPoints(int earnPoints) {
+void WinScreen::ShowPoints() {
     SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_ADD_SCORE);
     Tweens::Kill(sunLightNode);
     ScaleTo(sunLightNode, 1.0f, kLightUpSeconds).Ease(Ease::Linear);
@@ -138,9 +140,8 @@ void WinScreen::AwardPoints(int earnPoints) {
     ScaleTo(sunNode, kMedalSwell, kPointsSeconds).Ease(Ease::OutCirc);
     if (auto* burst = sunNode->object().GetComponentInChildren<ParticleSystem>()) burst->Play();
 
-    Player().SetPoints(Player().Points() + earnPoints);
     UIAnimationHelper::Instance().TextRollAnimDirectly(pointText, Player().Points(), kPointsSeconds);
-    PassManager::Instance().UpdatePassScore(earnPoints);
+    passEntry->UpdateBadge();
     passEntry->UpdateStageProgress();
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/ui/UIWindowBase.h"
 #include "framework/ui/WindowMediator.h"
+#include "game/play/WonBoard.h"
 #include "screens/game/widgets/CoinAndTicketBarUI.h"
 #include "screens/game/widgets/GoldenRushEntry.h"
 #include "screens/game/widgets/PassEntry.h"
@@ -33,13 +34,14 @@ public:
     void OnClose() override;
     bool OnBackPressed() override { return true; }  // Only its buttons lead on.
 
-    /// Adds the board's golden tiles to the event's total and shows them beside the points.
+    /// Adds any golden tiles of the board that are still to be counted to the event's total, and shows
+    /// them beside the points.
     void BankGoldenTiles();
 
 protected:
     static constexpr float kPopSeconds = 0.6f;
 
-    /// Gives the golden tiles of the won board, and forgets them.
+    /// Gives the golden tiles of the won board that are still to be counted, and forgets them.
     virtual int TakeGoldenTiles() = 0;
 
     /// Lasts until the next opening: a sequence runs to its end also when the player leaves early.
@@ -51,15 +53,17 @@ protected:
     /// In canvas units from the middle of the screen.
     static float HeightOf(Node node);
 
-    /// Shows the entries, the score and the player's theme, and sounds the fanfare.
-    void PresentWin();
-    /// Appends the second in which the medal lights up and the points are paid.
-    void AppendPoints(const Sequence& sequence, int earnPoints);
+    /// Shows the entries, the score and the player's theme as they were before the win, and sounds the
+    /// fanfare.
+    void PresentWin(const WonBoard& win);
+    /// Appends the second in which the medal lights up and the points and the pass run on to the win's.
+    void AppendPoints(const Sequence& sequence);
     /// Appends the arrival of the next-level button.
     void AppendButton(const Sequence& sequence);
 
 private:
-    void AwardPoints(int earnPoints);
+    void ShowGoldenTiles(int tiles);
+    void ShowPoints();
     void PlayButtonEffect();
 
     Scope mOpening;

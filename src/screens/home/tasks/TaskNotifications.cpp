@@ -8,6 +8,11 @@ namespace Corvane::UI {
 void TaskNotifications::EnqueueCompletedTaskId(int taskId) {
     GameLogManager::Instance().SendCompleteTask(taskId);
     mCompletedTaskIds.push(taskId);
+    if (!mHasNotificationRunning && !mHeld) TriggerNotification();
+}
+
+void TaskNotifications::Release() {
+    mHeld = false;
     if (!mHasNotificationRunning) TriggerNotification();
 }
 

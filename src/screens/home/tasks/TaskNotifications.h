@@ -12,6 +12,9 @@ public:
     void EnqueueCompletedTaskId(int taskId);
     /// Shows the oldest queued task, if there is one.
     void TriggerNotification();
+    /// Queues the banners until `Release`: a win counts its tasks before its screen is there to show them.
+    void Hold() { mHeld = true; }
+    void Release();
 
 private:
     friend Singleton;
@@ -19,6 +22,7 @@ private:
 
     std::queue<int> mCompletedTaskIds;
     bool mHasNotificationRunning = false;
+    bool mHeld = false;
 };
 
 }  // namespace Corvane::UI

@@ -1,10 +1,10 @@
-#include "screens/game/win/WinPoints.h"
+#include "game/play/WinPoints.h"
 
 #include <array>
 
 #include "framework/utils/CommonUtils.h"
 
-namespace Corvane::UI::WinPoints {
+namespace TileGame::Scripts::WinPoints {
 namespace {
 
 constexpr std::array kFixedLevelPoints{0, 2, 3, 3};  // By level number.
@@ -29,4 +29,4 @@ int ForChallenge(int score) {
     return FromScore(score, kChallengeRate);
 }
 
-}  // namespace Corvane::UI::WinPoints
+}  // namespace TileGame::Scripts::WinPoints

@@ -3,10 +3,10 @@
 
 #include "framework/core/Namespaces.h"
 
-namespace Corvane::UI::WinPoints {
+namespace TileGame::Scripts::WinPoints {
 
 // Both have a small random part, and give at least 1.
 int ForLevel(int level, int score);
 int ForChallenge(int score);
 
-}  // namespace Corvane::UI::WinPoints
+}  // namespace TileGame::Scripts::WinPoints
