@@ -1,5 +1,6 @@
 // Unfinished boards across a quit, and what becomes of damaged ones.
 
+#include <functional>
 #include <regex>
 
 #include "engine/core/Files.h"
@@ -70,6 +71,102 @@ TEST(Resume, QuittingAfterTheLastTapKeepsTheWin) {
         EXPECT_EQ(player.Restart().State().level, 10) << duringBanner;
         AwaitBoard(player.Tap("HomePageUI.startGameButton")).ExpectClean();
         EXPECT_EQ(player.State().score, 0) << duringBanner;
+    }
+}
+
+/// What a win adds to: the level and the rest of the record.
+engine::Value Earnings(Player& player) {
+    const State state = player.State();
+    engine::Value record = state.json["record"];
+    record.Set("level", state.level);
+    return record;
+}
+
+/// Deals until golden tiles are on the board. They come a moment after it.
+void DealGold(Player& player, const std::string& deal) {
+    const auto hasGold = [&] {
+        return std::ranges::any_of(player.Wait(2).State().tiles, &State::Tile::golden);
+    };
+    for (int deals = 0; !hasGold(); ++deals) {
+        if (deals == 10) player.Fail("no golden tiles");
+        AwaitBoard(player.Console(deal));
+    }
+}
+
+/// The points have a little luck in them, which depends on the frame in which the win is counted.
+void ExpectTheSameWin(engine::Value kept, const engine::Value& won, const engine::Value& before) {
+    constexpr int kLuck = 4;
+    const auto gain = [&](const engine::Value& record, const char* key) {
+        return record[key].AsInt() - before[key].AsInt();
+    };
+    EXPECT_EQ(gain(kept, "passScore"), gain(kept, "points"));
+    EXPECT_NEAR(gain(kept, "points"), gain(won, "points"), kLuck);
+    for (const char* key : {"points", "passScore"}) kept.Set(key, won[key]);
+    EXPECT_EQ(kept.ToJson(), won.ToJson());
+}
+
+TEST(Resume, AWinIsKeptWholeAndOnceFromItsLastPairOn) {
+    struct Board {
+        const char* name;
+        const char* screen;
+        std::function<void(Player&)> start;
+    };
+    // From level 45 the weekly tasks, the pass and a golden rush all count a win.
+    const Board boards[] = {
+        {"a level", "GameWinUI",
+         [](Player& player) {
+             StartLevel(player, {.level = 45}).Console("SetBoxProgress 2");
+             DealGold(player, "EnterLevel 45");
+         }},
+        {"a daily challenge", "CalendarChallengGameWin",
+         [](Player& player) {
+             GoHome(player, {.level = 45});
+             DealGold(player, "GotoChallenge 2026 3 4");
+         }},
+    };
+    using Leave = std::function<void(Player&, const std::string& screen)>;
+    const std::pair<const char*, Leave> moments[] = {
+        {"a pause while the last pair flies", [](Player& player, auto&) { player.Pause().Kill(); }},
+        {"a kill during the banner",
+         [](Player& player, auto&) { player.WaitFor("GameWinBannerView").Wait(0.5f).Kill(); }},
+        {"a pause during the banner",
+         [](Player& player, auto&) { player.WaitFor("GameWinBannerView").Wait(0.5f).Pause().Kill(); }},
+        {"a quit during the banner",
+         [](Player& player, auto&) { player.WaitFor("GameWinBannerView").Wait(0.5f).Quit(); }},
+        {"a pause while the points are counted",
+         [](Player& player, const std::string& screen) { player.WaitFor(screen).Wait(1.0f).Pause().Kill(); }},
+        {"a pause over the buttons",
+         [](Player& player, const std::string& screen) {
+             player.WaitUntil("the button",
+                              [&](const State& state) { return state.CanTap(screen + ".nextLevelBtn"); });
+             player.Pause().Kill();
+         }},
+    };
+    for (const auto& [board, screen, start] : boards) {
+        // Left alone, the same game earns this.
+        Player reference({.settings = kNoAds});
+        start(reference);
+        reference.Send("solve 2");
+        const engine::Value before = Earnings(reference);
+        TapOpenPair(reference).WaitUntil("the button", [&](const State& state) {
+            return state.CanTap(std::string(screen) + ".nextLevelBtn");
+        });
+        const engine::Value won = Earnings(reference);
+        for (const char* counted : {"points", "passScore", "goldenTiles", "tasks"})
+            ASSERT_NE(won[counted].ToJson(), before[counted].ToJson()) << board << ": " << counted;
+        ASSERT_EQ(won["level"] == before["level"], won["todayWon"].AsBool()) << board;
+
+        for (const auto& [moment, leave] : moments) {
+            SCOPED_TRACE(std::string(board) + ", " + moment);
+            Player player({.settings = kNoAds});
+            start(player);
+            player.Send("solve 2");
+            TapOpenPair(player);
+            leave(player, screen);
+            ExpectTheSameWin(Earnings(player.Restart()), won, before);
+            EXPECT_EQ(player.State().windows, std::vector<std::string>{"HomePageUI"});
+            player.ExpectClean();
+        }
     }
 }
 
