@@ -30,8 +30,8 @@ std::deque<TilePair> PairOff(TileList tiles) {
     return pairs;
 }
 
-/// Opens the win screen that `afterwards` opens at the end of the banner, with the weekly tasks that the
-/// win has completed.
+/// Ends with `afterwards`, which opens the win screen, and then with the banners of the weekly tasks that the
+/// win has completed, held until then.
 void ShowWinBanner(Action afterwards) {
     // The last pair flies on behind these, and what they offer has gone with the board. Left open, they would
     // wait under the win for the next board, where a lesson can cover their close buttons.
@@ -110,7 +110,6 @@ void Referee::GameWinHandler() {
     mPlay.mOpType = OpType::None;
     mPlay.hints.Reset();
     mPlay.mGameState = GameState::Win;
-    TaskNotifications::Instance().Hold();
 
     if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
     if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
@@ -119,11 +118,13 @@ void Referee::GameWinHandler() {
 void Referee::HandleNormalGameWin() {
     EventManager::Send(GameEvents::GameWin{Player().CurLevel()});
     GameLogManager::Instance().SendWinGameLog();
+    TaskNotifications::Instance().Hold();
     mWon = WonBoard::SettleLevel(mPlay.mScore);
     ShowWinBanner([] { Windows().OpenUIWindow(WindowKeys::GameWinUI, kInstant); });
 }
 
 void Referee::HandleCalendarGameWin() {
+    TaskNotifications::Instance().Hold();
     mWon = WonBoard::SettleChallenge(mPlay.mScore);
     mPlay.Scope().LockTouch();
     GameLogManager::Instance().SendWinGameLog();
