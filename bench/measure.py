@@ -22,7 +22,7 @@ WINDOWS = ("ShopView", "PassMainView", "CalendarChallengeView", "ThemeView", "Ta
 
 
 def first_screen(frame):
-    return "top" in frame
+    return "top" in frame and frame["drawn"]
 
 
 def takes_taps(frame):
@@ -80,13 +80,15 @@ class Measurement:
         self._row("above the bare window", on_board - bare, "MiB", target=150)
 
     def frames(self):
-        """Whole frames in a real window, from input to the end of the swap."""
+        """Whole frames that are drawn in a real window, from input to the end of the swap."""
         level = self._find_full_board()
         with self._at_home() as game:
             self._deal(game, "tap HomePageUI.startGameButton")
             self._deal(game, f"console EnterLevel {level}")
-            for name, frames in (("at rest", game.do("", 3)), ("clearing pairs", self._clear_pairs(game, 6))):
-                times = sorted(milliseconds(frames))
+            # At rest nothing would be drawn, so the window is made to draw every frame.
+            at_rest = game.do("redraw on", 3) + game.do("redraw off", 0)
+            for name, frames in (("at rest", at_rest), ("clearing pairs", self._clear_pairs(game, 6))):
+                times = sorted(milliseconds(frame for frame in frames if frame["drawn"]))
                 self._row(f"{frames[0]['tiles']} tiles, {name}: median", median(times), "ms", target=8)
                 self._row("  95th percentile", times[len(times) * 95 // 100], "ms")
 

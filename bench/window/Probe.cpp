@@ -1,8 +1,9 @@
-// Linked with the game's own main(), and called after each swap of its window. It writes a line of JSON about
-// every frame and obeys a command a frame from standard input: `tap ID`, `pair`, `back`, `open WINDOW` or
-// `console LINE`.
+// Linked with the game's own main(), and called after each frame that is offered to its window, drawn or left
+// out. It writes a line of JSON about every such frame and obeys a command a frame from standard input:
+// `tap ID`, `pair`, `back`, `open WINDOW`, `console LINE`, or `redraw on` and `redraw off`, which have every
+// frame drawn as if the window were uncovered each time.
 
-#include <SDL_video.h>
+#include <SDL_events.h>
 #include <fmt/core.h>
 #include <poll.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "engine/input/EventSystem.h"
 #include "framework/ui/UIManager.h"
 #include "game/play/GameManager.h"
+#include "platform/desktop/MainLoop.h"
 
 namespace {
 
@@ -56,10 +58,13 @@ class Probe {
 public:
     Probe() {
         Frame::On(Frame::Phase::Input).Subscribe(Owner::Process(), [this] { BeginFrame(); });
+        platform::OnPresent().Subscribe(Owner::Process(), [this](bool drawn) { EndFrame(drawn); });
     }
 
-    void EndFrame() {
-        Report();
+private:
+    void EndFrame(bool drawn) {
+        Report(drawn);
+        if (mRedrawing) Expose();
         const std::string line = ReadCommand();
         const std::string name = line.substr(0, line.find(' '));
         const std::string rest = line.substr(std::min(name.size() + 1, line.size()));
@@ -69,20 +74,27 @@ public:
         if (name == "back") Input::QueueBack();
         if (name == "open") mInNextFrame = [rest] { drive::OpenWindow(rest); };
         if (name == "console") mInNextFrame = [rest] { Console::Instance().Execute(rest); };
+        if (name == "redraw") mRedrawing = rest == "on";
     }
 
-private:
+    static void Expose() {
+        SDL_Event event{};
+        event.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED};
+        SDL_PushEvent(&event);
+    }
+
     void BeginFrame() {
         mBegan = Seconds(CLOCK_MONOTONIC);
         mCpuAtBeginning = Seconds(CLOCK_THREAD_CPUTIME_ID);
         if (mInNextFrame) std::exchange(mInNextFrame, nullptr)();
     }
 
-    void Report() const {
+    void Report(bool drawn) const {
         const double now = Seconds(CLOCK_MONOTONIC);
         const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
-        std::string line = fmt::format(R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f},"cpuSoFar":{:.6f})", now,
-                                       now - mBegan, cpu - mCpuAtBeginning, cpu);
+        std::string line =
+            fmt::format(R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f},"cpuSoFar":{:.6f},"drawn":{})", now,
+                        now - mBegan, cpu - mCpuAtBeginning, cpu, drawn);
         if (!IsLoading()) {
             const GameManager& game = GameManager::Instance();
             const std::vector<drive::Surface> windows = drive::Surfaces();
@@ -98,18 +110,9 @@ private:
     double mBegan = 0.0;
     double mCpuAtBeginning = 0.0;
     std::function<void()> mInNextFrame;
+    bool mRedrawing = false;
 };
 
 Probe gProbe;
 
 }  // namespace
-
-// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the linker's --wrap gives the
-// names.
-extern "C" void __real_SDL_GL_SwapWindow(SDL_Window* window);
-
-extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
-    __real_SDL_GL_SwapWindow(window);
-    gProbe.EndFrame();
-}
-// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ShownFrame.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::Rendering {
@@ -78,12 +79,16 @@ void RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-void DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin) {
+bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown) {
     const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
     const Rect picture{origin, origin + PictureSize()};
+    const Batcher& batcher = BatchScene(nullptr);
+    const Color background = Background(nullptr);
+    if (!shown.Take(batcher, picture, windowPixels, background)) return false;
     GlDevice& device = GlDevice::Instance();
     device.TargetWindow(windowPixels, picture);
-    device.Draw(BatchScene(nullptr), picture, Background(nullptr));
+    device.Draw(batcher, picture, background);
+    return true;
 }
 
 void DrawOffscreen(const Camera* only) {

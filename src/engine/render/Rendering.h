@@ -8,6 +8,7 @@ namespace engine {
 
 class Batcher;
 class Camera;
+class ShownFrame;
 
 namespace Rendering {
 
@@ -17,8 +18,9 @@ inline constexpr Color kBarColor{0.03f, 0.09f, 0.08f, 1.0f};
 void RequestContextAttributes();
 
 /// Draws into the current context's window, with the picture's lower left corner at `pictureOrigin`
-/// and bars around it. The caller swaps.
-void DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin);
+/// and bars around it, unless that would draw the same picture as `shown`, what the window shows. Returns
+/// whether it drew; only then does the caller swap.
+bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown);
 
 /// Draws off screen and waits for the result. Without a current context it makes a headless one, and
 /// throws `std::runtime_error` if it cannot. With `only`, just what that camera sees is drawn.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 
+#include <atomic>
 #include <utility>
 
 #include "engine/core/Problems.h"
@@ -91,7 +92,14 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, bool mipmapped) {
     return texture;
 }
 
+uint64_t Texture::NextGeneration() {
+    // Textures may be made on any thread.
+    static std::atomic<uint64_t> latest = 0;
+    return ++latest;
+}
+
 void Texture::Patch(int x, int y, Bitmap bitmap) {
+    mGeneration = NextGeneration();
     mOpaque = false;
     mPatches.push_back({x, y, std::move(bitmap)});
 }
@@ -137,6 +145,7 @@ void Texture::ArrangeLevels(int count) {
 }
 
 void Texture::Upload() {
+    mGeneration = NextGeneration();
     mHandle = GlTexture::Create(mSheetSize);
     if (WriteFrom(std::exchange(mSource, nullptr))) return;
     Problems::Report(fmt::format("A {} x {} texture cannot be decoded", mWidth, mHeight));

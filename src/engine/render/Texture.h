@@ -6,6 +6,7 @@
 /// A JPEG instead has a texture for each level, so that a small window never pays for the full picture.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     /// Replaces a part, `y` rows below the top, of a texture that has no mipmaps.
     void Patch(int x, int y, Bitmap bitmap);
 
+    /// Changes whenever what the texture shows may change, by a patch or by its upload, and no two textures
+    /// share one. A frame can tell by it that it would draw the same picture as an earlier one.
+    uint64_t Generation() const { return mGeneration; }
+
     /// Whether it is known that no pixel is translucent, so that it can be drawn without blending.
     bool Opaque() const { return mOpaque; }
 
@@ -70,6 +75,7 @@ private:
         Affine uvToSheet;
     };
 
+    static uint64_t NextGeneration();
     static TexturePtr FromJpeg(std::string encoded, int width, int height);
     void ArrangeLevels(int count);
     void Upload();
@@ -85,6 +91,7 @@ private:
     bool mOpaque = false;
     unsigned mHandle = 0;
     std::vector<PendingPatch> mPatches;
+    uint64_t mGeneration = NextGeneration();
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void EventPump::Handle(const SDL_Event& event) {
 
 void EventPump::OnWindowEvent(int kind) {
     switch (kind) {
+        case SDL_WINDOWEVENT_EXPOSED: return mWindow.Redraw();
         case SDL_WINDOWEVENT_SIZE_CHANGED: return mWindow.Measure();
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // SDL goes on to release the held keys, which is not the player's doing.
@@ -96,7 +97,7 @@ void EventPump::OnWindowEvent(int kind) {
         case SDL_WINDOWEVENT_HIDDEN: return SetMinimised(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return SetMinimised(false);
+        case SDL_WINDOWEVENT_SHOWN: mWindow.Redraw(); return SetMinimised(false);
     }
 }
 

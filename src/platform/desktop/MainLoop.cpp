@@ -65,15 +65,20 @@ void RunMainLoop(Window& window, bool (*loading)()) {
         engine::Frame::Step(pacer.BeginFrame());
         hurried = hurried && loading();
         if (!hurried) {
-            window.Present();
+            OnPresent().Emit(window.Present());
             pacer.AwaitNextFrame(application.targetFrameRate);
         } else if (SteadyClock::now() >= nextRedraw) {
-            window.Present();
+            OnPresent().Emit(window.Present());
             nextRedraw = SteadyClock::now() + kLoadingRedraw;
         } else {
             std::this_thread::sleep_for(kLoadingRest);
         }
     }
+}
+
+engine::Subject<bool>& OnPresent() {
+    static engine::Subject<bool> presented;
+    return presented;
 }
 
 }  // namespace platform

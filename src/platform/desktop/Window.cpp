@@ -76,6 +76,7 @@ void Window::SetIcon(const std::string& imageFile) {
 }
 
 void Window::Measure() {
+    Redraw();
     int width = 0, height = 0, pointsAcross = 0;
     SDL_GL_GetDrawableSize(mWindow, &width, &height);
     SDL_GetWindowSize(mWindow, &pointsAcross, nullptr);
@@ -89,9 +90,10 @@ Vec2 Window::ToScreen(int x, int y) const {
     return mPicture.ToScreen(Vec2(x, y) * mPixelsPerPoint);
 }
 
-void Window::Present() {
-    engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin);
+bool Window::Present() {
+    if (!engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin, mShown)) return false;
     SDL_GL_SwapWindow(mWindow);
+    return true;
 }
 
 }  // namespace platform

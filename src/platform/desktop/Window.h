@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/ShownFrame.h"
 #include "platform/desktop/Picture.h"
 
 struct SDL_Window;
@@ -22,11 +23,15 @@ public:
     /// A file that cannot be read leaves the desktop's own icon.
     void SetIcon(const std::string& imageFile);
 
-    /// Reads the window's size and passes the picture's on to `Application`.
+    /// Reads the window's size and passes the picture's on to `Application`. The next frame is drawn.
     void Measure();
     /// From the units of mouse events, which on a high-DPI display are not pixels.
     engine::Vec2 ToScreen(int x, int y) const;
-    void Present();
+    /// Draws the frame and swaps, unless the frame would draw the picture that the window shows. Whether
+    /// it did.
+    bool Present();
+    /// Has the next frame drawn whatever it holds, for the window system may have lost the picture.
+    void Redraw() { mShown.Forget(); }
 
 private:
     [[noreturn]] static void Fail(const char* what);
@@ -34,6 +39,7 @@ private:
     SDL_Window* mWindow = nullptr;
     Picture mPicture;
     float mPixelsPerPoint = 1.0f;
+    engine::ShownFrame mShown;
 };
 
 }  // namespace platform

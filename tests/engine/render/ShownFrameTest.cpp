@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/anim/MotionComponents.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Application.h"
+#include "engine/render/ShownFrame.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "support/WindowFrames.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kTarget{108.0f, 192.0f};
+constexpr Rect kPicture{Vec2(0.0f), kTarget};
+
+std::array<ScreenVertex, 4> Square(Vec2 at, uint8_t alpha = 255) {
+    const auto corner = [&](Vec2 offset, Vec2 uv) {
+        return ScreenVertex{at + offset, uv, {alpha, 0, 0, alpha}};
+    };
+    return {corner({0, 0}, {0, 0}), corner({10, 0}, {1, 0}), corner({10, 10}, {1, 1}),
+            corner({0, 10}, {0, 1})};
+}
+
+/// A frame of two squares, the second textured, as a test may alter it.
+struct Scene {
+    TexturePtr texture = Texture::FromBitmap(Bitmap::Blank(4, 4), false);
+    Vec2 textured{40.0f, 40.0f};
+    uint8_t alpha = 255;
+    std::optional<Rect> clip;
+    Rect picture = kPicture;
+    Vec2 target = kTarget;
+    Color background = kBlack;
+
+    bool TakenBy(ShownFrame& shown) const {
+        Batcher batcher;
+        batcher.Begin(kTarget);
+        batcher.AddQuad(nullptr, Square({10, 10}, alpha));
+        batcher.SetClip(clip);
+        batcher.AddQuad(texture, Square(textured), 1.0f);
+        return shown.Take(batcher, picture, target, background);
+    }
+};
+
+TEST(ShownFrame, AnyChangeToWhatWouldBeDrawnDrawsTheFrameAndNothingElseDoes) {
+    const std::pair<const char*, std::function<void(Scene&, ShownFrame&)>> changes[] = {
+        {"a square a 64th of a pixel over",
+         [](Scene& scene, ShownFrame&) { scene.textured.x += 1.0f / 64.0f; }},
+        {"one step of alpha", [](Scene& scene, ShownFrame&) { scene.alpha = 254; }},
+        {"a clip",
+         [](Scene& scene, ShownFrame&) {
+             scene.clip = Rect{Vec2(0.0f), Vec2(50.0f)};
+         }},
+        {"new pixels in the texture",
+         [](Scene& scene, ShownFrame&) { scene.texture->Patch(0, 0, Bitmap::Blank(1, 1)); }},
+        {"another texture",
+         [](Scene& scene, ShownFrame&) { scene.texture = Texture::FromBitmap(Bitmap::Blank(4, 4), false); }},
+        {"the background", [](Scene& scene, ShownFrame&) { scene.background = kWhite; }},
+        {"the picture's place",
+         [](Scene& scene, ShownFrame&) {
+             scene.picture = {Vec2(0, 1), kTarget + Vec2(0, 1)};
+         }},
+        {"the window's size", [](Scene& scene, ShownFrame&) { scene.target.x += 1.0f; }},
+        {"a lost picture", [](Scene&, ShownFrame& shown) { shown.Forget(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        ShownFrame shown;
+        Scene scene;
+        EXPECT_TRUE(scene.TakenBy(shown)) << "the first frame";
+        EXPECT_FALSE(scene.TakenBy(shown)) << "the same frame again";
+        make(scene, shown);
+        EXPECT_TRUE(scene.TakenBy(shown)) << change;
+        EXPECT_FALSE(scene.TakenBy(shown)) << change << ", again";
+    }
+}
+
+TEST(ShownFrame, OneSlowPetalIsDrawnWhileItMovesAndThenNothingIs) {
+    RegisterMotionComponents();
+    Application::Instance().SetScreenSize(kTarget);
+    support::WindowFrames frames;
+    Bitmap white = Bitmap::Blank(1, 1);
+    white.Set(0, 0, kWhite);
+    // Thirty pixels wide, and a tenth of a pixel a frame.
+    ParticleSystem& petal =
+        *ObjectTemplate(
+             Value::FromYaml(
+                 "ParticleSystem: {bursts: [{count: 1}], size: 300, lifetime: 1, direction: 0, speed: 60}",
+                 "test"))
+             .Instantiate()
+             .GetComponent<ParticleSystem>();
+    petal.sprites = {Sprite::FromTexture(Texture::FromBitmap(white, false))};
+    EXPECT_EQ(frames.Drawn(50), 50);
+    frames.Drawn(15);
+    EXPECT_TRUE(petal.Particles().empty());
+    EXPECT_EQ(frames.Drawn(10), 0);
+}
+
+}  // namespace
+}  // namespace engine

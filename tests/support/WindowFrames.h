@@ -1,0 +1,44 @@
+/// Frames offered to a window as the main loop offers them, without one. The picture that a real window
+/// would show is kept, so that a frame which is left out can be checked against it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/ShownFrame.h"
+
+namespace support {
+
+class WindowFrames {
+public:
+    /// Needs the screen's size to be set.
+    WindowFrames() {
+        engine::Rendering::DrawOffscreen();  // Makes the context that the frames are drawn with.
+    }
+
+    /// Runs a frame; whether it was drawn. One that is left out must have drawn the picture on screen.
+    bool Step() {
+        engine::Frame::Step(engine::Frame::kFixedStep);
+        const bool drawn = engine::Rendering::DrawToWindow(engine::Application::Instance().ScreenSize(),
+                                                           engine::Vec2(0.0f), mShown);
+        const std::string picture = engine::Rendering::Capture().pixels;
+        if (drawn) mOnScreen = picture;
+        EXPECT_TRUE(drawn || picture == mOnScreen) << "a frame that changes the picture was left out";
+        return drawn;
+    }
+
+    /// How many of so many frames are drawn.
+    int Drawn(int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) drawn += Step();
+        return drawn;
+    }
+
+private:
+    engine::ShownFrame mShown;
+    std::string mOnScreen;
+};
+
+}  // namespace support
