@@ -89,13 +89,15 @@ private:
         if (mInNextFrame) std::exchange(mInNextFrame, nullptr)();
     }
 
-    void Report(bool drawn) const {
+    void Report(bool drawn) {
         const double now = Seconds(CLOCK_MONOTONIC);
         const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
         std::string line =
             fmt::format(R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f},"cpuSoFar":{:.6f},"drawn":{})", now,
                         now - mBegan, cpu - mCpuAtBeginning, cpu, drawn);
-        if (!IsLoading()) {
+        // Loading happens once, and asking whether it is over walks the whole scene.
+        mLoaded = mLoaded || !IsLoading();
+        if (mLoaded) {
             const GameManager& game = GameManager::Instance();
             const std::vector<drive::Surface> windows = drive::Surfaces();
             const bool takesTaps = game.GameState() != GameState::Init && UI::Windows().TouchLocks() <= 0;
@@ -110,6 +112,7 @@ private:
     double mBegan = 0.0;
     double mCpuAtBeginning = 0.0;
     std::function<void()> mInNextFrame;
+    bool mLoaded = false;
     bool mRedrawing = false;
 };
 
