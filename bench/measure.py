@@ -18,6 +18,9 @@ FULL_BOARD = 144
 FIRST_LEVEL_OF_FULL_BOARDS = 150
 LEVELS_PLAYED = 200
 LEVEL_OF_LONG_THEME = 5601  # No theme is unlocked in the levels that are played from here.
+RESTING_SECONDS = 5
+# The software driver draws with this many threads, as on a phone with four big cores.
+DRAWING_THREADS = {"LP_NUM_THREADS": "4"}
 WINDOWS = ("ShopView", "PassMainView", "CalendarChallengeView", "ThemeView", "TaskView", "SettingViewUI")
 
 
@@ -91,6 +94,15 @@ class Measurement:
                 times = sorted(milliseconds(frame for frame in frames if frame["drawn"]))
                 self._row(f"{frames[0]['tiles']} tiles, {name}: median", median(times), "ms", target=8)
                 self._row("  95th percentile", times[len(times) * 95 // 100], "ms")
+
+    def rest(self):
+        """Processor time of the whole game as a share of one core, on the home page and on a board at rest."""
+        with self._at_home(DRAWING_THREADS) as game:
+            game.do("", 1)
+            self._row("home page", self._processor_share(game), "% of a core", target=40)
+            self._deal(game, "tap HomePageUI.startGameButton")
+            game.do("", 1)
+            self._row("a board at rest", self._processor_share(game), "% of a core", target=3)
 
     def hitches(self):
         """The longest frame when something happens for the first time, and the main thread's work in it."""
@@ -176,11 +188,17 @@ class Measurement:
         moments = frames[0], next(filter(first_screen, frames)), frames[-1]
         return [1000 * (frame["at"] - game.launched) for frame in moments] + [1000 * moments[1]["cpuSoFar"]]
 
-    def _at_home(self):
-        game = Game(self.build, self._saves(self.returning))
+    def _at_home(self, env=None):
+        game = Game(self.build, self._saves(self.returning), env)
         game.frames_until(takes_taps)
         game.do("", 1)
         return game
+
+    @staticmethod
+    def _processor_share(game):
+        began, spent = time.monotonic(), game.processor_seconds()
+        game.do("", RESTING_SECONDS)
+        return 100 * (game.processor_seconds() - spent) / (time.monotonic() - began)
 
     @staticmethod
     def _deal(game, command):

@@ -1,6 +1,7 @@
 """The programs that measure.py runs: one with a window, which reports its frames, and the driver."""
 
 import json
+import os
 import subprocess
 import time
 from pathlib import Path
@@ -11,11 +12,12 @@ PATIENCE = 30  # Seconds.
 class Program:
     """A child process that takes lines and gives lines of JSON. It is ended on leaving a `with` block."""
 
-    def __init__(self, command):
+    def __init__(self, command, env=None):
         self.name = Path(command[0]).name
         self.launched = time.monotonic()
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
+                                        stderr=subprocess.DEVNULL, text=True, bufsize=1,
+                                        env=None if env is None else {**os.environ, **env})
 
     def __enter__(self):
         return self
@@ -37,12 +39,18 @@ class Program:
         status = Path(f"/proc/{self.process.pid}/status").read_text()
         return int(status.split("VmRSS:")[1].split()[0]) / 1024
 
+    def processor_seconds(self):
+        """Of all its threads so far, in and out of the kernel."""
+        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        user, system = int(fields[11]), int(fields[12])
+        return (user + system) / os.sysconf("SC_CLK_TCK")
+
 
 class Game(Program):
     """The real game in a real window; see window/Probe.cpp."""
 
-    def __init__(self, build, saves):
-        super().__init__([build / "tessaly-probe", "--data-dir", saves, "--size", "540x960", "--lang", "en"])
+    def __init__(self, build, saves, env=None):
+        super().__init__([build / "tessaly-probe", "--data-dir", saves, "--size", "540x960", "--lang", "en"], env)
 
     def frames_until(self, done):
         """The frames up to and including the first one for which `done` holds."""
