@@ -54,6 +54,8 @@ public:
         if (mWindow.empty()) throw std::runtime_error("the game's window never appeared");
     }
 
+    unsigned long Id() const { return std::stoul(mWindow); }
+
     /// As the X server has it; -1 where it cannot be told.
     Point Size() const {
         const std::string geometry = Output("xdotool getwindowgeometry --shell " + mWindow).value_or("");
@@ -76,8 +78,7 @@ public:
 
     /// Closes the window and gives the exit code, or none if the game does not quit.
     std::optional<int> Close(const VirtualDisplay& display) {
-        if (!display.AskToClose(std::stoul(mWindow)))
-            throw std::runtime_error("cannot ask the window to close");
+        if (!display.AskToClose(Id())) throw std::runtime_error("cannot ask the window to close");
         return mGame->AwaitExit(kMillisecondsToQuit);
     }
 
@@ -141,6 +142,26 @@ TEST(RealWindow, APairClickedInTheShippedGameIsGoneFromTheSavedBoard) {
     EXPECT_EQ(PlacesOf(resumed.tiles), PlacesOf(left));
     EXPECT_GT(resumed.score, board.score);
     player.ExpectClean();
+}
+
+TEST(RealWindow, ABoardAtRestIsDrawnAgainWhenItsWindowIsShownAfterBeingHidden) {
+    VirtualDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "No X server can be started: " << display.Problem();
+    Player player({.now = Present(), .settings = kNoAds});
+    const Point start = GoHome(player, {.level = 20}).State().FindControl("HomePageUI.startGameButton")->at;
+    ResumableBoard(player);
+    const std::string settings = player.DataFolder() + "/../settings.yaml";
+
+    RealGame game(player.DataFolder(), settings);
+    std::this_thread::sleep_for(kHomeSettles);
+    game.Click(start);
+    std::this_thread::sleep_for(kBoardEnters);
+    const std::string board = display.Pixels(game.Id());
+    ASSERT_FALSE(board.empty());
+    ASSERT_TRUE(display.HideAndShow(game.Id()));
+    std::this_thread::sleep_for(kPairFlies);
+    EXPECT_TRUE(display.Pixels(game.Id()) == board) << "the window does not show the board it showed";
+    EXPECT_EQ(game.Close(display), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenarios/support/XDisplay.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <vector>
@@ -48,6 +49,33 @@ bool VirtualDisplay::AskToClose(unsigned long window) const {
     const bool sent = XSendEvent(connection, window, False, NoEventMask, &event) != 0;
     XCloseDisplay(connection);
     return sent;
+}
+
+bool VirtualDisplay::HideAndShow(unsigned long window) const {
+    Display* connection = XOpenDisplay(mName.c_str());
+    if (!connection) return false;
+    XUnmapWindow(connection, window);
+    XSync(connection, False);
+    XMapWindow(connection, window);
+    XSync(connection, False);
+    XCloseDisplay(connection);
+    return true;
+}
+
+std::string VirtualDisplay::Pixels(unsigned long window) const {
+    Display* connection = XOpenDisplay(mName.c_str());
+    if (!connection) return {};
+    std::string pixels;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(connection, window, &attributes)) {
+        if (XImage* image = XGetImage(connection, window, 0, 0, attributes.width, attributes.height,
+                                      AllPlanes, ZPixmap)) {
+            pixels.assign(image->data, static_cast<size_t>(image->bytes_per_line) * image->height);
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(connection);
+    return pixels;
 }
 
 }  // namespace scenario

@@ -23,6 +23,11 @@ public:
 
     /// Asks the window to close, as a window manager does when the player closes it.
     bool AskToClose(unsigned long window) const;
+    /// Unmaps the window and maps it again, as a desktop does when it is minimised and restored. The server
+    /// keeps nothing of what it showed.
+    bool HideAndShow(unsigned long window) const;
+    /// What the window shows, as the server has it; empty when it cannot be read.
+    std::string Pixels(unsigned long window) const;
 
 private:
     std::unique_ptr<ChildProcess> mServer;
