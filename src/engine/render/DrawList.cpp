@@ -22,7 +22,7 @@ public:
         // An object's canvas, group and mask apply to its own drawables, whichever was added first.
         mOwn.clear();
         for (const auto& component : object.Components()) {
-            auto* node = dynamic_cast<DrawNode*>(component.get());
+            DrawNode* node = component->AsDrawNode();
             if (!node) continue;
             node->Modify(state);
             if (node->IsRunning() && node->AsDrawable()) mOwn.push_back(node->AsDrawable());

@@ -30,6 +30,8 @@ public:
     /// Called also while the component is disabled.
     virtual void Modify(DrawState& /*state*/) const {}
     virtual Drawable* AsDrawable() { return nullptr; }
+
+    DrawNode* AsDrawNode() final { return this; }
 };
 
 /// Derive from `Renderer` or `Graphic`, not from this.

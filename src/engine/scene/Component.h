@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class DrawNode;
 class Fields;
 class Routine;
 class SceneObject;
@@ -20,6 +21,9 @@ public:
 
     /// Declares, once, what a template can set on this component. Overrides call their base first.
     virtual void Bind(Fields& /*fields*/) {}
+
+    /// What takes part in drawing; asked of every component in every frame, which a cast would make slow.
+    virtual DrawNode* AsDrawNode() { return nullptr; }
 
     /// Activates or deactivates the component's whole object.
     void SetActive(bool active) const;
