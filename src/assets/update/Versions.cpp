@@ -12,12 +12,22 @@ namespace brevan {
 namespace {
 
 using namespace engine;
-using Records = std::unordered_map<std::string, VFile>;
+
+/// A loaded version list: its records by name, and the folder that those names are relative to.
+struct VersionList {
+    std::string folder;
+    std::unordered_map<std::string, VFile> records;
+
+    /// None when the list lacks that name.
+    const VFile* Find(const std::string& name) const {
+        const auto found = records.find(name);
+        return found == records.end() ? nullptr : &found->second;
+    }
+};
 
 VDisk gDisk;
-Records gBaseData;
-Records gUpdateData;
-std::string gListFolder;  // What the names of both lists are relative to.
+VersionList gBaseData;    // The package's list.
+VersionList gUpdateData;  // The server's list.
 
 std::string HashOfFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -43,15 +53,14 @@ int Versions::LoadVersion(const std::string& file) {
 }
 
 std::vector<VFile> Versions::LoadVersions(const std::string& file, bool update) {
-    Records& data = update ? gUpdateData : gBaseData;
-    data.clear();
+    VersionList& list = update ? gUpdateData : gBaseData;
+    list = {Utility::FolderOf(file), {}};
     RecordReader reader(file);
     Log::Info(fmt::format("LoadVersions:{}", reader.ReadInt32()));
     std::vector<VFile> records = reader.ReadRecords();
-    gListFolder = Utility::FolderOf(file);
     for (const VFile& record : records) {
-        data[record.name] = record;
-        Utility::CreateFolder(Utility::FolderOf(gListFolder + record.name));
+        list.records[record.name] = record;
+        Utility::CreateFolder(Utility::FolderOf(list.folder + record.name));
     }
     return records;
 }
@@ -69,15 +78,15 @@ const VDisk& Versions::Disk() {
 }
 
 void Versions::Clear() {
-    gBaseData.clear();
-    gUpdateData.clear();
+    gBaseData = {};
+    gUpdateData = {};
     UnloadDisk();
 }
 
 bool Versions::IsNew(const std::string& path, int64_t len, const std::string& hash) {
-    const std::string key = Utility::NameWithin(gListFolder, path);
-    const auto base = gBaseData.find(key);
-    if (base != gBaseData.end() && (key == Dataname || base->second.HasContent(len, hash))) return false;
+    const std::string name = Utility::NameWithin(gBaseData.folder, path);
+    const VFile* base = gBaseData.Find(name);
+    if (base && (name == Dataname || base->HasContent(len, hash))) return false;
     const VFile* packed = gDisk.GetFile(path);
     if (packed && packed->HasContent(len, hash)) return false;
     return !Matches(path, len, hash);
@@ -89,14 +98,14 @@ bool Versions::Matches(const std::string& path, int64_t len, const std::string& 
 }
 
 bool Versions::IsSuperseded(const VFile& file) {
-    const auto wanted = gUpdateData.find(file.name);
-    return wanted != gUpdateData.end() && !wanted->second.HasContent(file.len, file.hash);
+    const VFile* wanted = gUpdateData.Find(file.name);
+    return wanted && !wanted->HasContent(file.len, file.hash);
 }
 
 void Versions::UpdateDisk(const std::string& savePath, const std::vector<VFile>& newFiles) {
     std::vector<VFile> saveFiles;
     for (const VFile& file : gDisk.Files()) {
-        if (gUpdateData.contains(file.name) && !IsSuperseded(file)) saveFiles.push_back(file);
+        if (gUpdateData.Find(file.name) && !IsSuperseded(file)) saveFiles.push_back(file);
     }
     VDisk::Update(savePath, newFiles, saveFiles);
 }

@@ -31,7 +31,8 @@ public:
     /// Forgets both lists and the disk.
     static void Clear();
 
-    /// Whether that content is neither in the package, nor in the disk, nor at `path`.
+    /// Whether that content is neither in the package, nor in the disk, nor at `path`. The package's list
+    /// looks `path` up relative to its own folder.
     static bool IsNew(const std::string& path, int64_t len, const std::string& hash);
     /// Whether the file at `path` has that content, as far as `verifyBy` asks.
     static bool Matches(const std::string& path, int64_t len, const std::string& hash);

@@ -73,6 +73,8 @@ TEST_F(VersionsTest, AFileIsCurrentInThePackageTheDiskOrLoose) {
     Versions::LoadDisk(folder / "res");
     Versions::LoadVersions(
         folder.Write("ver.tmp", EncodeInt32(1) + EncodeRecords({{"sub/base", 3, "00ab"}})));
+    // A server's list read later from elsewhere leaves the package's names relative to the package's list.
+    Versions::LoadVersions(folder.Write("server/ver", EncodeInt32(2) + EncodeRecords({})), true);
     const VFile loose = Loose("loose", "LL");
 
     EXPECT_FALSE(Versions::IsNew(folder / "sub/base", 3, "00AB"));
