@@ -33,7 +33,7 @@ std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
         }
         if (path == Disk()) {
             mDiskRecord = std::move(record);
-        } else if (!Versions::IsSuperseded(record)) {
+        } else if (!Versions::IsSuperseded(record)) {  // A name listed twice counts with its last record.
             mBundles.push_back(std::move(record));
         }
     }
