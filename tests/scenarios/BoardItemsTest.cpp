@@ -100,6 +100,17 @@ TEST_F(BoardItems, AShuffleChangesOnlyKindsAndTheFlashlightFollows) {
     for (const Tile* tile : game.GetAllTiles()) EXPECT_EQ(tile->bg->color.r, tile->Touchable() ? 1.0f : 0.6f);
 }
 
+TEST_F(BoardItems, TilesKeepTheirFreedomWhileAShuffleShowsThemAtFullColour) {
+    Lay({{0, 0, 0, 1}, {1, 0, 0, 1}, {0, 2, 0, 2}, {0, 3, 0, 2}, {0, 4, 0, 3}, {0, 6, 0, 3}});
+    const TileList free = game.GetAllTouchableTiles();
+    ASSERT_EQ(free.size(), 4u);
+    EventManager::Send<GameEvents::Shuffle>();
+    Wait(0.8f);
+    ASSERT_EQ(game.GameState(), GameState::Init) << "the new deal is still entering";
+    for (const Tile* tile : game.GetAllTiles()) EXPECT_EQ(tile->bg->color.r, 1.0f);
+    EXPECT_EQ(game.GetAllTouchableTiles(), free);
+}
+
 TEST_F(BoardItems, TheLastPairStillWinsWhenAShuffleIsDue) {
     Lay(Apart({1, 1}));
     Tap({&At(0), &At(1.5f)});

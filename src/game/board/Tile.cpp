@@ -62,6 +62,7 @@ void Tile::ResetData() {
     mOwnerTileLayer = nullptr;
     mOriginalParent = nullptr;
     mState = TileState::None;
+    mTouchable = true;
     isGuide = false;
     mLeftAdjacentTiles.clear();
     mRightAdjacentTiles.clear();

@@ -122,10 +122,9 @@ public:
     void SetMaxSortingLayer(int order);
     void ResetSortingLayer();
     void SetSpriteGray(float rgb);
+    // The grey shows whether the tile is free, and never changes it.
     void ShowGray();
-    /// Also marks the tile as free.
     void HideGray();
-    /// Also marks the tile as not free.
     void ShowGrayWithFade();
 
 protected:

@@ -135,11 +135,9 @@ void Tile::ShowGray() {
 
 void Tile::HideGray() {
     SetSpriteGray(1.0f);
-    mTouchable = true;
 }
 
 void Tile::ShowGrayWithFade() {
-    mTouchable = false;
     // Every cleared pair asks this of every blocked tile, most of which are grey already.
     if (mGrayTween.Active() || bg->color.r == TILE_MASK_VAL) return;
     const auto get = [this] { return bg->color.r; };

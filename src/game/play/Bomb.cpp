@@ -94,7 +94,7 @@ void Bomb::ShakeCircle() const {
 }
 
 void Bomb::ExeBomb() {
-    // A shuffle makes every tile look free until it is over, and then calls again.
+    // Pairs wait while a shuffle deals the board anew; it calls again once the new deal has entered.
     if (mBusy || mPlay.shuffler.IsUnderWay()) return;
     const std::vector<TilePair> pairs = mPlay.board.FindCanClearTiles();
     if (pairs.empty()) {
