@@ -134,8 +134,8 @@ TileKinds MahjongGenerator::GenShuffleTypeList(const Level& leftLevelData,
             fmt::format("Cannot shuffle {} kinds over {} stones", leftTypeList.size(), stoneCount));
         return leftTypeList;
     }
-    StoneGraph graph = GenerateLevelStoneData(leftLevelData);
-    return ShuffleDealer::GenShuffleTypeList(graph, leftTypeList, mCurLevelConfig);
+    return ShuffleDealer::GenShuffleTypeList(GenerateLevelStoneData(leftLevelData), leftTypeList,
+                                             mCurLevelConfig);
 }
 
 void MahjongGenerator::Reset() {

@@ -1,6 +1,7 @@
 #include "game/levels/ShuffleDealer.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "framework/constants/ConstDefine.h"
@@ -104,21 +105,13 @@ bool SearchClearingOrder(StoneGraph& graph, std::set<StoneIndexList>& deadEnds, 
     return false;
 }
 
-/// Whether the shape can be cleared when every stone matches every other, and if so in which pairs.
-bool FindOneKindOrder(StoneGraph& graph, PairOrder& order) {
+/// The order in which the shape can be cleared when every stone matches every other, if there is one.
+std::optional<PairOrder> OneKindOrder(StoneGraph graph) {
     graph.SetAllTypes(kAnyKind);
     std::set<StoneIndexList> deadEnds;
-    order.clear();
-    return SearchClearingOrder(graph, deadEnds, order);
-}
-
-/// The graph's kinds, with `rest` laid on the stones that have none.
-TileKinds Completed(const StoneGraph& graph, TileKinds rest, const TileKinds& singles) {
-    rest.insert(rest.end(), singles.begin(), singles.end());
-    TileKinds kinds = graph.Kinds();
-    size_t next = 0;
-    graph.WithoutKind().ForEach([&](int stone) { kinds[stone] = rest.at(next++); });
-    return kinds;
+    PairOrder order;
+    if (!SearchClearingOrder(graph, deadEnds, order)) return std::nullopt;
+    return order;
 }
 
 /// The kinds of the classes in their present order: each class fills consecutive pairs.
@@ -128,8 +121,63 @@ TileKinds ListOf(const std::vector<TypeCountClass>& classes) {
     return list;
 }
 
+/// The graph's kinds, with `rest` laid on the stones that have none.
+TileKinds Completed(const StoneGraph& graph, const TileKinds& rest) {
+    TileKinds kinds = graph.Kinds();
+    size_t next = 0;
+    graph.WithoutKind().ForEach([&](int stone) { kinds[stone] = rest.at(next++); });
+    return kinds;
+}
+
+/// A kind for each stone. Incomplete when the placer ran out of steps; the kinds that it could not place
+/// then lie on the stones that it left.
+struct Placement {
+    TileKinds kinds;
+    bool complete = false;
+};
+
+/// Deals with the pair placer: the stuck stones take the first kinds of a shuffled list, the placer lays
+/// the rest so that its placements read backwards clear the board. Of up to a hundred tries, the first
+/// whose groups lie within the level's ranges wins, else the last complete one, else the last one.
+Placement PlaceInPairs(const StoneGraph& board, Stock stock, const StoneIndexList& stuck,
+                       const GenLevelConfig& config) {
+    const auto fours = static_cast<int>(
+        std::count_if(stock.classes.begin(), stock.classes.end(), [](auto c) { return c.TypeCount == 4; }));
+    const CountRange upDown = PairPlacer::GroupRange(fours, config.SameUpDownPercent);
+    const CountRange leftRight = PairPlacer::GroupRange(fours, config.SameLeftRightPercent);
+
+    StoneGraph graph = board;
+    PairPlacer placer(graph, config);
+    Placement placement;
+    for (int attempt = 0; attempt < ConstDefine::LEVEL_GEN_TRY_TIMES; ++attempt) {
+        graph.SetAllTypes(StoneData::kNoKind);
+        CorvaneAPIExtension::Shuffle(stock.classes);
+        const TileKinds list = ListOf(stock.classes);
+
+        auto entry = list.begin();
+        stuck.ForEach([&](int stone) {
+            if (entry != list.end()) graph.SetType(stone, *entry++);
+        });
+        const TileKinds toPlace(entry, list.end());
+
+        const int wantedUpDown = CommonUtils::GetRandom(upDown.min, upDown.max + 1);
+        const int wantedLeftRight = CommonUtils::GetRandom(leftRight.min, leftRight.max + 1);
+        const int maxSteps = kStepsPerEntry * static_cast<int>(toPlace.size());
+        const bool complete =
+            placer.TryToGenLevelData(toPlace, wantedUpDown, wantedLeftRight, maxSteps, true);
+        if (placement.complete && !complete) continue;
+
+        // The placer takes its kinds from the front, a pair at a time.
+        TileKinds unplaced(toPlace.begin() + 2 * std::ssize(placer.lastSetPairList), toPlace.end());
+        unplaced.insert(unplaced.end(), stock.singles.begin(), stock.singles.end());
+        placement = {Completed(graph, unplaced), complete};
+        if (complete && placer.HasGroupsWithin(upDown, leftRight)) break;
+    }
+    return placement;
+}
+
 /// Gives each pair of a one-kind clearing order two tiles that match, so that the order clears the board.
-TileKinds DealAlong(const PairOrder& order, Stock& stock, size_t stoneCount) {
+TileKinds DealAlong(const PairOrder& order, Stock stock, size_t stoneCount) {
     CorvaneAPIExtension::Shuffle(stock.classes);
     TileKinds list = ListOf(stock.classes);
     list.insert(list.end(), stock.singles.begin(), stock.singles.end());
@@ -144,7 +192,8 @@ TileKinds DealAlong(const PairOrder& order, Stock& stock, size_t stoneCount) {
 
 }  // namespace
 
-StoneIndexList AllSameStoneClearTest(StoneGraph& graph) {
+StoneIndexList AllSameStoneClearTest(const StoneGraph& board) {
+    StoneGraph graph = board;
     StoneIndexList stuck;
     for (int attempt = 0; attempt < kClearAttempts; ++attempt) {
         graph.SetAllTypes(kAnyKind);
@@ -155,49 +204,19 @@ StoneIndexList AllSameStoneClearTest(StoneGraph& graph) {
 
     // Chance can miss the only order, as with a tower that every pair must take from. Writing its stones
     // off would spend the player's shuffle on a board that cannot be won.
-    PairOrder order;
-    return FindOneKindOrder(graph, order) ? StoneIndexList() : stuck;
+    return OneKindOrder(board) ? StoneIndexList() : stuck;
 }
 
-TileKinds GenShuffleTypeList(StoneGraph& graph, const TileKinds& leftTypeList, const GenLevelConfig& config) {
-    Stock stock = TakeStock(leftTypeList);
-    const auto fours = static_cast<int>(
-        std::count_if(stock.classes.begin(), stock.classes.end(), [](auto c) { return c.TypeCount == 4; }));
-    const CountRange upDown = PairPlacer::GroupRange(fours, config.SameUpDownPercent);
-    const CountRange leftRight = PairPlacer::GroupRange(fours, config.SameLeftRightPercent);
-    const StoneIndexList stuck = AllSameStoneClearTest(graph);
-
-    PairPlacer placer(graph, config);
-    TileKinds list;
-    TileKinds lastComplete;
-    for (int attempt = 0; attempt < ConstDefine::LEVEL_GEN_TRY_TIMES; ++attempt) {
-        graph.SetAllTypes(StoneData::kNoKind);
-        CorvaneAPIExtension::Shuffle(stock.classes);
-        list = ListOf(stock.classes);
-
-        auto entry = list.begin();
-        stuck.ForEach([&](int stone) {
-            if (entry != list.end()) graph.SetType(stone, *entry++);
-        });
-        list.erase(list.begin(), entry);
-
-        const int wantedUpDown = CommonUtils::GetRandom(upDown.min, upDown.max + 1);
-        const int wantedLeftRight = CommonUtils::GetRandom(leftRight.min, leftRight.max + 1);
-        const int maxSteps = kStepsPerEntry * static_cast<int>(list.size());
-        const bool isComplete = placer.TryToGenLevelData(list, wantedUpDown, wantedLeftRight, maxSteps, true);
-        list.erase(list.begin(), list.begin() + 2 * std::ssize(placer.lastSetPairList));
-        if (!isComplete) continue;
-
-        lastComplete = Completed(graph, list, stock.singles);
-        if (placer.HasGroupsWithin(upDown, leftRight)) break;
-    }
-    if (!lastComplete.empty()) return lastComplete;
+TileKinds GenShuffleTypeList(const StoneGraph& board, const TileKinds& leftTypeList,
+                             const GenLevelConfig& config) {
+    const Stock stock = TakeStock(leftTypeList);
+    const Placement placement = PlaceInPairs(board, stock, AllSameStoneClearTest(board), config);
+    if (placement.complete) return placement.kinds;
 
     // No try placed every tile, as on a tall tower that every pair must take a stone from. Wherever the
     // shape can be cleared at all, the pairs follow the order in which it can.
-    TileKinds partial = Completed(graph, list, stock.singles);
-    PairOrder order;
-    return FindOneKindOrder(graph, order) ? DealAlong(order, stock, partial.size()) : partial;
+    const std::optional<PairOrder> order = OneKindOrder(board);
+    return order ? DealAlong(*order, stock, board.Count()) : placement.kinds;
 }
 
 }  // namespace TileGame::Scripts::ShuffleDealer

@@ -6,12 +6,13 @@
 
 namespace TileGame::Scripts::ShuffleDealer {
 
-/// One kind for each stone of `graph`. The board keeps its tiles, except that seasons and flowers are
-/// drawn anew within their class. `leftTypeList` must hold as many kinds as the graph has stones.
-TileKinds GenShuffleTypeList(StoneGraph& graph, const TileKinds& leftTypeList, const GenLevelConfig& config);
+/// One kind for each stone of `board`. The board keeps its tiles, except that seasons and flowers are
+/// drawn anew within their class. `leftTypeList` must hold as many kinds as the board has stones.
+TileKinds GenShuffleTypeList(const StoneGraph& board, const TileKinds& leftTypeList,
+                             const GenLevelConfig& config);
 
 /// The stones that stay behind even when every tile matches every other, such as a lone tower. Empty
-/// when the shape can be cleared. Overwrites the graph's kinds.
-StoneIndexList AllSameStoneClearTest(StoneGraph& graph);
+/// when the shape can be cleared.
+StoneIndexList AllSameStoneClearTest(const StoneGraph& board);
 
 }  // namespace TileGame::Scripts::ShuffleDealer
