@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/core/Namespaces.h"
+#include "framework/constants/ConstDefine.h"
 
 namespace TileGame::Scripts {
 
@@ -49,6 +49,12 @@ constexpr bool IsFlower(int kind) {
 /// Any season matches any season and any flower any flower; every other kind matches only itself.
 constexpr bool KindsMatch(int a, int b) {
     return a == b || (IsSeason(a) && IsSeason(b)) || (IsFlower(a) && IsFlower(b));
+}
+
+/// The kind that stands for everything that matches `kind`: a placeholder for a season or a flower.
+constexpr TileKind ClassOf(TileKind kind) {
+    if (IsSeason(kind)) return ConstDefine::SEASON_TYPES_TAKEPLACE;
+    return IsFlower(kind) ? ConstDefine::PLANT_TYPES_TAKEPLACE : kind;
 }
 
 }  // namespace TileGame::Scripts

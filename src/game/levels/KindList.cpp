@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "framework/constants/ConstDefine.h"
 #include "framework/core/LogManager.h"
 #include "framework/utils/CommonUtils.h"
 #include "framework/utils/CorvaneAPIExtension.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "framework/constants/ConstDefine.h"
 #include "game/TileKinds.h"
 #include "game/levels/GenLevelConfig.h"
 
@@ -14,12 +13,6 @@ int KindLimit(int level, bool isDailyLevel);
 
 /// Draws `typeCount2` kinds of two tiles and `typeCount4` of four; together they must keep `KindLimit`.
 TileKinds GenInitialTypeList(int level, int typeCount2, int typeCount4, const GenLevelConfig& config);
-
-/// The kind that stands for everything that matches `kind`: a placeholder for a season or a flower.
-constexpr TileKind ClassOf(TileKind kind) {
-    if (IsSeason(kind)) return ConstDefine::SEASON_TYPES_TAKEPLACE;
-    return IsFlower(kind) ? ConstDefine::PLANT_TYPES_TAKEPLACE : kind;
-}
 
 /// Appends `count` tiles of a class. A placeholder gives seasons or flowers that the list lacks so far.
 void AppendGroup(TileKinds& list, TileKind kindClass, int count);

@@ -253,7 +253,7 @@ int PairPlacer::CountMatches(const StoneIndexList& stones, TileKind markedKind, 
     stones.ForEach([&](int stone) {
         if (!mGraph.CanClearStone(stone)) return;
         const TileKind kind = mGraph[stone].StoneType;
-        const int slot = KindList::ClassOf(kind == StoneData::kMarked ? markedKind : kind);
+        const int slot = ClassOf(kind == StoneData::kMarked ? markedKind : kind);
         if (slot < 1 || slot >= std::ssize(freeOfClass) || freeOfClass[slot] == gain.size()) return;
         score += gain[freeOfClass[slot]++];
     });

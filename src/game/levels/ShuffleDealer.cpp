@@ -39,7 +39,7 @@ Stock TakeStock(const TileKinds& kinds) {
             stock.singles.push_back(kind);
             continue;
         }
-        const TileKind kindClass = KindList::ClassOf(kind);
+        const TileKind kindClass = ClassOf(kind);
         auto entry = std::find_if(stock.classes.begin(), stock.classes.end(),
                                   [&](TypeCountClass c) { return c.StoneType == kindClass; });
         if (entry == stock.classes.end()) entry = stock.classes.insert(entry, {kindClass, 0});

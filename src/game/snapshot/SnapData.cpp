@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/store/Record.h"
-#include "framework/constants/ConstDefine.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -33,12 +32,6 @@ bool IsNearOrigin(Vec2 point) {
 bool IsPossibleTile(const SavedTileData& tile) {
     return ClearTypeOf(tile.type) != ClearType::None && IsNearOrigin(tile.xy) && IsNearOrigin(tile.oriPos) &&
            std::abs(tile.oriPos.z) <= kMaxDepth;
-}
-
-/// One kind that stands for all that match it.
-int MatchGroupOf(TileKind kind) {
-    if (IsSeason(kind)) return ConstDefine::SEASONS_TYPES.front();
-    return IsFlower(kind) ? ConstDefine::PLANTS_TYPES.front() : kind;
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ bool BoardSnapData::IsPossible() const {
         for (const auto& tile : layer.layerTiles) {
             if (!tile) continue;
             if (!IsPossibleTile(*tile) || !places.emplace(tile->xy.x, tile->xy.y).second) return false;
-            const int group = MatchGroupOf(tile->type);
+            const int group = ClassOf(tile->type);
             if (!unpaired.erase(group)) unpaired.insert(group);
         }
     }

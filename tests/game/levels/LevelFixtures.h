@@ -51,7 +51,7 @@ inline bool IsClearable(const Level& layout, const TileKinds& kinds) {
 
 /// What is on a board, whatever the order and whichever season or flower a tile shows.
 inline TileKinds Inventory(TileKinds kinds) {
-    for (TileKind& kind : kinds) kind = IsSeason(kind) ? 35 : IsFlower(kind) ? 39 : kind;
+    for (TileKind& kind : kinds) kind = ClassOf(kind);
     std::sort(kinds.begin(), kinds.end());
     return kinds;
 }
