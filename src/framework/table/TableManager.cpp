@@ -14,11 +14,6 @@ namespace {
 
 std::optional<CorvaneTable::Table> mTableInstance;
 
-template <class Row>
-const Row* RowIn(const RowMap<Row>* rows, const typename RowMap<Row>::Key& key) {
-    return rows ? rows->Find(key) : nullptr;
-}
-
 }  // namespace
 
 void LoadTableFromBundle(const std::string& tablePath, Action tableLoaded,
@@ -54,116 +49,31 @@ void LoadTableInEditor(const std::string& tablePath) {
     InitTableByStream(*bytes);
 }
 
-const Tab_Abtest* GetAbtestByID(const std::string& key) {
-    return RowIn(GetAbtest(), key);
-}
+// Each table answers as a whole, `Get<Table>()`, and by key, `Get<Table>ByID(key)`.
+#define TABLE_LOOKUPS(Table, Rows, KeyParam)                     \
+    const RowMap<Tab_##Table>* Get##Table() {                    \
+        return mTableInstance ? &mTableInstance->Rows : nullptr; \
+    }                                                            \
+    const Tab_##Table* Get##Table##ByID(KeyParam key) {          \
+        const RowMap<Tab_##Table>* rows = Get##Table();          \
+        return rows ? rows->Find(key) : nullptr;                 \
+    }
 
-const RowMap<Tab_Abtest>* GetAbtest() {
-    return mTableInstance ? &mTableInstance->AbtestByABTestName : nullptr;
-}
+TABLE_LOOKUPS(Abtest, AbtestByABTestName, const std::string&)
+TABLE_LOOKUPS(Activity, ActivityById, int)
+TABLE_LOOKUPS(Challengelevel, ChallengelevelById, const std::string&)
+TABLE_LOOKUPS(Gameconfig, GameconfigById, int)
+TABLE_LOOKUPS(Goldenrush, GoldenrushById, int)
+TABLE_LOOKUPS(I18n, I18nById, const std::string&)
+TABLE_LOOKUPS(Levelconfig, LevelconfigById, int)
+TABLE_LOOKUPS(Levelgenconfig, LevelgenconfigById, int)
+TABLE_LOOKUPS(LoongRush, LoongRushById, int)
+TABLE_LOOKUPS(LoongRushAiconfig, LoongRushAiconfigById, int)
+TABLE_LOOKUPS(NameBank, NameBankById, int)
+TABLE_LOOKUPS(Pass, PassById, int)
+TABLE_LOOKUPS(Themeconfig, ThemeconfigById, int)
+TABLE_LOOKUPS(Weeklytask, WeeklytaskById, int)
 
-const Tab_Activity* GetActivityByID(int key) {
-    return RowIn(GetActivity(), key);
-}
-
-const RowMap<Tab_Activity>* GetActivity() {
-    return mTableInstance ? &mTableInstance->ActivityById : nullptr;
-}
-
-const Tab_Challengelevel* GetChallengelevelByID(const std::string& key) {
-    return RowIn(GetChallengelevel(), key);
-}
-
-const RowMap<Tab_Challengelevel>* GetChallengelevel() {
-    return mTableInstance ? &mTableInstance->ChallengelevelById : nullptr;
-}
-
-const Tab_Gameconfig* GetGameconfigByID(int key) {
-    return RowIn(GetGameconfig(), key);
-}
-
-const RowMap<Tab_Gameconfig>* GetGameconfig() {
-    return mTableInstance ? &mTableInstance->GameconfigById : nullptr;
-}
-
-const Tab_Goldenrush* GetGoldenrushByID(int key) {
-    return RowIn(GetGoldenrush(), key);
-}
-
-const RowMap<Tab_Goldenrush>* GetGoldenrush() {
-    return mTableInstance ? &mTableInstance->GoldenrushById : nullptr;
-}
-
-const Tab_I18n* GetI18nByID(const std::string& key) {
-    return RowIn(GetI18n(), key);
-}
-
-const RowMap<Tab_I18n>* GetI18n() {
-    return mTableInstance ? &mTableInstance->I18nById : nullptr;
-}
-
-const Tab_Levelconfig* GetLevelconfigByID(int key) {
-    return RowIn(GetLevelconfig(), key);
-}
-
-const RowMap<Tab_Levelconfig>* GetLevelconfig() {
-    return mTableInstance ? &mTableInstance->LevelconfigById : nullptr;
-}
-
-const Tab_Levelgenconfig* GetLevelgenconfigByID(int key) {
-    return RowIn(GetLevelgenconfig(), key);
-}
-
-const RowMap<Tab_Levelgenconfig>* GetLevelgenconfig() {
-    return mTableInstance ? &mTableInstance->LevelgenconfigById : nullptr;
-}
-
-const Tab_LoongRush* GetLoongRushByID(int key) {
-    return RowIn(GetLoongRush(), key);
-}
-
-const RowMap<Tab_LoongRush>* GetLoongRush() {
-    return mTableInstance ? &mTableInstance->LoongRushById : nullptr;
-}
-
-const Tab_LoongRushAiconfig* GetLoongRushAiconfigByID(int key) {
-    return RowIn(GetLoongRushAiconfig(), key);
-}
-
-const RowMap<Tab_LoongRushAiconfig>* GetLoongRushAiconfig() {
-    return mTableInstance ? &mTableInstance->LoongRushAiconfigById : nullptr;
-}
-
-const Tab_NameBank* GetNameBankByID(int key) {
-    return RowIn(GetNameBank(), key);
-}
-
-const RowMap<Tab_NameBank>* GetNameBank() {
-    return mTableInstance ? &mTableInstance->NameBankById : nullptr;
-}
-
-const Tab_Pass* GetPassByID(int key) {
-    return RowIn(GetPass(), key);
-}
-
-const RowMap<Tab_Pass>* GetPass() {
-    return mTableInstance ? &mTableInstance->PassById : nullptr;
-}
-
-const Tab_Themeconfig* GetThemeconfigByID(int key) {
-    return RowIn(GetThemeconfig(), key);
-}
-
-const RowMap<Tab_Themeconfig>* GetThemeconfig() {
-    return mTableInstance ? &mTableInstance->ThemeconfigById : nullptr;
-}
-
-const Tab_Weeklytask* GetWeeklytaskByID(int key) {
-    return RowIn(GetWeeklytask(), key);
-}
-
-const RowMap<Tab_Weeklytask>* GetWeeklytask() {
-    return mTableInstance ? &mTableInstance->WeeklytaskById : nullptr;
-}
+#undef TABLE_LOOKUPS
 
 }  // namespace Corvane::Table::TableManager
