@@ -76,12 +76,6 @@ void GameViewUIMediator::ListenToGame() {
     On(FLASH_LIGHT_EFFECT, [this] { View().FlashLightEffect(); });
     On(REFRESH_BANNER, [this] { View().RefreshBanner(); });
     On<bool>(UPDATE_ITEM_ICONS_TRANSPARENT, [this](bool dim) { View().UpdateItemIconsTransparent(dim); });
-
-    // Addressed to this screen, which has nothing to show for them.
-    for (const char* name : {HIDE_CALENDAR_GAME_VIEW, DESTROY_CALENDAR_TIMER, RESET_LIGHT_BAR_STATE,
-                             REMOVE_ADS_GUIDE_START, REMOVE_ADS_GUIDE_END}) {
-        On(name, [] {});
-    }
 }
 
 void GameViewUIMediator::ListenToGuides() {
