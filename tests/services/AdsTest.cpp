@@ -463,6 +463,34 @@ TEST_F(Ads, AWaterfallDescendsToItsFirstFillAndAFailedShowMovesItToTheSecondUnit
     EXPECT_THAT(LoadedUnits("mintegral", AdFormat::Rewarded), ElementsAre("4260202", "4260203"));
 }
 
+TEST_F(Ads, EachStepOfABridgedWaterfallWritesItsOwnLine) {
+    UseOnly("mintegral");
+    StandIn("mintegral.rewardedEcpm", 100.0);
+    StandIn("mintegral.failsToShow", true);
+    CaptureLog();
+    StartAds(11);
+    Frame::Run(60);
+    Rules().ShowRvAds(kDoubling);
+    Frame::Run(kLoadSeconds);
+    EXPECT_THAT(mLog, IsSupersetOf({
+                          "AdInfoLog: Mintegral constructor!",
+                          "AdInfoLog: Mintegral InitAdsSDK",
+                          "AdInfoLog: Mintegral InitAdsSDK Success",
+                          "AdInfoLog: Mintegral InitInterstitialAds: ",
+                          "AdInfoLog: Mintegral InitRewardedAds: ",
+                          "AdInfoLog: Mintegral LoadInterstitialAds: ",
+                          "AdInfoLog: Mintegral OnResourceLoadFail: 4260101,no fill,1830100/4260101",
+                          "AdInfoLog: Mintegral OnLoadCampaignSuccess: ",
+                          "AdInfoLog: Mintegral OnResourceLoadSuccess: 4260113",
+                          "AdInfoLog: Mintegral LoadRewardedAds: ",
+                          "AdInfoLog: Mintegral OnRewardedLoadSuccess: 4260203",
+                          "AdInfoLog: Mintegral OnRewardedVideoLoadSuccess: 4260203",
+                          "AdInfoLog: Mintegral Start ShowRewardedAd: 4260203",
+                          "AdInfoLog: Mintegral ShowRewardedAd: 4260203",
+                          "AdInfoLog: Mintegral OnRewardedShowFail: 4260203",
+                      }));
+}
+
 TEST_F(Ads, WithoutAnActivityTheBridgedNetworkStaysInert) {
     StandIn("android.hasActivity", false);
     StartAds(11);

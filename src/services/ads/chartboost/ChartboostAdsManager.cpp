@@ -26,6 +26,7 @@ ChartboostAdsManager::ChartboostAdsManager()
           {LocationsOf("interstitial"),
            [](const auto& location) { AdInfoLog("Chartboost LoadInterstitialAds: ", location); }},
           {LocationsOf("rewarded"), nullptr}) {
+    AdInfoLog("Chartboost constructor!");
     if (!androidContext) return;
     auto sdkInitStatusListener = std::make_shared<CBInitStatusListener>();
     sdkInitStatusListener->initStatusDelegate = {
@@ -34,7 +35,7 @@ ChartboostAdsManager::ChartboostAdsManager()
 }
 
 void ChartboostAdsManager::InitAdsSDK() {
-    Log("InitAdsSDK");
+    AdInfoLog("Chartboost InitAdsSDK");
     if (sdkInitManager)
         sdkInitManager->InitCBSDK(Account("appId").AsString(), Account("appSignature").AsString());
 }
@@ -42,17 +43,17 @@ void ChartboostAdsManager::InitAdsSDK() {
 void ChartboostAdsManager::InitStatusCallback(const AndroidHandle& startError) {
     if (SDKInitSucceed) return;
     CBInitManager::InitStatusCallbackImpl(startError);
-    if (!startError) StartWaterfalls();
+    if (!startError) StartWaterfalls("Chartboost InitInterstitialAds: ", "Chartboost InitRewardedAds: ");
 }
 
 std::unique_ptr<BridgedAd> ChartboostAdsManager::NewInterstitialHandler(const std::string& location) {
     auto listener = std::make_shared<CBInterstitialListener>(location);
     CBInterstitialDelegate& slots = listener->interstitialDelegate;
     slots.onAdLoaded = std::bind_front(&ChartboostAdsManager::OnAdLoaded, this);
-    slots.onAdRequestedToShow = LogOnly("OnAdRequestedToShow: ");
-    slots.onAdShown = ShownSlot("OnAdShown: ", mInterstitials);
-    slots.onAdClicked = LogAndRaise("OnAdClicked: ", OnInterstitialAdsClickedCallback);
-    slots.onImpressionRecorded = LogOnly("OnImpressionRecorded: ");
+    slots.onAdRequestedToShow = LogOnly("Chartboost OnAdRequestedToShow: ");
+    slots.onAdShown = ShownSlot("Chartboost OnAdShown: ", mInterstitials);
+    slots.onAdClicked = LogAndRaise("Chartboost OnAdClicked: ", OnInterstitialAdsClickedCallback);
+    slots.onImpressionRecorded = LogOnly("Chartboost OnImpressionRecorded: ");
     slots.onAdDismiss = [this](const auto&...) { OnAdDismiss(); };
     return std::make_unique<CBInterstitialAds>(androidContext, location, std::move(listener));
 }
@@ -61,10 +62,10 @@ std::unique_ptr<BridgedAd> ChartboostAdsManager::NewRewardedHandler(const std::s
     auto listener = std::make_shared<CBRewardedListener>(location);
     CBRewardedDelegate& slots = listener->rewardedDelegate;
     slots.onAdLoaded = std::bind_front(&ChartboostAdsManager::OnRewardedAdLoaded, this);
-    slots.onAdRequestedToShow = LogOnly("OnRewardedAdRequestedToShow: ");
-    slots.onAdShown = ShownSlot("OnRewardedAdShown: ", mRewarded);
-    slots.onAdClicked = LogAndRaise("OnRewardedAdClicked: ", OnRewardedAdsClickedCallback);
-    slots.onImpressionRecorded = LogOnly("OnRewardedImpressionRecorded: ");
+    slots.onAdRequestedToShow = LogOnly("Chartboost OnRewardedAdRequestedToShow: ");
+    slots.onAdShown = ShownSlot("Chartboost OnRewardedAdShown: ", mRewarded);
+    slots.onAdClicked = LogAndRaise("Chartboost OnRewardedAdClicked: ", OnRewardedAdsClickedCallback);
+    slots.onImpressionRecorded = LogOnly("Chartboost OnRewardedImpressionRecorded: ");
     slots.onRewardEarned = [this](const auto&...) { OnRewardedEarned(); };
     slots.onAdDismiss = [this](const auto&...) { OnRewardedAdDismiss(); };
     return std::make_unique<CBRewardedAds>(androidContext, location, std::move(listener));
@@ -72,7 +73,7 @@ std::unique_ptr<BridgedAd> ChartboostAdsManager::NewRewardedHandler(const std::s
 
 void ChartboostAdsManager::OnAdLoaded(const std::string& location, const AndroidHandle& /*cacheEvent*/,
                                       const AndroidHandle& cacheError) {
-    Log(cacheError ? "OnAdLoaded Load Failed: " : "OnAdLoaded: ", location);
+    AdInfoLog(cacheError ? "Chartboost OnAdLoaded Load Failed: " : "Chartboost OnAdLoaded: ", location);
     if (cacheError) return mInterstitials.LoadNext();
     ReportFill(mInterstitials, OnInterstitialAdsLoadedCallback, location);
 }
@@ -80,45 +81,48 @@ void ChartboostAdsManager::OnAdLoaded(const std::string& location, const Android
 void ChartboostAdsManager::OnRewardedAdLoaded(const std::string& location,
                                               const AndroidHandle& /*cacheEvent*/,
                                               const AndroidHandle& cacheError) {
-    Log(cacheError ? "OnRewardedAdLoaded Load Failed: " : "OnRewardedAdLoaded: ");
+    AdInfoLog(cacheError ? "Chartboost OnRewardedAdLoaded Load Failed: " : "Chartboost OnRewardedAdLoaded: ");
     if (cacheError) return mRewarded.LoadNext();
     ReportFill(mRewarded, OnRewardedAdsLoadedCallback, location);
 }
 
 UnitSlot<AndroidHandle> ChartboostAdsManager::ShownSlot(const char* line, Waterfall& waterfall) {
-    return [this, line, &waterfall](const auto& /*location*/, const auto& /*event*/,
-                                    const AndroidHandle& showError) {
-        Log(line);
-        if (showError) waterfall.Load();  // No dismissal follows.
-    };
+    return
+        [line, &waterfall](const auto& /*location*/, const auto& /*event*/, const AndroidHandle& showError) {
+            AdInfoLog(line);
+            if (showError) waterfall.Load();  // No dismissal follows.
+        };
 }
 
 void ChartboostAdsManager::OnAdDismiss() {
-    Log("OnAdDismiss: ");
+    AdInfoLog("Chartboost OnAdDismiss: ");
     OnInterstitialAdsClosedCallback.Emit(mNetwork);
     mInterstitials.Load();
 }
 
 void ChartboostAdsManager::OnRewardedEarned() {
-    Log("OnRewardedEarned: ");
+    AdInfoLog("Chartboost OnRewardedEarned: ");
     mRewardEarned = true;
     OnRewardedAdsCompletedCallback.Emit(mNetwork);
     mRewarded.Load();
 }
 
 void ChartboostAdsManager::OnRewardedAdDismiss() {
-    Log("OnRewardedAdDismiss: ");
+    AdInfoLog("Chartboost OnRewardedAdDismiss: ");
     // Earning the reward has started the next load already.
     if (!std::exchange(mRewardEarned, false)) mRewarded.Load();
 }
 
 bool ChartboostAdsManager::ShowInterstitialAd(const std::string& location) {
-    return ShowInterstitialIfReady(location, "ShowInterstitialAd: ");
+    AdInfoLog("Chartboost Start ShowInterstitialAd: ");
+    return ShowInterstitialIfReady(location, {.refused = "Chartboost ShowInterstitialAd Failed: ",
+                                              .showing = "Chartboost ShowInterstitialAd: "});
 }
 
 bool ChartboostAdsManager::ShowRewardedAd(const std::string& location) {
-    Log("Start ShowRewardedAd: ");
-    return ShowRewardedIfKnown(location);
+    AdInfoLog("Chartboost Start ShowRewardedAd: ");
+    return ShowRewardedIfKnown(location, {.refused = "Chartboost ShowRewardedAd Failed: ",
+                                          .showing = "Chartboost ShowRewardedAd: "});
 }
 
 }  // namespace Corvane

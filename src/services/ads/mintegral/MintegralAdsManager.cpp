@@ -25,6 +25,7 @@ MintegralAdsManager::MintegralAdsManager()
           AdsNetwork::Mintegral,
           {UnitsOf("interstitialUnits"), [](const auto&) { AdInfoLog("Mintegral LoadInterstitialAds: "); }},
           {UnitsOf("rewardedUnits"), [](const auto&) { AdInfoLog("Mintegral LoadRewardedAds: "); }}) {
+    AdInfoLog("Mintegral constructor!");
     if (!androidContext) return;
     auto sdkInitStatusListener = std::make_shared<MSDKInitStatusListener>();
     sdkInitStatusListener->initStatusDelegate = {.onInitSuccess = [this] { OnInitSuccess(); },
@@ -33,33 +34,33 @@ MintegralAdsManager::MintegralAdsManager()
 }
 
 void MintegralAdsManager::InitAdsSDK() {
-    Log("InitAdsSDK");
+    AdInfoLog("Mintegral InitAdsSDK");
     if (sdkInitManager) sdkInitManager->InitMSDK(Account("appId").AsString(), Account("appKey").AsString());
 }
 
 void MintegralAdsManager::OnInitSuccess() {
     if (SDKInitSucceed) return;
-    Log("InitAdsSDK Success");
-    StartWaterfalls();
+    AdInfoLog("Mintegral InitAdsSDK Success");
+    StartWaterfalls("Mintegral InitInterstitialAds: ", "Mintegral InitRewardedAds: ");
 }
 
 void MintegralAdsManager::OnInitFail() {
-    Log("InitAdsSDK Fail");
+    AdInfoLog("Mintegral InitAdsSDK Fail");
     SDKInitSucceed = false;
 }
 
 std::unique_ptr<BridgedAd> MintegralAdsManager::NewInterstitialHandler(const std::string& unitId) {
     auto listener = std::make_shared<MSDKInterstitialListener>(unitId);
     MSDKInterstitialDelegate& slots = listener->interstitialDelegate;
-    slots.onLoadCampaignSuccess = LogOnly("OnLoadCampaignSuccess: ");
+    slots.onLoadCampaignSuccess = LogOnly("Mintegral OnLoadCampaignSuccess: ");
     slots.onResourceLoadSuccess =
-        FillSlot("OnResourceLoadSuccess: ", mInterstitials, OnInterstitialAdsLoadedCallback);
-    slots.onResourceLoadFail = LoadFailSlot("OnResourceLoadFail: ", mInterstitials);
-    slots.onShowFail = ShowFailSlot("OnShowFail: ", mInterstitials);
-    slots.onAdShow = ShownSlot("OnAdShow: ", mInterstitials, OnInterstitialAdsShowCallback);
-    slots.onAdClicked = LogAndRaise("OnAdClicked: ", OnInterstitialAdsClickedCallback);
+        FillSlot("Mintegral OnResourceLoadSuccess: ", mInterstitials, OnInterstitialAdsLoadedCallback);
+    slots.onResourceLoadFail = LoadFailSlot("Mintegral OnResourceLoadFail: ", mInterstitials);
+    slots.onShowFail = ShowFailSlot("Mintegral OnShowFail: ", mInterstitials);
+    slots.onAdShow = ShownSlot("Mintegral OnAdShow: ", mInterstitials, OnInterstitialAdsShowCallback);
+    slots.onAdClicked = LogAndRaise("Mintegral OnAdClicked: ", OnInterstitialAdsClickedCallback);
     slots.onAdClose = [this](const auto&...) {
-        Log("OnAdClose: ");
+        AdInfoLog("Mintegral OnAdClose: ");
         OnInterstitialAdsClosedCallback.Emit(mNetwork);
         mInterstitials.Load();
     };
@@ -70,18 +71,19 @@ std::unique_ptr<BridgedAd> MintegralAdsManager::NewInterstitialHandler(const std
 std::unique_ptr<BridgedAd> MintegralAdsManager::NewRewardedHandler(const std::string& unitId) {
     auto listener = std::make_shared<MSDKRewardedListener>(unitId);
     MSDKRewardedDelegate& slots = listener->rewardedDelegate;
-    slots.onLoadSuccess = [this](const std::string& unit, const auto&) {
-        Log("OnRewardedLoadSuccess: ", unit);
+    slots.onLoadSuccess = [](const std::string& unit, const auto&) {
+        AdInfoLog("Mintegral OnRewardedLoadSuccess: ", unit);
     };
     slots.onVideoLoadSuccess =
-        FillSlot("OnRewardedVideoLoadSuccess: ", mRewarded, OnRewardedAdsLoadedCallback);
-    slots.onVideoLoadFail = LoadFailSlot("OnRewardedVideoLoadFail: ", mRewarded);
-    slots.onShowFail = ShowFailSlot("OnRewardedShowFail: ", mRewarded);
-    slots.onAdShow = ShownSlot("OnRewardedAdShow: ", mRewarded, OnRewardedAdsShowCallback);
-    slots.onVideoAdClicked = LogAndRaise("OnRewardedVideoAdClicked: ", OnRewardedAdsClickedCallback);
+        FillSlot("Mintegral OnRewardedVideoLoadSuccess: ", mRewarded, OnRewardedAdsLoadedCallback);
+    slots.onVideoLoadFail = LoadFailSlot("Mintegral OnRewardedVideoLoadFail: ", mRewarded);
+    slots.onShowFail = ShowFailSlot("Mintegral OnRewardedShowFail: ", mRewarded);
+    slots.onAdShow = ShownSlot("Mintegral OnRewardedAdShow: ", mRewarded, OnRewardedAdsShowCallback);
+    slots.onVideoAdClicked =
+        LogAndRaise("Mintegral OnRewardedVideoAdClicked: ", OnRewardedAdsClickedCallback);
     // Every close counts as a completed view, however early it comes.
     slots.onAdClose = [this](const std::string& unit, const auto&...) {
-        Log("OnRewardedAdClose: ", unit);
+        AdInfoLog("Mintegral OnRewardedAdClose: ", unit);
         OnRewardedAdsCompletedCallback.Emit(mNetwork);
         mRewarded.Load();
     };
@@ -91,22 +93,22 @@ std::unique_ptr<BridgedAd> MintegralAdsManager::NewRewardedHandler(const std::st
 
 UnitSlot<> MintegralAdsManager::FillSlot(const char* line, Waterfall& waterfall, const LoadedEvent& report) {
     return [this, line, &waterfall, &report](const std::string& unitId, const AndroidHandle& /*ids*/) {
-        Log(line, unitId);
+        AdInfoLog(line, unitId);
         ReportFill(waterfall, report, unitId);
     };
 }
 
 UnitSlot<std::string> MintegralAdsManager::LoadFailSlot(const char* line, Waterfall& waterfall) {
-    return [this, line, &waterfall](const std::string& unitId, const AndroidHandle& ids,
-                                    const std::string& errorMsg) {
-        Log(line, unitId, ",", errorMsg, ",", ids ? ids->Call<std::string>("toString") : "");
-        waterfall.LoadNext();
-    };
+    return
+        [line, &waterfall](const std::string& unitId, const AndroidHandle& ids, const std::string& errorMsg) {
+            AdInfoLog(line, unitId, ",", errorMsg, ",", ids ? ids->Call<std::string>("toString") : "");
+            waterfall.LoadNext();
+        };
 }
 
 UnitSlot<std::string> MintegralAdsManager::ShowFailSlot(const char* line, Waterfall& waterfall) {
-    return [this, line, &waterfall](const std::string& unitId, const auto&...) {
-        Log(line, unitId);
+    return [line, &waterfall](const std::string& unitId, const auto&...) {
+        AdInfoLog(line, unitId);
         waterfall.LoadNext();
     };
 }
@@ -114,19 +116,22 @@ UnitSlot<std::string> MintegralAdsManager::ShowFailSlot(const char* line, Waterf
 UnitSlot<> MintegralAdsManager::ShownSlot(const char* line, const Waterfall& waterfall,
                                           const ShowEvent& report) {
     return [this, line, &waterfall, &report](const std::string& unitId, const AndroidHandle& /*ids*/) {
-        Log(line);
+        AdInfoLog(line);
         if (const auto floor = waterfall.FloorOf(unitId))
             report.Emit(mNetwork, *floor, unitId, kRevenueSource);
     };
 }
 
 bool MintegralAdsManager::ShowInterstitialAd(const std::string& unitId) {
-    return ShowInterstitialIfReady(unitId, "ShowInterstitialAd:   ");
+    AdInfoLog("Mintegral Start ShowInterstitialAd: ");
+    return ShowInterstitialIfReady(unitId, {.refused = "Mintegral ShowInterstitialAd Failed: ",
+                                            .showing = "Mintegral ShowInterstitialAd:   "});
 }
 
 bool MintegralAdsManager::ShowRewardedAd(const std::string& unitId) {
-    Log("Start ShowRewardedAd: ", unitId);
-    return ShowRewardedIfKnown(unitId);
+    AdInfoLog("Mintegral Start ShowRewardedAd: ", unitId);
+    return ShowRewardedIfKnown(
+        unitId, {.refused = "Mintegral ShowRewardedAd Failed: ", .showing = "Mintegral ShowRewardedAd: "});
 }
 
 }  // namespace Corvane

@@ -8,15 +8,13 @@ WaterfallAdapter::WaterfallAdapter(AdsNetwork network, FormatSetup interstitials
     : mNetwork(network),
       androidContext(platform::AndroidRuntime::CurrentActivity()),
       mInterstitials(std::move(interstitials.units), std::move(interstitials.logLoad)),
-      mRewarded(std::move(rewarded.units), std::move(rewarded.logLoad)) {
-    Log("constructor!");
-}
+      mRewarded(std::move(rewarded.units), std::move(rewarded.logLoad)) {}
 
-void WaterfallAdapter::StartWaterfalls() {
+void WaterfallAdapter::StartWaterfalls(const char* interstitialsLine, const char* rewardedLine) {
     SDKInitSucceed = true;
-    Log("InitInterstitialAds: ");
+    AdInfoLog(interstitialsLine);
     mInterstitials.Start([this](const std::string& unitId) { return NewInterstitialHandler(unitId); });
-    Log("InitRewardedAds: ");
+    AdInfoLog(rewardedLine);
     mRewarded.Start([this](const std::string& unitId) { return NewRewardedHandler(unitId); });
 }
 
@@ -31,24 +29,23 @@ bool WaterfallAdapter::IsInterstitialAdReady(const std::string& unitId) const {
     return handler && handler->IsReady() && SDKInitSucceed;
 }
 
-bool WaterfallAdapter::ShowInterstitialIfReady(const std::string& unitId, std::string_view logLead) {
-    Log("Start ShowInterstitialAd: ");
-    if (!IsInterstitialAdReady(unitId)) return Refuse(mInterstitials, "ShowInterstitialAd", unitId);
-    Log(logLead, unitId);
+bool WaterfallAdapter::ShowInterstitialIfReady(const std::string& unitId, ShowLines lines) {
+    if (!IsInterstitialAdReady(unitId)) return Refuse(mInterstitials, lines.refused, unitId);
+    AdInfoLog(lines.showing, unitId);
     mInterstitials.HandlerOf(unitId)->ShowAd();
     return true;
 }
 
-bool WaterfallAdapter::ShowRewardedIfKnown(const std::string& unitId) {
+bool WaterfallAdapter::ShowRewardedIfKnown(const std::string& unitId, ShowLines lines) {
     BridgedAd* handler = mRewarded.HandlerOf(unitId);
-    if (!handler) return Refuse(mRewarded, "ShowRewardedAd", unitId);
-    Log("ShowRewardedAd: ", unitId);
+    if (!handler) return Refuse(mRewarded, lines.refused, unitId);
+    AdInfoLog(lines.showing, unitId);
     handler->ShowAd();
     return true;
 }
 
-bool WaterfallAdapter::Refuse(Waterfall& waterfall, std::string_view operation, const std::string& unitId) {
-    Log(operation, " Failed: ", unitId);
+bool WaterfallAdapter::Refuse(Waterfall& waterfall, const char* line, const std::string& unitId) {
+    AdInfoLog(line, unitId);
     // No callback follows a refusal, so nothing else would wake the waterfall.
     waterfall.Reload();
     return false;

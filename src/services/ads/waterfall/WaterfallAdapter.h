@@ -26,24 +26,29 @@ protected:
     virtual std::unique_ptr<BridgedAd> NewInterstitialHandler(const std::string& unitId) = 0;
     virtual std::unique_ptr<BridgedAd> NewRewardedHandler(const std::string& unitId) = 0;
 
-    /// For the SDK's report of a successful start: makes the handlers and starts both waterfalls.
-    void StartWaterfalls();
+    /// What a show writes to the log before the unit id: when the network refuses it, and when it goes on.
+    struct ShowLines {
+        const char* refused;
+        const char* showing;
+    };
+
+    /// For the SDK's report of a successful start: makes the handlers and starts both waterfalls, each
+    /// after its line in the log.
+    void StartWaterfalls(const char* interstitialsLine, const char* rewardedLine);
     /// Rests the waterfall and reports the ad at its unit's floor.
     void ReportFill(Waterfall& waterfall, const LoadedEvent& report, const std::string& unitId);
-    /// `logLead` goes before the unit id in the log.
-    bool ShowInterstitialIfReady(const std::string& unitId, std::string_view logLead);
+    bool ShowInterstitialIfReady(const std::string& unitId, ShowLines lines);
     /// There is no ready test: a video that cannot play comes back as a failed show.
-    bool ShowRewardedIfKnown(const std::string& unitId);
+    bool ShowRewardedIfKnown(const std::string& unitId, ShowLines lines);
 
-    void Log(const auto&... values) const { AdInfoLog(NetworkName(mNetwork), " ", values...); }
     /// A slot that only writes a line.
-    auto LogOnly(const char* line) const {
-        return [this, line](const auto&...) { Log(line); };
+    static auto LogOnly(const char* line) {
+        return [line](const auto&...) { AdInfoLog(line); };
     }
     /// A slot that writes a line and raises an event.
     auto LogAndRaise(const char* line, const Subject<AdsNetwork>& event) const {
         return [this, line, &event](const auto&...) {
-            Log(line);
+            AdInfoLog(line);
             event.Emit(mNetwork);
         };
     }
@@ -55,7 +60,7 @@ protected:
     Waterfall mRewarded;
 
 private:
-    bool Refuse(Waterfall& waterfall, std::string_view operation, const std::string& unitId);
+    bool Refuse(Waterfall& waterfall, const char* line, const std::string& unitId);
 };
 
 }  // namespace Corvane
