@@ -46,13 +46,14 @@ void CBInitManager::InitStatusCallbackImpl(const AndroidHandle& startError) {
 
 void CBAds::LoadAd() {
     if (!mHandler) return;
-    AdInfoLog(mLogName, " Call Cache!");
+    AdInfoLog(mCacheLine);
     mHandler->Call("cache");
 }
 
 CBInterstitialAds::CBInterstitialAds(AndroidHandle activity, const std::string& location,
                                      std::shared_ptr<CBInterstitialListener> listener)
-    : CBAds("Chartboost", std::move(activity),
+    : CBAds("Chartboost Call Cache!", {"Chartboost ShowAd", "Chartboost Real Show ShowAd"},
+            std::move(activity),
             AndroidRuntime::New("com.chartboost.sdk.ads.Interstitial",
                                 {location, std::move(listener), AndroidHandle()})) {}
 
@@ -62,7 +63,8 @@ bool CBInterstitialAds::IsReady() const {
 
 CBRewardedAds::CBRewardedAds(AndroidHandle activity, const std::string& location,
                              std::shared_ptr<CBRewardedListener> listener)
-    : CBAds("Chartboost Rewarded", std::move(activity),
+    : CBAds("Chartboost Rewarded Call Cache!",
+            {"Chartboost Rewarded ShowAd", "Chartboost Rewarded Real Show ShowAd"}, std::move(activity),
             AndroidRuntime::New("com.chartboost.sdk.ads.Rewarded",
                                 {location, std::move(listener), AndroidHandle()})) {}
 

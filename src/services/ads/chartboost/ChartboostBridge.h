@@ -70,8 +70,11 @@ public:
     void LoadAd() override;
 
 protected:
-    using BridgedAd::BridgedAd;
-    const char* ShowingLogText() const final { return "Real Show ShowAd"; }
+    CBAds(const char* cacheLine, RequestLines showLines, AndroidHandle activity, AndroidHandle handler)
+        : BridgedAd(showLines, std::move(activity), std::move(handler)), mCacheLine(cacheLine) {}
+
+private:
+    const char* mCacheLine;
 };
 
 class CBInterstitialAds final : public CBAds {

@@ -55,16 +55,17 @@ void MSDKInitManager::InitMSDK(const std::string& appId, const std::string& appK
 }
 
 void MSDKAds::LoadAd() {
-    AdInfoLog(mLogName, " LoadAd");
+    AdInfoLog(mLoadLines.asked);
     if (!mHandler || !androidContext) return;
-    AdInfoLog(mLogName, " Real LoadAd");
+    AdInfoLog(mLoadLines.going);
     androidContext->Call("runOnUiThread", {Action([handler = mHandler] { handler->Call("load"); })});
 }
 
 MSDKInterstitialAds::MSDKInterstitialAds(const AndroidHandle& activity, const std::string& placementId,
                                          const std::string& unitId,
                                          std::shared_ptr<MSDKInterstitialListener> listener)
-    : MSDKAds("Mintegral", activity,
+    : MSDKAds({"Mintegral LoadAd", "Mintegral Real LoadAd"}, {"Mintegral ShowAd", "Mintegral Real ShowAd"},
+              activity,
               AndroidRuntime::New("com.mbridge.msdk.newinterstitial.out.MBNewInterstitialHandler",
                                   {activity, placementId, unitId})) {
     if (mHandler) mHandler->Call("setInterstitialVideoListener", {std::move(listener)});
@@ -77,7 +78,8 @@ bool MSDKInterstitialAds::IsReady() const {
 MSDKRewardedAds::MSDKRewardedAds(const AndroidHandle& activity, const std::string& placementId,
                                  const std::string& unitId, std::shared_ptr<MSDKRewardedListener> listener)
     : MSDKAds(
-          "Mintegral Rewarded", activity,
+          {"Mintegral Rewarded LoadAd", "Mintegral Rewarded Real LoadAd"},
+          {"Mintegral Rewarded ShowAd", "Mintegral Rewarded Real ShowAd"}, activity,
           AndroidRuntime::New("com.mbridge.msdk.out.MBRewardVideoHandler", {activity, placementId, unitId})) {
     if (mHandler) mHandler->Call("setRewardVideoListener", {std::move(listener)});
 }

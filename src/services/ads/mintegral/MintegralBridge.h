@@ -79,8 +79,11 @@ public:
     void LoadAd() final;
 
 protected:
-    using BridgedAd::BridgedAd;
-    const char* ShowingLogText() const final { return "Real ShowAd"; }
+    MSDKAds(RequestLines loadLines, RequestLines showLines, AndroidHandle activity, AndroidHandle handler)
+        : BridgedAd(showLines, std::move(activity), std::move(handler)), mLoadLines(loadLines) {}
+
+private:
+    RequestLines mLoadLines;
 };
 
 class MSDKInterstitialAds final : public MSDKAds {

@@ -5,9 +5,9 @@
 namespace Corvane {
 
 void BridgedAd::ShowAd() {
-    AdInfoLog(mLogName, " ShowAd");
+    AdInfoLog(mShowLines.asked);
     if (!mHandler || !androidContext) return;
-    AdInfoLog(mLogName, " ", ShowingLogText());
+    AdInfoLog(mShowLines.going);
     mHandler->Call("show");
 }
 

@@ -19,14 +19,16 @@ public:
     void ShowAd();
 
 protected:
-    /// `logName` opens its diagnostic lines.
-    BridgedAd(std::string logName, platform::AndroidHandle activity, platform::AndroidHandle handler)
-        : mLogName(std::move(logName)), androidContext(std::move(activity)), mHandler(std::move(handler)) {}
+    /// The lines that a request writes to the log: when it is asked for, and when it goes on to the SDK.
+    struct RequestLines {
+        const char* asked;
+        const char* going;
+    };
 
-    /// What the network's diagnostics say when a show goes through.
-    virtual const char* ShowingLogText() const = 0;
+    BridgedAd(RequestLines showLines, platform::AndroidHandle activity, platform::AndroidHandle handler)
+        : mShowLines(showLines), androidContext(std::move(activity)), mHandler(std::move(handler)) {}
 
-    std::string mLogName;
+    RequestLines mShowLines;
     platform::AndroidHandle androidContext;
     platform::AndroidHandle mHandler;
 };
