@@ -1,7 +1,8 @@
 // Linked into every program of a sanitizer build. Only findings inside system libraries belong here.
 
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig.so\n";                   // It keeps its configuration until the process ends.
+    return "leak:libfontconfig.so\n"                    // It keeps its configuration until the process ends.
+           "leak:libdbus-1.so\n";  // The window's system library opens a bus connection it never closes.
 }
 
 extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
