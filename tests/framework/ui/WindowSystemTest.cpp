@@ -91,6 +91,70 @@ TEST_F(WindowSystem, AWindowReopenedDuringItsExitStaysOpen) {
     EXPECT_EQ(dialog.uiRoot->transform().LocalScale(), Vec3(1.0f));
 }
 
+// A hook or a callback may open or close the window in the middle of a transition; the window then
+// ends as that later opening or closing leaves it.
+TEST_F(WindowSystem, AWindowOpenedOrClosedAgainMidwayEndsAsTheLaterCallLeavesIt) {
+    auto& dialog = Windows().OpenUIWindow<CommonTipsDialog>(kInstant);
+    dialog.Close(kInstant);
+    Record(UIEvent::OnClosed, "closed");
+    // Handlers cannot be removed from within, so each case's hook acts once only.
+    const auto once = [](UIEvent event, Action action) {
+        UISystemEvent::RegisterAllUIEvent(event, [done = std::make_shared<bool>(false), action] {
+            if (!std::exchange(*done, true)) action();
+        });
+    };
+    const auto reopen = [] { Windows().OpenUIWindow<CommonTipsDialog>(kInstant); };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        Status status;
+        std::vector<std::string> heard;
+    } kCases[] = {
+        {"closed by its OnOpen",
+         [&] {
+             once(UIEvent::OnOpen, [&] { dialog.Close(kAnimated); });
+             Windows().OpenUIWindow<CommonTipsDialog>(kAnimated, Note("opened"));
+         },
+         Status::Close,
+         {"opened", "closed"}},
+        {"reopened by its exit's callback",
+         [&] {
+             reopen();
+             dialog.Close(kAnimated, reopen);
+         },
+         Status::Open,
+         {}},
+        {"closed by its exit's callback",
+         [&] {
+             reopen();
+             dialog.Close(kAnimated, [&] { dialog.Close(kInstant, Note("again")); });
+         },
+         Status::Close,
+         {"closed", "again"}},
+        {"reopened by its OnClose",
+         [&] {
+             reopen();
+             once(UIEvent::OnClose, reopen);
+             dialog.Close(kInstant);
+         },
+         Status::Open,
+         {}},
+    };
+    for (const auto& [name, act, status, expected] : kCases) {
+        SCOPED_TRACE(name);
+        heard.clear();
+        act();
+        Frame::Run(1.0f);
+        EXPECT_EQ(dialog.windowStatus, status);
+        const bool open = status == Status::Open;
+        EXPECT_EQ(Windows().GetUI<CommonTipsDialog>(), open ? &dialog : nullptr);
+        EXPECT_EQ(Windows().GetHideUI<CommonTipsDialog>(), open ? nullptr : &dialog);
+        EXPECT_EQ(dialog.ActiveInHierarchy(), open);
+        EXPECT_EQ(heard, expected);
+        if (open) dialog.Close(kInstant);
+    }
+}
+
 TEST_F(WindowSystem, NeitherAClosingWindowNorALockedOneTakesInput) {
     Record(UIEvent::OnStartExitAnim, "exit");
     auto& dialog = Windows().OpenUIWindow<CommonTipsDialog>(kInstant);
