@@ -4,25 +4,9 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Problems.h"
-#include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UISystemEvent.h"
-#include "framework/utils/ViewExtensions.h"
 
 namespace Corvane::UI {
-namespace {
-
-using Status = UIWindowBase::WindowStatus;
-
-void SetTakesTaps(UIWindowBase& ui, bool takesTaps) {
-    CorvaneAPIExtension::GetComponentExt<CanvasGroup>(ui.object()).interactable = takesTaps;
-}
-
-}  // namespace
-
-void UIAnimManager::BeginOpening(UIWindowBase& ui) {
-    ui.windowStatus = Status::OpenAnim;
-    SetTakesTaps(ui, true);
-}
 
 void UIAnimManager::StartEnterAnim(UIWindowBase& ui, UICallBack callBack, UIArgs objs) {
     UISystemEvent::Dispatch(&ui, UIEvent::OnStartEnterAnim);
@@ -33,15 +17,11 @@ void UIAnimManager::EndEnterAnim(UIWindowBase& ui, const UICallBack& callBack, c
     Guarded([&] {
         UISystemEvent::Dispatch(&ui, UIEvent::OnCompleteEnterAnim);
         ui.OnCompleteEnterAnim();
-        if (ui.windowStatus == Status::OpenAnim) ui.windowStatus = Status::Open;
         callBack(ui, objs);
     });
 }
 
 void UIAnimManager::StartExitAnim(UIWindowBase& ui, UICallBack callBack, UIArgs objs) {
-    // A second tap on a closing window would pay or restart again.
-    SetTakesTaps(ui, false);
-    ui.windowStatus = Status::CloseAnim;
     UISystemEvent::Dispatch(&ui, UIEvent::OnStartExitAnim);
     ui.ExitAnim(Await(ui, [&ui, callBack, objs] { EndExitAnim(ui, callBack, objs); }));
 }
@@ -50,7 +30,6 @@ void UIAnimManager::EndExitAnim(UIWindowBase& ui, const UICallBack& callBack, co
     Guarded([&] {
         UISystemEvent::Dispatch(&ui, UIEvent::OnCompleteExitAnim);
         ui.OnCompleteExitAnim();
-        ui.windowStatus = Status::Close;
         callBack(ui, objs);
     });
 }

@@ -1,4 +1,5 @@
 /// The part of the window manager that runs enter and exit animations, one at a time for each window.
+/// The callback runs when the animation reports its end; `EndEnterAnim` and `EndExitAnim` end at once.
 #pragma once
 
 #include "framework/ui/UIWindowBase.h"
@@ -15,8 +16,6 @@ public:
     /// Brings a running animation to its end at once. Left alone, a late exit would close a window
     /// that has been opened again, and a late entry would mark a closed one as open.
     static void Settle(UIWindowBase& ui);
-    /// Marks the start of an opening, with or without animation.
-    static void BeginOpening(UIWindowBase& ui);
 
 private:
     /// Remembers `end` as the window's pending step and gives the call that takes it.

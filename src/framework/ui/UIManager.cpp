@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/constants/Res.h"
 #include "framework/core/LogManager.h"
 #include "framework/pool/PoolManager.h"
@@ -14,12 +15,14 @@
 #include "framework/ui/UIStackManager.h"
 #include "framework/ui/UISystemEvent.h"
 #include "framework/ui/WindowRegistry.h"
+#include "framework/utils/ViewExtensions.h"
 #include "screens/game/tips/CommonFloatTipsUI.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace Corvane::UI {
 namespace {
 
+using Status = UIWindowBase::WindowStatus;
 using UISystemEvent::Dispatch;
 
 UIWindowBase* FindLive(const auto& windows, std::string_view key) {
@@ -42,6 +45,10 @@ void DisposeWindow(UIWindowBase& ui) {
         Dispatch(&ui, UIEvent::OnDestroy);
         ui.Dispose();
     });
+}
+
+void SetTakesTaps(UIWindowBase& ui, bool takesTaps) {
+    CorvaneAPIExtension::GetComponentExt<CanvasGroup>(ui.object()).interactable = takesTaps;
 }
 
 void RegisterWindowEvents() {
@@ -119,20 +126,20 @@ UIWindowBase& UIManager::OpenUIWindow(std::string_view uiClassName, bool isPlayA
     if (mHideUIDict.erase(key) == 0) LogManager::Log("[错误]: 找不到名为 ", key, " 的UI");
     mClosingUIDict.erase(key);
     mOpenedUIDict[key] = &ui;
-    ui.Show();
-    UIStackManager().PushBackUI(ui);
-    UILayerManager().SetLayer(ui);
-
-    UIAnimManager().BeginOpening(ui);
+    BeginOpening(ui);
     Dispatch(&ui, UIEvent::OnOpen);
     RunHook(fmt::format("[异常]: {} 打开(OnOpen)出错: ", key), [&] { ui.OnOpen(); });
     Dispatch(&ui, UIEvent::OnOpened);
 
+    UICallBack opened = [callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {
+        EndOpening(window);
+        callback(window, args);
+    };
     // A window may have closed itself while opening; its exit must then be left to run.
     if (isPlayAnim && GetIsExits(ui)) {
-        UIAnimManager().StartEnterAnim(ui, std::move(callback), std::move(objs));
+        UIAnimManager().StartEnterAnim(ui, std::move(opened), std::move(objs));
     } else {
-        UIAnimManager().EndEnterAnim(ui, callback, objs);
+        UIAnimManager().EndEnterAnim(ui, opened, objs);
     }
     return ui;
 }
@@ -163,6 +170,7 @@ void UIManager::CloseUIWindow(UIWindowBase& ui, bool isPlayAnim, UICallBack call
         LogManager::Log("[错误] 找不到需要移除的UI名字: ->", key, "<-  ", ui.object().name);
     }
     mClosingUIDict[key] = &ui;
+    BeginClosing(ui);
     if (!isPlayAnim) {
         CloseUIWindowCallBack(ui);
         callback(ui, objs);
@@ -183,9 +191,27 @@ void UIManager::CloseUIWindow(std::string_view uiClassName, bool isPlayAnim, UIC
     }
 }
 
+void UIManager::BeginOpening(UIWindowBase& ui) {
+    ui.windowStatus = Status::OpenAnim;
+    ui.Show();
+    UIStackManager().PushBackUI(ui);
+    UILayerManager().SetLayer(ui);
+    SetTakesTaps(ui, true);
+}
+
+void UIManager::EndOpening(UIWindowBase& ui) {
+    if (ui.windowStatus == Status::OpenAnim) ui.windowStatus = Status::Open;
+}
+
+// A second tap on a closing window would pay or restart again.
+void UIManager::BeginClosing(UIWindowBase& ui) {
+    ui.windowStatus = Status::CloseAnim;
+    SetTakesTaps(ui, false);
+}
+
 void UIManager::CloseUIWindowCallBack(UIWindowBase& ui) {
     const std::string& key = ui.UIClassName();
-    ui.windowStatus = UIWindowBase::WindowStatus::Close;
+    ui.windowStatus = Status::Close;
     Dispatch(&ui, UIEvent::OnClose);
     RunHook(fmt::format("[异常]: {} 关闭(OnClose)出错: ", key), [&] { ui.OnClose(); });
     UIStackManager().RemoveUI(ui);

@@ -102,9 +102,15 @@ private:
     /// Offers the back key to the shown windows from the top down, until one takes it.
     void OfferBackKey() const;
     UIWindowBase& CreateUIWindow(const std::string& key);
-    void CloseUIWindowCallBack(UIWindowBase& ui);
     void ShowHeadMessage();
     static void DestroyAll(WindowSet& windows);
+
+    // The transitions of a window's lifecycle, the only steps that change its `windowStatus`.
+    void BeginOpening(UIWindowBase& ui);
+    static void EndOpening(UIWindowBase& ui);
+    static void BeginClosing(UIWindowBase& ui);
+    /// The close step, which ends a closing.
+    void CloseUIWindowCallBack(UIWindowBase& ui);
 
     Ref<UI::UILayerManager> mUILayerManager;
     Ref<UI::UIAnimManager> mUIAnimManager;

@@ -17,6 +17,8 @@ namespace Corvane::UI {
 
 class UIWindowBase : public UIBase {
 public:
+    /// Where the window is in its lifecycle, which the window manager keeps: closed (Create, Close),
+    /// opening (OpenAnim), open (Open) or closing (CloseAnim). Hide is never entered.
     enum class WindowStatus { Create, Open, Close, OpenAnim, CloseAnim, Hide };
 
     std::string cameraKey;  ///< Empty for the first camera record.
