@@ -25,10 +25,16 @@ namespace {
 using Status = UIWindowBase::WindowStatus;
 using UISystemEvent::Dispatch;
 
-UIWindowBase* FindLive(const auto& windows, std::string_view key) {
-    const auto found = windows.find(key);
-    UIWindowBase* ui = found == windows.end() ? nullptr : found->second.Get();
-    return ui && !ui->object().IsDestroyed() ? ui : nullptr;
+bool InOpenSet(const UIWindowBase& ui) {
+    return ui.windowStatus == Status::OpenAnim || ui.windowStatus == Status::Open;
+}
+
+bool InHiddenSet(const UIWindowBase& ui) {
+    return ui.windowStatus == Status::Create || ui.windowStatus == Status::Close;
+}
+
+void SetTakesTaps(UIWindowBase& ui, bool takesTaps) {
+    CorvaneAPIExtension::GetComponentExt<CanvasGroup>(ui.object()).interactable = takesTaps;
 }
 
 /// A window's failure must not leave the manager half way through its work.
@@ -45,10 +51,6 @@ void DisposeWindow(UIWindowBase& ui) {
         Dispatch(&ui, UIEvent::OnDestroy);
         ui.Dispose();
     });
-}
-
-void SetTakesTaps(UIWindowBase& ui, bool takesTaps) {
-    CorvaneAPIExtension::GetComponentExt<CanvasGroup>(ui.object()).interactable = takesTaps;
 }
 
 void RegisterWindowEvents() {
@@ -116,16 +118,58 @@ UI::UIStackManager& UIManager::UIStackManager() {
     return *mUIStackManager;
 }
 
+// A window's lifecycle, kept in its `windowStatus` and changed only by the four transitions below:
+//
+//     closed --BeginOpening--> opening --EndOpening--> open
+//     opening or open --BeginClosing--> closing --CloseUIWindowCallBack--> closed
+//
+// A made window counts as closed. Opening or closing a window first brings its running enter or exit
+// animation to its end (`Settle`), so that a late end cannot undo the newer call. A hook or callback
+// may open or close the window again in the middle of a transition, and the later call has its way:
+// - a window that its `OnOpen` closed plays no enter animation, and its exit runs;
+// - a window that its exit's callback opened again, or closed at once, skips the close step of that exit;
+// - a window that its `OnClose` opened again stays shown.
+
+// The status comes first: the window's place on top counts the open set, which it has then joined.
+void UIManager::BeginOpening(UIWindowBase& ui) {
+    ui.windowStatus = Status::OpenAnim;
+    ui.Show();
+    UIStackManager().PushBackUI(ui);
+    UILayerManager().SetLayer(ui);
+    SetTakesTaps(ui, true);
+}
+
+void UIManager::EndOpening(UIWindowBase& ui) {
+    if (ui.windowStatus == Status::OpenAnim) ui.windowStatus = Status::Open;
+}
+
+// A second tap on a closing window would pay or restart again.
+void UIManager::BeginClosing(UIWindowBase& ui) {
+    ui.windowStatus = Status::CloseAnim;
+    SetTakesTaps(ui, false);
+}
+
+void UIManager::CloseUIWindowCallBack(UIWindowBase& ui) {
+    ui.windowStatus = Status::Close;
+    Dispatch(&ui, UIEvent::OnClose);
+    RunHook(fmt::format("[异常]: {} 关闭(OnClose)出错: ", ui.UIClassName()), [&] { ui.OnClose(); });
+    UIStackManager().RemoveUI(ui);
+    if (GetIsExits(ui)) return;  // Its `OnClose` opened it again.
+
+    UILayerManager().RestoreLayer(ui);
+    ui.Hide();
+    Dispatch(&ui, UIEvent::OnClosed);
+}
+
 UIWindowBase& UIManager::OpenUIWindow(std::string_view uiClassName, bool isPlayAnim, UICallBack callback,
                                       UIArgs objs) {
     const std::string key(uiClassName);
+    // The end of an exit runs its callback, which may destroy the window; a new one is made then.
     if (UIWindowBase* moving = GetAnyWindowBase(key)) UIAnimManager().Settle(*moving);
     UIWindowBase* existing = GetAnyWindowBase(key);
     UIWindowBase& ui = existing ? *existing : CreateUIWindow(key);
+    if (!GetIsExitsHide(ui)) LogManager::Log("[错误]: 找不到名为 ", key, " 的UI");
 
-    if (mHideUIDict.erase(key) == 0) LogManager::Log("[错误]: 找不到名为 ", key, " 的UI");
-    mClosingUIDict.erase(key);
-    mOpenedUIDict[key] = &ui;
     BeginOpening(ui);
     Dispatch(&ui, UIEvent::OnOpen);
     RunHook(fmt::format("[异常]: {} 打开(OnOpen)出错: ", key), [&] { ui.OnOpen(); });
@@ -135,8 +179,7 @@ UIWindowBase& UIManager::OpenUIWindow(std::string_view uiClassName, bool isPlayA
         EndOpening(window);
         callback(window, args);
     };
-    // A window may have closed itself while opening; its exit must then be left to run.
-    if (isPlayAnim && GetIsExits(ui)) {
+    if (isPlayAnim && GetIsExits(ui)) {  // Unless its `OnOpen` closed it.
         UIAnimManager().StartEnterAnim(ui, std::move(opened), std::move(objs));
     } else {
         UIAnimManager().EndEnterAnim(ui, opened, objs);
@@ -157,7 +200,7 @@ UIWindowBase& UIManager::CreateUIWindow(const std::string& key) {
 
     Dispatch(ui, UIEvent::OnInit);
     RunHook(fmt::format("[异常]: {} 初始化(OnInit)出错: ", key), [&] { ui->Init(key); });
-    mHideUIDict[key] = ui;
+    mWindows[key] = ui;
     ui->Hide();
     UILayerManager().SetLayer(*ui);
     return *ui;
@@ -165,23 +208,21 @@ UIWindowBase& UIManager::CreateUIWindow(const std::string& key) {
 
 void UIManager::CloseUIWindow(UIWindowBase& ui, bool isPlayAnim, UICallBack callback, UIArgs objs) {
     UIAnimManager().Settle(ui);
-    const std::string& key = ui.UIClassName();
-    if (!key.empty() && mOpenedUIDict.erase(key) == 0) {
-        LogManager::Log("[错误] 找不到需要移除的UI名字: ->", key, "<-  ", ui.object().name);
+    if (!GetIsExits(ui)) {
+        LogManager::Log("[错误] 找不到需要移除的UI名字: ->", ui.UIClassName(), "<-  ", ui.object().name);
     }
-    mClosingUIDict[key] = &ui;
     BeginClosing(ui);
     if (!isPlayAnim) {
         CloseUIWindowCallBack(ui);
         callback(ui, objs);
         return;
     }
-    const auto finish = [this, callback = std::move(callback)](UIWindowBase& closed, const UIArgs& args) {
-        Guarded([&] { callback(closed, args); });
-        // Unless the callback has opened the window again, or closed it itself.
-        if (mClosingUIDict[closed.UIClassName()] == &closed) CloseUIWindowCallBack(closed);
+    UICallBack closed = [this, callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {
+        Guarded([&] { callback(window, args); });
+        // Unless the callback opened it again, or closed it at once.
+        if (window.windowStatus == Status::CloseAnim) CloseUIWindowCallBack(window);
     };
-    UIAnimManager().StartExitAnim(ui, finish, std::move(objs));
+    UIAnimManager().StartExitAnim(ui, std::move(closed), std::move(objs));
 }
 
 void UIManager::CloseUIWindow(std::string_view uiClassName, bool isPlayAnim, UICallBack callback,
@@ -191,58 +232,26 @@ void UIManager::CloseUIWindow(std::string_view uiClassName, bool isPlayAnim, UIC
     }
 }
 
-void UIManager::BeginOpening(UIWindowBase& ui) {
-    ui.windowStatus = Status::OpenAnim;
-    ui.Show();
-    UIStackManager().PushBackUI(ui);
-    UILayerManager().SetLayer(ui);
-    SetTakesTaps(ui, true);
-}
-
-void UIManager::EndOpening(UIWindowBase& ui) {
-    if (ui.windowStatus == Status::OpenAnim) ui.windowStatus = Status::Open;
-}
-
-// A second tap on a closing window would pay or restart again.
-void UIManager::BeginClosing(UIWindowBase& ui) {
-    ui.windowStatus = Status::CloseAnim;
-    SetTakesTaps(ui, false);
-}
-
-void UIManager::CloseUIWindowCallBack(UIWindowBase& ui) {
-    const std::string& key = ui.UIClassName();
-    ui.windowStatus = Status::Close;
-    Dispatch(&ui, UIEvent::OnClose);
-    RunHook(fmt::format("[异常]: {} 关闭(OnClose)出错: ", key), [&] { ui.OnClose(); });
-    UIStackManager().RemoveUI(ui);
-    if (GetUI(key) == &ui) return;  // Its own `OnClose` opened it again.
-
-    mClosingUIDict.erase(key);
-    UILayerManager().RestoreLayer(ui);
-    mHideUIDict[key] = &ui;
-    ui.Hide();
-    Dispatch(&ui, UIEvent::OnClosed);
-}
-
 UIWindowBase* UIManager::GetUI(std::string_view uiName) const {
-    return FindLive(mOpenedUIDict, uiName);
+    UIWindowBase* ui = GetAnyWindowBase(uiName);
+    return ui && InOpenSet(*ui) ? ui : nullptr;
 }
 
 UIWindowBase* UIManager::GetHideUI(std::string_view uiClassName) const {
-    return FindLive(mHideUIDict, uiClassName);
+    UIWindowBase* ui = GetAnyWindowBase(uiClassName);
+    return ui && InHiddenSet(*ui) ? ui : nullptr;
 }
 
 UIWindowBase* UIManager::GetAnyWindowBase(std::string_view uiClassName) const {
-    for (const WindowSet* windows : {&mOpenedUIDict, &mHideUIDict, &mClosingUIDict}) {
-        if (UIWindowBase* ui = FindLive(*windows, uiClassName)) return ui;
-    }
-    return nullptr;
+    const auto found = mWindows.find(uiClassName);
+    UIWindowBase* ui = found == mWindows.end() ? nullptr : found->second.Get();
+    return ui && !ui->object().IsDestroyed() ? ui : nullptr;
 }
 
 std::vector<UIWindowBase*> UIManager::OpenedWindows() const {
     std::vector<UIWindowBase*> windows;
-    for (const auto& [key, ui] : mOpenedUIDict) {
-        if (ui) windows.push_back(ui);
+    for (const auto& [key, ui] : mWindows) {
+        if (ui && InOpenSet(*ui)) windows.push_back(ui);
     }
     std::ranges::stable_sort(windows, {}, [](const UIWindowBase* ui) {
         return std::pair(ui->canvas().sortingLayer, ui->canvas().sortingOrder);
@@ -259,8 +268,16 @@ int UIManager::GetExistMaxOrder() const {
 void UIManager::DestroyUI(UIWindowBase& uiWindow) {
     const std::string& key = uiWindow.UIClassName();
     LogManager::Log("UIManager DestroyUI ", key);
-    if (mHideUIDict.erase(key) == 0) mOpenedUIDict.erase(key);
+    mWindows.erase(key);
     DisposeWindow(uiWindow);
+}
+
+void UIManager::DestroyAllActiveUI() {
+    DestroyAll(InOpenSet);
+}
+
+void UIManager::DestroyAllHideUI() {
+    DestroyAll(InHiddenSet);
 }
 
 void UIManager::DestroyAllUI() {
@@ -268,8 +285,16 @@ void UIManager::DestroyAllUI() {
     DestroyAllHideUI();
 }
 
-void UIManager::DestroyAll(WindowSet& windows) {
-    for (const auto& [key, ui] : std::exchange(windows, {})) {
+// All leave the set before the first is destroyed, whose hooks may open windows.
+void UIManager::DestroyAll(bool (*inSet)(const UIWindowBase&)) {
+    std::vector<Ref<UIWindowBase>> doomed;
+    std::erase_if(mWindows, [&](const auto& entry) {
+        UIWindowBase* ui = entry.second;
+        const bool chosen = ui && inSet(*ui);
+        if (chosen) doomed.emplace_back(ui);
+        return chosen;
+    });
+    for (UIWindowBase* ui : doomed) {
         if (ui) DisposeWindow(*ui);
     }
 }

@@ -66,17 +66,17 @@ public:
         return static_cast<T*>(GetHideUI(ClassKey(typeid(T))));
     }
 
-    bool GetIsExits(const UIWindowBase& ui) const { return mOpenedUIDict.contains(ui.UIClassName()); }
-    bool GetIsExitsHide(const UIWindowBase& ui) const { return mHideUIDict.contains(ui.UIClassName()); }
-    int GetOpenedUIs() const { return static_cast<int>(mOpenedUIDict.size()); }
+    bool GetIsExits(const UIWindowBase& ui) const { return GetUI(ui.UIClassName()) == &ui; }
+    bool GetIsExitsHide(const UIWindowBase& ui) const { return GetHideUI(ui.UIClassName()) == &ui; }
+    int GetOpenedUIs() const { return static_cast<int>(OpenedWindows().size()); }
     /// Lowest first.
     std::vector<UIWindowBase*> OpenedWindows() const;
     int GetExistMaxOrder() const;
 
     /// Removes the window's mediator and destroys it; the next opening makes a new one.
     void DestroyUI(UIWindowBase& uiWindow);
-    void DestroyAllActiveUI() { DestroyAll(mOpenedUIDict); }
-    void DestroyAllHideUI() { DestroyAll(mHideUIDict); }
+    void DestroyAllActiveUI();
+    void DestroyAllHideUI();
     void DestroyAllUI();
 
     // A shield swallows every touch while the count is above 0. The count can go negative.
@@ -103,7 +103,7 @@ private:
     void OfferBackKey() const;
     UIWindowBase& CreateUIWindow(const std::string& key);
     void ShowHeadMessage();
-    static void DestroyAll(WindowSet& windows);
+    void DestroyAll(bool (*inSet)(const UIWindowBase&));
 
     // The transitions of a window's lifecycle, the only steps that change its `windowStatus`.
     void BeginOpening(UIWindowBase& ui);
@@ -115,9 +115,9 @@ private:
     Ref<UI::UILayerManager> mUILayerManager;
     Ref<UI::UIAnimManager> mUIAnimManager;
     Ref<UI::UIStackManager> mUIStackManager;
-    WindowSet mOpenedUIDict;
-    WindowSet mHideUIDict;
-    WindowSet mClosingUIDict;
+    /// Every window made and not destroyed. Its `windowStatus` places it: the open set is the opening
+    /// and open windows, the hidden set the made and closed ones; a closing window is in neither.
+    WindowSet mWindows;
     Observable<int> mLockTouchRefCount;
     std::deque<std::string> mFloatMessageQueue;
     bool mIsInit = false;
