@@ -53,8 +53,8 @@ std::vector<LiveTile> LiveTiles() {
 
 bool BoardAwaitsMove() {
     const GameManager& game = GameManager::Instance();
-    const bool playsItself = game.OpType() == OpType::Bomb || game.OpType() == OpType::AutoClear;
-    return game.GameState() == GameState::Running && !playsItself && UI::Windows().TouchLocks() <= 0;
+    return game.GameState() == GameState::Running && !game.Operation().PlaysItself() &&
+           UI::Windows().TouchLocks() <= 0;
 }
 
 }  // namespace drive

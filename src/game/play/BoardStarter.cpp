@@ -182,7 +182,7 @@ void BoardStarter::FinishEntry(BoardEntry entry) {
 
     if (entry == BoardEntry::Dealt) {
         GoldenTiles::HandleGoldenRush(mPlay);
-    } else if (mPlay.mOpType != OpType::Bomb) {
+    } else if (!mPlay.operation.Is(OpType::Bomb)) {
         // The board may have been saved at a dead end, or its last pair cleared while the shuffle was due.
         mPlay.referee.CheckGameResult();
     }

@@ -64,7 +64,7 @@ void Bomb::BuildCicleList() {
 void Bomb::BombTiles() {
     if (mRunning || mPlay.board.FindCanClearTiles().empty()) return;
     mRunning = mBusy = true;
-    mPlay.mOpType = OpType::Bomb;
+    mPlay.operation.Begin(OpType::Bomb);
     mPlay.Scope().LockTouch();
     Play::SendNotification(NotiName::UPDATE_ITEM_ICONS_TRANSPARENT, true);
 
@@ -113,7 +113,7 @@ void Bomb::EndBombOperation() {
 void Bomb::End() {
     if (!mRunning) return;
     Reset();
-    mPlay.mOpType = OpType::None;
+    mPlay.operation.End();
     mPlay.Scope().ForceUnlockTouch();
 }
 

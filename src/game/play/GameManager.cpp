@@ -72,13 +72,17 @@ GameState GameManager::GameState() const {
 }
 
 OpType GameManager::OpType() const {
-    return mPlay->mOpType;
+    return mPlay->operation.Now();
+}
+
+const Operation& GameManager::Operation() const {
+    return mPlay->operation;
 }
 
 void GameManager::SetOpType(Scripts::OpType operation) {
     // A bomb that found no pair never began, so nothing would end it.
     if (operation == Scripts::OpType::Bomb && !mPlay->bomb.IsRunning()) return;
-    mPlay->mOpType = operation;
+    mPlay->operation.Begin(operation);
 }
 
 int GameManager::Score() const {
@@ -231,8 +235,8 @@ const WonBoard& GameManager::LastWin() const {
 
 bool GameManager::CantUseItem() const {
     // A shuffle that is on its way, the free one at a dead end included, would take an item and deal nothing.
-    return GameState() != Scripts::GameState::Running || OpType() == Scripts::OpType::Hint ||
-           OpType() == Scripts::OpType::Bomb || mPlay->shuffler.IsUnderWay();
+    return GameState() != Scripts::GameState::Running || Operation().BarsItems() ||
+           mPlay->shuffler.IsUnderWay();
 }
 
 void GameManager::ResetTipsTimer() {

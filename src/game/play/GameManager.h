@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "game/SingleUseData.h"
 #include "game/board/TileLayer.h"
+#include "game/play/Operation.h"
 #include "game/play/WonBoard.h"
 
 namespace TileGame::Scripts {
@@ -26,6 +27,9 @@ public:
     void SetGameType(Scripts::GameType type);
     Scripts::GameState GameState() const;
     Scripts::OpType OpType() const;
+    /// What is under way on the board, and what it allows.
+    const Scripts::Operation& Operation() const;
+    /// The play screen's, after it has sent the bomb's event.
     void SetOpType(Scripts::OpType operation);
     int Score() const;
     /// Seconds played on this board; the play screen counts them.

@@ -27,7 +27,7 @@ void Hints::Reset() {
 void Hints::Hint() {
     if (!ExeHint()) return;
     Play::Consume(ItemType::Hint, Guides::kHintAndShuffleLevel);
-    mPlay.mOpType = OpType::Hint;
+    mPlay.operation.Begin(OpType::Hint);
 }
 
 bool Hints::ExeHint() {
@@ -46,11 +46,11 @@ bool Hints::ExeHint() {
 
 void Hints::OnPairCleared(const TilePair& cleared) {
     const bool followed = CheckSelectedTilesIsHintTilePair(cleared);
-    if (mPlay.mOpType == OpType::SimpleHint && followed) {
+    if (mPlay.operation.Is(OpType::SimpleHint) && followed) {
         HidePair();
-        mPlay.mOpType = OpType::None;
+        mPlay.operation.End();
     }
-    if (mPlay.mOpType != OpType::Hint) return;
+    if (!mPlay.operation.Is(OpType::Hint)) return;
 
     if (followed && ++mHintClearedCount < kPairsPerHint) {
         ExeHint();
@@ -63,7 +63,7 @@ void Hints::OnPairCleared(const TilePair& cleared) {
 void Hints::EndHint() {
     HidePair();
     mHintClearedCount = 0;
-    mPlay.mOpType = OpType::None;
+    mPlay.operation.End();
     Play::SendNotification(NotiName::ENABLE_HINT_BTN);
 }
 
@@ -98,13 +98,13 @@ void Hints::CountIdleSecond() {
 }
 
 void Hints::SimpleHint() {
-    if (ExeHint()) mPlay.mOpType = OpType::SimpleHint;
+    if (ExeHint()) mPlay.operation.Begin(OpType::SimpleHint);
 }
 
 void Hints::CancelSimpleHint() {
-    if (mPlay.mOpType != OpType::SimpleHint) return;
+    if (!mPlay.operation.Is(OpType::SimpleHint)) return;
     Reset();
-    mPlay.mOpType = OpType::None;
+    mPlay.operation.End();
 }
 
 }  // namespace TileGame::Scripts

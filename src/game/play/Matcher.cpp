@@ -106,9 +106,9 @@ void Matcher::OnGone(const TilePair& pair, const Action& clearCompleteCallback) 
 
     mPlay.guides.HandleGuideEnd();
     mPlay.referee.CheckGameResult();
-    if (mPlay.mOpType == OpType::AutoClear) {
+    if (mPlay.operation.Is(OpType::AutoClear)) {
         mPlay.referee.HandleAutoClear();
-    } else if (mPlay.mOpType == OpType::Bomb) {
+    } else if (mPlay.operation.Is(OpType::Bomb)) {
         mPlay.bomb.ExeBomb();
     }
 }

@@ -14,7 +14,7 @@ void Play::Halt() {
     bomb.Reset();
     referee.Reset();
     guides.Reset();
-    mOpType = OpType::None;
+    operation.End();
 }
 
 void Play::Clear() {

@@ -14,6 +14,7 @@
 #include "game/play/Guides.h"
 #include "game/play/Hints.h"
 #include "game/play/Matcher.h"
+#include "game/play/Operation.h"
 #include "game/play/Referee.h"
 #include "game/play/Shuffler.h"
 
@@ -30,7 +31,7 @@ struct Play : Notifier {
 
     // These belong to one board.
     Board board;
-    OpType mOpType = OpType::None;
+    Operation operation;
     int mScore = 0;
     float mGameTime = 0.0f;
     bool mIsFlashLight = false;

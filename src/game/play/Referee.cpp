@@ -81,10 +81,10 @@ void Referee::HandleOnly1TouchableTile() {
 
 void Referee::HandleAutoClear() {
     if (mAutoClearPairs.empty()) {
-        mPlay.mOpType = OpType::None;
+        mPlay.operation.End();
         return mPlay.Scope().UnlockTouch();
     }
-    mPlay.mOpType = OpType::AutoClear;
+    mPlay.operation.Begin(OpType::AutoClear);
     const TilePair pair = mAutoClearPairs.front();
     mAutoClearPairs.pop_front();
     // A press that began before the touch lock can still have taken a pair.
@@ -107,7 +107,7 @@ void Referee::GameWinHandler() {
     // The windows that follow count their own locks, so none of the board's may be left or released late.
     mPlay.bomb.End();
     mPlay.Scope().UnlockTouch();
-    mPlay.mOpType = OpType::None;
+    mPlay.operation.End();
     mPlay.hints.Reset();
     mPlay.mGameState = GameState::Win;
 

@@ -32,12 +32,11 @@ Level LayoutOf(const TileLayerList& layers) {
 
 void Shuffler::Reset() {
     if (std::exchange(mUnderWay, false)) Play::SendNotification(NotiName::SHUFFLE_LOADING_MOVE_OUT);
-    mBeforeAutoShuffleOpType = OpType::None;
 }
 
 void Shuffler::ShuffleTiles(bool autoShuffle) {
     if (mUnderWay || (mPlay.mGameType != GameType::Normal && mPlay.mGameType != GameType::Calendar)) return;
-    if (autoShuffle) mBeforeAutoShuffleOpType = std::exchange(mPlay.mOpType, OpType::None);
+    if (autoShuffle) mPlay.operation.HoldBack();
     ShuffleNormalGame();
     if (!autoShuffle) Play::Consume(ItemType::Shuffle, Guides::kHintAndShuffleLevel);
 }
@@ -67,11 +66,8 @@ void Shuffler::Redeal() {
 
 void Shuffler::Finish() {
     mUnderWay = false;
-    // Only the bomb can be cut short by a dead end, and its last pair may have landed since.
-    if (std::exchange(mBeforeAutoShuffleOpType, OpType::None) == OpType::Bomb && mPlay.bomb.IsRunning()) {
-        mPlay.mOpType = OpType::Bomb;
-    }
-    if (mPlay.mOpType == OpType::Bomb) mPlay.bomb.ExeBomb();
+    mPlay.operation.Resume();
+    if (mPlay.operation.Is(OpType::Bomb)) mPlay.bomb.ExeBomb();
 }
 
 }  // namespace TileGame::Scripts

@@ -1,8 +1,6 @@
 /// Deals the kinds of the remaining tiles again, behind the shuffle strip. The tiles keep their places.
 #pragma once
 
-#include "game/GameTypes.h"
-
 namespace TileGame::Scripts {
 
 struct Play;
@@ -26,7 +24,6 @@ private:
 
     Play& mPlay;
     bool mUnderWay = false;
-    OpType mBeforeAutoShuffleOpType = OpType::None;
 };
 
 }  // namespace TileGame::Scripts

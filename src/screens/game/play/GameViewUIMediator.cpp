@@ -26,8 +26,7 @@ constexpr int kCollectedCoins = 50;
 
 bool CanInterrupt() {
     const GameManager& game = GameManager::Instance();
-    return (game.OpType() == OpType::None || game.OpType() == OpType::SimpleHint) &&
-           game.GameState() != GameState::Init;
+    return game.Operation().LeavesPlayerFree() && game.GameState() != GameState::Init;
 }
 
 void CountForTasks(ItemType item) {

@@ -40,8 +40,7 @@ void CoinAndTicketBarUI::JustShowInfo(bool onlyInforms) {
 
 void CoinAndTicketBarUI::OpenShop() {
     const GameManager& game = GameManager::Instance();
-    const bool itemInUse = game.OpType() != OpType::None && game.OpType() != OpType::SimpleHint;
-    if (itemInUse || game.GameState() == GameState::Init) return;
+    if (!game.Operation().LeavesPlayerFree() || game.GameState() == GameState::Init) return;
     exclamatoryImage->SetActive(false);
     Windows().OpenUIWindow(WindowKeys::ShopView, kInstant);
 }
