@@ -11,8 +11,6 @@
 #include "framework/ui/UIAnimationHelper.h"
 #include "player/UserProxy.h"
 #include "screens/game/rewards/FlyCoinItem.h"
-#include "screens/game/rewards/GrantReward.h"
-#include "screens/home/shop/ShopManager.h"
 #include "services/ads/GameAdsManager.h"
 #include "services/analytics/GameLogManager.h"
 
@@ -106,12 +104,11 @@ void ChapRewardUI::OnRefresh(const UIArgs& args) {
     const auto* bundle = args.Find<RewardDataWrapper>(0);
     if (!bundle) return;
     rewardPos = args.Get<std::string>(1);
-    if (rewardPos == "shop") ShopManager::Instance().HasBuy = true;
     showDoubleButton = bundle->CanDouble();
     ShowButtons();
     mCloseCallback = args.Size() == 3 ? args.Get<Action>(2) : nullptr;
-    mData = *bundle;
     if (bundle->isChapReward) GameLogManager::Instance().SendPopupLog("ShowChapterBonus");
+    mData.emplace(*bundle, rewardPos);
 
     if (bundle->GetRewardTupples().empty()) {
         // There is nothing to collect, so no flight would ever close the popup.
@@ -120,22 +117,16 @@ void ChapRewardUI::OnRefresh(const UIArgs& args) {
         if (closed) closed();
         return;
     }
-    Grant();
     LayOut(false);
     Layout::RebuildNow(upLayout->transform());
 }
 
 void ChapRewardUI::ReceiveTwiceRewardHandler() {
     if (!mData) return;
-    Grant();
-    mData->TwiceRewards();
+    mData->Double();
     showDoubleButton = false;
     ShowButtons();
     LayOut(true);
-}
-
-void ChapRewardUI::Grant() const {
-    for (const auto& [type, count] : mData->GetRewardTupples()) GrantReward(type, count, rewardPos);
 }
 
 void ChapRewardUI::ShowButtons() {
@@ -172,7 +163,7 @@ CanvasGroup& ChapRewardUI::CoinRow() const {
 }
 
 void ChapRewardUI::LayOut(bool rollFromHalf) {
-    const auto rewards = mData->GetRewardTupples();
+    const auto rewards = Bundle().GetRewardTupples();
     if (rewards.empty()) return;
     const std::vector<RewardSlot*> used = SlotsFor(rewards.size());
     upLayout->spacing = Vec2(used.size() == 2 ? kPairSpacing : kSpacing);
@@ -184,7 +175,7 @@ void ChapRewardUI::LayOut(bool rollFromHalf) {
         used[i]->Fill(type, count, SpriteOf(type), rollFromHalf);
     }
     CoinRow().SetActive(rewards.size() == kFullBundle);
-    coinText->text = FormatN0(mData->coinNum);
+    coinText->text = FormatN0(Bundle().coinNum);
 }
 
 // The end of this animation is not reported: no opener waits for it.
@@ -213,14 +204,14 @@ void ChapRewardUI::PlayCollectAnim(Action callback) {
     // A video started now would end after the popup has gone.
     buttons->interactable = false;
     FadeTo(buttons, 0.0f, kButtonFadeSeconds).Ease(Ease::Linear).TiedTo(mShowing);
-    const bool hasCoins = mData->coinNum > 0;
+    const bool hasCoins = Bundle().coinNum > 0;
     FlyItems(hasCoins ? nullptr : callback);
     if (hasCoins) FlyCoins(std::move(callback));
 }
 
 void ChapRewardUI::FlyItems(Action callback) {
-    const size_t parts = mData->GetRewardTupples().size();
-    const size_t items = mData->coinNum > 0 ? parts - 1 : parts;
+    const size_t parts = Bundle().GetRewardTupples().size();
+    const size_t items = Bundle().coinNum > 0 ? parts - 1 : parts;
     if (items == 0) return;
     const Sequence flights(mShowing);
     flights.Append(ScaleTo(basket, 1.0f, kBasketSeconds).Ease(Ease::OutBack));
@@ -241,7 +232,7 @@ void ChapRewardUI::Spark() {
 }
 
 void ChapRewardUI::FlyCoins(Action callback) {
-    const size_t parts = mData->GetRewardTupples().size();
+    const size_t parts = Bundle().GetRewardTupples().size();
     const bool inRow = parts == kFullBundle;
     const RewardSlot& lastSlot = *SlotsFor(parts).back();
     const Vec3 from = inRow ? coinIcon->transform().Position() : lastSlot.transform().Position();
@@ -252,7 +243,7 @@ void ChapRewardUI::FlyCoins(Action callback) {
         LaunchCoin(from, path, radius * Vec2(std::cos(angle), std::sin(angle)));
     }
 
-    const int coins = mData->coinNum;
+    const int coins = Bundle().coinNum;
     UIAnimationHelper::Instance().TextRollAnim(inRow ? coinText : lastSlot.count, -coins, kCoinSeconds);
     Sequence(mShowing)
         .Insert(kCoinSeconds, WindowFade(inRow ? CoinRow() : *lastSlot.group, 0.0f))

@@ -1,5 +1,6 @@
 /// The popup through which every bundle of rewards is handed out. The bundle is the player's from the
-/// moment of `Refresh({bundle, source})`; collecting only shows it flying home. A third argument, an
+/// moment of `Refresh({bundle, source})` (`RewardHandout`); the popup only shows it, and collecting shows it
+/// flying home. A third argument, an
 /// `Action`, runs when the popup has closed.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "framework/ui/UIWindowBase.h"
 #include "framework/ui/WindowMediator.h"
 #include "player/RewardDataWrapper.h"
+#include "screens/game/rewards/GrantReward.h"
 #include "screens/game/rewards/RewardSlot.h"
 
 namespace Corvane::UI {
@@ -55,10 +57,10 @@ private:
     std::array<Button*, 3> Buttons() const { return {doubleGetButton, normalGetButton, normalMidGetButton}; }
     /// The slots that a bundle of so many parts fills, in order.
     std::vector<RewardSlot*> SlotsFor(size_t parts) const;
+    const RewardDataWrapper& Bundle() const { return mData->Bundle(); }
     SpritePtr SpriteOf(ItemType type) const;
     CanvasGroup& CoinRow() const;
 
-    void Grant() const;
     void ShowButtons();
     void LayOut(bool rollFromHalf);
     void FlyItems(Action callback);
@@ -68,7 +70,7 @@ private:
     void ReturnCoins();
     void Reset();
 
-    std::optional<RewardDataWrapper> mData;
+    std::optional<RewardHandout> mData;
     Action mCloseCallback;
     std::vector<Ref<SceneObject>> mCoinVFXList;
     std::vector<Ref<SceneObject>> mFlyingCoins;

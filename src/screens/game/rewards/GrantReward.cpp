@@ -1,6 +1,7 @@
 #include "screens/game/rewards/GrantReward.h"
 
 #include "game/ItemManager.h"
+#include "screens/home/shop/ShopManager.h"
 #include "services/analytics/GameLogManager.h"
 
 namespace Corvane::UI {
@@ -13,6 +14,21 @@ void GrantReward(ItemType type, int count, std::string_view source) {
         ItemManager::Instance().AddItem(type, static_cast<uint16_t>(count));
         GameLogManager::Instance().SendGetToolsLog(static_cast<int>(type), count, source);
     }
+}
+
+RewardHandout::RewardHandout(const RewardDataWrapper& bundle, std::string source)
+    : mBundle(bundle), mSource(std::move(source)) {
+    if (mSource == "shop") ShopManager::Instance().HasBuy = true;
+    Grant();
+}
+
+void RewardHandout::Double() {
+    Grant();
+    mBundle.TwiceRewards();
+}
+
+void RewardHandout::Grant() const {
+    for (const auto& [type, count] : mBundle.GetRewardTupples()) GrantReward(type, count, mSource);
 }
 
 }  // namespace Corvane::UI
