@@ -6,11 +6,9 @@
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/Res.h"
-#include "framework/pool/PoolManager.h"
 #include "framework/scene/CustomParam.h"
 #include "framework/ui/UIAnimationHelper.h"
 #include "player/UserProxy.h"
-#include "screens/game/rewards/FlyCoinItem.h"
 #include "services/ads/GameAdsManager.h"
 #include "services/analytics/GameLogManager.h"
 
@@ -31,36 +29,15 @@ constexpr float kPairSpacing = 270.0f;
 constexpr float kCrowdedScale = 0.8f;
 constexpr float kRowScales[] = {1.55f, 1.2f, 1.0f, 1.0f};  // By slots used: few rewards are shown large.
 
-constexpr float kItemStagger = 0.2f;
-constexpr float kItemFlySeconds = 1.2f;
-constexpr float kBasketSeconds = 0.3f;
-constexpr float kSparkScale = 2.0f;
-
-constexpr int kCoins = 6;
-constexpr float kCoinDelay = 0.11f;
-constexpr float kCoinSeconds = 0.9f;
-constexpr float kBalanceDelay = 0.8f;
-constexpr float kSwarmRadius = 120.0f;
-
 /// From the coins' slot to the bend of their path, in world units.
 Vec3 BendFor(size_t parts) {
     if (parts == 1) return {-3.5f, 1.7f, 0.0f};
     return parts == kFullBundle ? Vec3(-3.0f, 3.5f, 0.0f) : Vec3(-5.5f, 3.5f, 0.0f);
 }
 
-void FinishFlight(const Action& callback) {
-    if (callback) callback();
-    UIWindowBase::SendNotification(NotiName::UPDATE_COIN_VIEW);
-}
-
 Tween PopIn(Node node) {
     const AnimationParam& pop = CustomParam::Instance()->rewardComeoutAnimParam;
     return ScaleTo(node, 1.0f, pop.Duration).Ease(pop.AnimationCurve);
-}
-
-Tween WindowFade(auto&& target, float alpha) {
-    const AnimationParam& fade = CustomParam::Instance()->windowFadeToParam;
-    return FadeTo(target, alpha, fade.Duration).Ease(fade.AnimationCurve);
 }
 
 }  // namespace
@@ -204,77 +181,28 @@ void ChapRewardUI::PlayCollectAnim(Action callback) {
     // A video started now would end after the popup has gone.
     buttons->interactable = false;
     FadeTo(buttons, 0.0f, kButtonFadeSeconds).Ease(Ease::Linear).TiedTo(mShowing);
-    const bool hasCoins = Bundle().coinNum > 0;
-    FlyItems(hasCoins ? nullptr : callback);
-    if (hasCoins) FlyCoins(std::move(callback));
-}
 
-void ChapRewardUI::FlyItems(Action callback) {
     const size_t parts = Bundle().GetRewardTupples().size();
-    const size_t items = Bundle().coinNum > 0 ? parts - 1 : parts;
-    if (items == 0) return;
-    const Sequence flights(mShowing);
-    flights.Append(ScaleTo(basket, 1.0f, kBasketSeconds).Ease(Ease::OutBack));
-    for (size_t i = 0; i < items; ++i) {
-        flights.InsertCallback(kItemStagger * static_cast<float>(i), [this, slot = SlotsFor(parts)[i]] {
-            slot->FlyTo(itemFlyEndTrans->Position()).OnComplete([this] { Spark(); });
-        });
-    }
-    flights.InsertCallback(kItemFlySeconds, [callback] { FinishFlight(callback); });
-}
-
-void ChapRewardUI::Spark() {
-    SceneObject& spark = *PoolManager::Instance()->Take(Res::PREFAB_WIN_GOLD_SPARK);
-    spark.transform().SetParent(itemFlyEndTrans);
-    spark.transform().SetLocalScale(kSparkScale);
-    spark.transform().SetAnchoredPosition(Vec2(0.0f));
-    mCoinVFXList.emplace_back(&spark);
-}
-
-void ChapRewardUI::FlyCoins(Action callback) {
-    const size_t parts = Bundle().GetRewardTupples().size();
-    const bool inRow = parts == kFullBundle;
-    const RewardSlot& lastSlot = *SlotsFor(parts).back();
-    const Vec3 from = inRow ? coinIcon->transform().Position() : lastSlot.transform().Position();
-    const std::vector<Vec3> path{from + BendFor(parts), coinFlyEndTrans->Position()};
-    for (int i = 0; i < kCoins; ++i) {
-        const float angle = 360.0f * kDegToRad * static_cast<float>(i) / kCoins;
-        const float radius = kSwarmRadius * (i % 2 == 0 ? 1.0f : 0.7f);
-        LaunchCoin(from, path, radius * Vec2(std::cos(angle), std::sin(angle)));
-    }
-
     const int coins = Bundle().coinNum;
-    UIAnimationHelper::Instance().TextRollAnim(inRow ? coinText : lastSlot.count, -coins, kCoinSeconds);
-    Sequence(mShowing)
-        .Insert(kCoinSeconds, WindowFade(inRow ? CoinRow() : *lastSlot.group, 0.0f))
-        .InsertCallback(
-            kBalanceDelay,
-            [this, coins] { UIAnimationHelper::Instance().TextRollAnim(coinNumText, coins, kCoinSeconds); })
-        .InsertCallback(kCoinDelay + kCoinSeconds, [this, callback] {
-            ReturnCoins();
-            FinishFlight(callback);
-        });
-}
-
-void ChapRewardUI::LaunchCoin(Vec3 from, const std::vector<Vec3>& path, Vec2 stray) {
-    SceneObject& object = *PoolManager::Instance()->Take(Res::PREFAB_COIN);
-    mFlyingCoins.emplace_back(&object);
-    FlyCoinItem& coin = *object.GetComponent<FlyCoinItem>();
-    coin.SetDefaultSorting();
-    coin.transform().SetParent(&transform());
-    coin.transform().SetLocalScale(1.0f);
-    coin.transform().SetPosition(from);
-    coin.SetActive(true);
-    coin.Stray(stray, kCoinDelay + kCoinSeconds);
-    MoveAlong(coin, path, kCoinSeconds).Ease(Ease::InOutQuad).Delay(kCoinDelay);
-}
-
-void ChapRewardUI::ReturnCoins() {
-    for (SceneObject* coin : std::exchange(mFlyingCoins, {})) {
-        Tweens::Kill(coin->GetComponent<FlyCoinItem>());
-        coin->SetActive(false);
-        PoolManager::Instance()->Return(Res::PREFAB_COIN, coin);
+    std::vector<RewardSlot*> items = SlotsFor(parts);
+    if (coins > 0) items.resize(parts - 1);  // The coins come last.
+    if (!items.empty()) {
+        mItemFlight.Start(items, *basket, *itemFlyEndTrans, mShowing, coins > 0 ? nullptr : callback);
     }
+    if (coins > 0) mCoinFlight.Start(CoinRoute(parts), coins, mShowing, std::move(callback));
+}
+
+CoinFlight::Route ChapRewardUI::CoinRoute(size_t parts) {
+    const bool inRow = parts == kFullBundle;
+    RewardSlot& slot = *SlotsFor(parts).back();
+    const Vec3 from = inRow ? coinIcon->transform().Position() : slot.transform().Position();
+    return {.from = from,
+            .bend = from + BendFor(parts),
+            .to = coinFlyEndTrans->Position(),
+            .count = inRow ? *coinText : *slot.count,
+            .group = inRow ? CoinRow() : *slot.group,
+            .balance = *coinNumText,
+            .layer = transform()};
 }
 
 void ChapRewardUI::ExitAnim(UIAnimCallBack animComplete) {
@@ -301,10 +229,8 @@ void ChapRewardUI::OnClose() {
 void ChapRewardUI::Reset() {
     mShowing.Reset();
     mData.reset();
-    ReturnCoins();
-    for (SceneObject* spark : std::exchange(mCoinVFXList, {})) {
-        PoolManager::Instance()->Return(Res::PREFAB_WIN_GOLD_SPARK, spark);
-    }
+    mItemFlight.Reset();
+    mCoinFlight.Reset();
     for (RewardSlot* slot : Slots()) slot->Close();
     Tweens::Kill(coinNumText);
     Tweens::Kill(coinText);

@@ -1,7 +1,6 @@
 /// The popup through which every bundle of rewards is handed out. The bundle is the player's from the
 /// moment of `Refresh({bundle, source})` (`RewardHandout`); the popup only shows it, and collecting shows it
-/// flying home. A third argument, an
-/// `Action`, runs when the popup has closed.
+/// flying home (`ItemFlight`, `CoinFlight`). A third argument, an `Action`, runs when the popup has closed.
 #pragma once
 
 #include <array>
@@ -13,6 +12,7 @@
 #include "framework/ui/WindowMediator.h"
 #include "player/RewardDataWrapper.h"
 #include "screens/game/rewards/GrantReward.h"
+#include "screens/game/rewards/RewardFlights.h"
 #include "screens/game/rewards/RewardSlot.h"
 
 namespace Corvane::UI {
@@ -63,17 +63,14 @@ private:
 
     void ShowButtons();
     void LayOut(bool rollFromHalf);
-    void FlyItems(Action callback);
-    void FlyCoins(Action callback);
-    void LaunchCoin(Vec3 from, const std::vector<Vec3>& path, Vec2 stray);
-    void Spark();
-    void ReturnCoins();
+    /// From where the coins are shown, which depends on the bundle's size.
+    CoinFlight::Route CoinRoute(size_t parts);
     void Reset();
 
     std::optional<RewardHandout> mData;
     Action mCloseCallback;
-    std::vector<Ref<SceneObject>> mCoinVFXList;
-    std::vector<Ref<SceneObject>> mFlyingCoins;
+    ItemFlight mItemFlight;
+    CoinFlight mCoinFlight;
     Scope mShowing;
 };
 
