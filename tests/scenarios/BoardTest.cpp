@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/constants/Res.h"
 #include "framework/scene/CustomParam.h"
@@ -15,6 +16,7 @@
 #include "player/CalendarChallengeManager.h"
 #include "player/UserProxy.h"
 #include "scenarios/support/BoardFixture.h"
+#include "support/Pictures.h"
 
 namespace scenario {
 namespace {
@@ -28,6 +30,34 @@ const Tiles kDeadEndAfterTwoPairs = {{0, 0, 0, 1},  {0, 2, 0, 2},  {1, 0, 0, 2},
 
 bool IsHighlighted(const Tile& tile) {
     return tile.mask->ActiveInHierarchy();
+}
+
+TEST_F(Board, EachChangeOnAStillBoardReachesThePicture) {
+    Deal(kPlainLevel);
+    const auto keptMatchesFresh = [] {
+        const Bitmap kept = Rendering::Capture();
+        Rendering::RepaintChangesOnly(false);
+        const Bitmap fresh = Rendering::Capture();
+        Rendering::RepaintChangesOnly(true);
+        EXPECT_LE(support::LargestDifference(kept, fresh), support::kDriverRounding);
+        return kept;
+    };
+    Rendering::Capture();
+    const Bitmap atRest = keptMatchesFresh();
+    EXPECT_EQ(support::LargestDifference(Rendering::Capture(), atRest), 0);
+
+    const TilePair pair = game.FindCanClearTiles().front();
+    Tap(*pair.first);
+    ASSERT_TRUE(IsHighlighted(*pair.first));
+    const Bitmap selected = keptMatchesFresh();
+    EXPECT_GT(support::LargestDifference(selected, atRest), support::kDriverRounding);
+
+    Tap(*pair.second);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        Wait(0.1f);
+        keptMatchesFresh();
+    }
 }
 
 TEST_F(Board, ATileIsFreeWithNothingOnItAndOneSideOpen) {

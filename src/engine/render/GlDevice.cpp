@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/GlTexture.h"
@@ -62,6 +63,47 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
         static_cast<GLsizei>(area.Height()));
 }
 
+constexpr size_t kTriangle = 3;
+// The software driver paints in squares of this many pixels, and how it rounds the colours of one depends
+// on all that it holds, so a square is painted again whole or not at all.
+constexpr float kSquare = 64.0f;
+
+/// Binds a framebuffer whose colour is a texture of that size, making or remaking them as needed.
+void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size, Vec2 pixels) {
+    if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (pixels == size) return;
+    glDeleteTextures(1, &colorBuffer);
+    colorBuffer = GlTexture::Create(pixels);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The graphics driver cannot draw off screen at this size");
+    }
+    size = pixels;
+}
+
+/// Grows an area to whole squares, counted from the bottom and from the top of the picture.
+Rect InSquares(const Rect& area, Vec2 picture) {
+    if (area.Empty()) return area;
+    const auto down = [](float at) { return std::floor(at / kSquare) * kSquare; };
+    const auto up = [](float at) { return std::ceil(at / kSquare) * kSquare; };
+    const Rect squares{{down(area.min.x), std::min(down(area.min.y), picture.y - up(picture.y - area.min.y))},
+                       {up(area.max.x), std::max(up(area.max.y), picture.y - down(picture.y - area.max.y))}};
+    return squares.Intersection({Vec2(0.0f), picture});
+}
+
+/// Of a triangle, in proportion to how much of the box around it lies within the clip.
+double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& clip) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
+    const double area = std::abs(double{(b.x - a.x) * (c.y - a.y)} - double{(c.x - a.x) * (b.y - a.y)}) / 2;
+    const Rect box{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                   {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+    const double boxArea = double{box.Width()} * box.Height();
+    if (boxArea <= 0.0) return 0.0;
+    const Rect inside = box.Intersection(clip);
+    return inside.Empty() ? 0.0 : area * (double{inside.Width()} * inside.Height() / boxArea);
+}
+
 void Fill(const Rect& area, Color color) {
     if (area.Empty()) return;
     SetArea(glScissor, area);
@@ -109,7 +151,8 @@ GlDevice::Program GlDevice::Link(const char* fragmentSource) {
 }
 
 void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    mTarget = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     Fill({Vec2(0.0f), {picture.min.x, windowPixels.y}}, Rendering::kBarColor);
     Fill({{picture.max.x, 0.0f}, windowPixels}, Rendering::kBarColor);
     Fill({Vec2(0.0f), {windowPixels.x, picture.min.y}}, Rendering::kBarColor);
@@ -117,35 +160,75 @@ void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture) {
 }
 
 void GlDevice::TargetOffscreen(Vec2 pixels) {
-    if (mFramebuffer == 0) glGenFramebuffers(1, &mFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-    if (pixels == mOffscreenSize) return;
-    glDeleteTextures(1, &mColorBuffer);
-    mColorBuffer = GlTexture::Create(pixels);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mColorBuffer, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("The graphics driver cannot draw off screen at this size");
-    }
-    mOffscreenSize = pixels;
+    BindTextureTarget(mFramebuffer, mColorBuffer, mOffscreenSize, pixels);
+    mTarget = mFramebuffer;
 }
 
-void GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background) {
-    SetArea(glViewport, picture);
-    if (!batcher.Covered()) Fill(picture, background);
+double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, bool changesOnly) {
     UploadVertices(batcher);
+    const Rect whole{Vec2(0.0f), picture.Size()};
+    if (!changesOnly) {
+        SetArea(glViewport, picture);
+        return DrawWithin(batcher, picture, whole, background);
+    }
 
+    // The changed squares are painted in the target itself, since the driver rounds differently in a window
+    // than in a texture, and then copied back for the next frame.
+    const Rect changed = InSquares(mDamage.Next(batcher, picture.Size(), background), picture.Size());
+    BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    const double screen = double{whole.Width()} * whole.Height();
+    double pixels = 0.0;
+    if (changed != whole) {
+        Copy(mKeptFramebuffer, whole, mTarget, picture);
+        pixels += screen;
+    }
+    if (!changed.Empty()) {
+        SetArea(glViewport, picture);
+        pixels += DrawWithin(batcher, picture, changed, background);
+        Copy(mTarget, {picture.min + changed.min, picture.min + changed.max}, mKeptFramebuffer, changed);
+        pixels += double{changed.Width()} * changed.Height();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    return pixels;
+}
+
+void GlDevice::Copy(unsigned from, const Rect& area, unsigned to, const Rect& toArea) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    SetArea(glScissor, toArea);
+    glBlitFramebuffer(
+        static_cast<GLint>(area.min.x), static_cast<GLint>(area.min.y), static_cast<GLint>(area.max.x),
+        static_cast<GLint>(area.max.y), static_cast<GLint>(toArea.min.x), static_cast<GLint>(toArea.min.y),
+        static_cast<GLint>(toArea.max.x), static_cast<GLint>(toArea.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+double GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background) {
+    if (area.Empty()) return 0.0;
+    double pixels = 0.0;
+    if (!batcher.Covered()) {
+        Fill({picture.min + area.min, picture.min + area.max}, background);
+        pixels += double{area.Width()} * area.Height();
+    }
     GLint first = 0;
     for (const Batch& batch : batcher.Batches()) {
-        const Program& program = batch.texture ? mTextured : mPlain;
-        glUseProgram(program.handle);
-        glUniform2f(program.screenSize, picture.Width(), picture.Height());
-        if (batch.texture) batch.texture->Bind();
-        (batch.opaque ? glDisable : glEnable)(GL_BLEND);
-        SetArea(glScissor, {picture.min + batch.clip.min, picture.min + batch.clip.max});
         const auto count = static_cast<GLsizei>(batch.vertices.size());
-        glDrawArrays(GL_TRIANGLES, first, count);
+        const Rect within = batch.clip.Intersection(area);
+        if (!within.Empty()) {
+            const Program& program = batch.texture ? mTextured : mPlain;
+            glUseProgram(program.handle);
+            glUniform2f(program.screenSize, picture.Width(), picture.Height());
+            if (batch.texture) batch.texture->Bind();
+            (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+            SetArea(glScissor, {picture.min + within.min, picture.min + within.max});
+            glDrawArrays(GL_TRIANGLES, first, count);
+            for (size_t at = 0; at + kTriangle <= batch.vertices.size(); at += kTriangle) {
+                pixels += PixelsOf(std::span(batch.vertices).subspan(at).first<kTriangle>(), within);
+            }
+        }
         first += count;
     }
+    return pixels;
 }
 
 void GlDevice::UploadVertices(const Batcher& batcher) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Batcher.h"
+#include "engine/render/Damage.h"
 
 namespace engine {
 
@@ -14,8 +15,10 @@ public:
     void TargetWindow(Vec2 windowPixels, const Rect& picture);
     void TargetOffscreen(Vec2 pixels);
 
-    /// `picture` is the part of the target that stands for the screen.
-    void Draw(const Batcher& batcher, const Rect& picture, Color background);
+    /// `picture` is the part of the target that stands for the screen. With `changesOnly`, the last such
+    /// frame's picture is copied in and only the squares where what is drawn has changed are painted again.
+    /// Returns the pixels painted or copied, counting a pixel each time.
+    double Draw(const Batcher& batcher, const Rect& picture, Color background, bool changesOnly = true);
     void Finish();
     /// Of the off-screen target.
     Bitmap ReadPixels() const;
@@ -29,13 +32,23 @@ private:
     GlDevice();
     static Program Link(const char* fragmentSource);
     void UploadVertices(const Batcher& batcher);
+    /// Paints what falls within `area` of the picture, and returns its pixels; `picture` as for `Draw`.
+    double DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background);
+    /// Between framebuffers, at the same size.
+    static void Copy(unsigned from, const Rect& area, unsigned to, const Rect& toArea);
 
     Program mTextured;
     Program mPlain;
     std::vector<ScreenVertex> mVertices;
+    unsigned mTarget = 0;  // The framebuffer that the picture goes to.
     unsigned mFramebuffer = 0;
     unsigned mColorBuffer = 0;
     Vec2 mOffscreenSize{0.0f};
+
+    Damage mDamage;
+    unsigned mKeptFramebuffer = 0;  // A copy of the last picture painted with only its changes.
+    unsigned mKeptColorBuffer = 0;
+    Vec2 mKeptSize{0.0f};
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ namespace engine::Rendering {
 
 namespace {
 
+bool gChangesOnly = true;
+double gPixelsFilled = 0.0;
+
 Batcher& TheBatcher() {
     static Batcher batcher;
     return batcher;
@@ -87,7 +90,7 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown) {
     if (!shown.Take(batcher, picture, windowPixels, background)) return false;
     GlDevice& device = GlDevice::Instance();
     device.TargetWindow(windowPixels, picture);
-    device.Draw(batcher, picture, background);
+    gPixelsFilled = device.Draw(batcher, picture, background, gChangesOnly);
     return true;
 }
 
@@ -95,7 +98,8 @@ void DrawOffscreen(const Camera* only) {
     if (!SDL_GL_GetCurrentContext()) MakeHeadlessContext();
     GlDevice& device = GlDevice::Instance();
     device.TargetOffscreen(PictureSize());
-    device.Draw(BatchScene(only), {Vec2(0.0f), PictureSize()}, Background(only));
+    gPixelsFilled =
+        device.Draw(BatchScene(only), {Vec2(0.0f), PictureSize()}, Background(only), gChangesOnly);
     device.Finish();
 }
 
@@ -110,6 +114,14 @@ void BatchOnly() {
 
 int DrawCalls() {
     return static_cast<int>(TheBatcher().Batches().size());
+}
+
+double PixelsFilled() {
+    return gPixelsFilled;
+}
+
+void RepaintChangesOnly(bool only) {
+    gChangesOnly = only;
 }
 
 Subject<Batcher*>& OnOverlay() {

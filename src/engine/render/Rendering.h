@@ -33,6 +33,13 @@ void BatchOnly();
 
 /// Of the last frame drawn or batched.
 int DrawCalls();
+/// Of the last frame drawn: the pixels painted or copied, each as often as it was.
+double PixelsFilled();
+
+/// Whether a frame paints only the squares where what is drawn has changed since the last frame that did so,
+/// and copies the rest of that frame's picture; on unless turned off. The pixels are the same either way,
+/// but for the rounding of the software driver, which can differ by a few levels in a square.
+void RepaintChangesOnly(bool only);
 
 /// Raised after the scene is batched, for what goes on top of everything.
 Subject<Batcher*>& OnOverlay();

@@ -17,6 +17,7 @@
 #include "engine/ui/GraphicComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/Pictures.h"
 
 namespace engine {
 namespace {
@@ -355,6 +356,57 @@ TEST_F(Drawing, TextSurvivesGrowingAndAFullGlyphCache) {
         for (int x = 0; x < after.width; ++x) changed += !Near(after.At(x, y), before.At(x, y));
     }
     EXPECT_EQ(changed, 0);
+}
+
+TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
+    Ui("{anchor: stretch, Image: {color: '#204060'}}");
+    std::vector<Image*> veils;
+    for (const char* veil : {"#ff000040", "#00ff0040", "#0000ff40"}) {
+        veils.push_back(
+            Ui(fmt::format("{{anchor: stretch, Image: {{color: '{}'}}}}", veil)).GetComponent<Image>());
+    }
+    std::vector<Image*> tiles;
+    for (int x = -300; x <= 300; x += 200) {
+        tiles.push_back(
+            Ui(fmt::format("{{pos: [{}, 0], Image: {{sprite: quarters, color: '#ffffffc0'}}}}", x))
+                .GetComponent<Image>());
+    }
+    Transform& moving = Ui("{pos: [0, 400], size: 100, Image: {color: '#00ff0080'}}").transform();
+
+    const auto fresh = [] {
+        Rendering::RepaintChangesOnly(false);
+        const Bitmap picture = Rendering::Capture();
+        Rendering::RepaintChangesOnly(true);
+        return picture;
+    };
+    const double freshPixels = (fresh(), Rendering::PixelsFilled());
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"none", [] {}},
+        {"the top one moves",
+         [&] {
+             moving.SetPosition({10, 420, 0});
+         }},
+        {"a tile under it lights up",
+         [&] {
+             tiles[2]->color = {1.0f, 1.0f, 0.5f, 0.75f};
+         }},
+        {"the lowest tile goes", [&] { tiles[0]->SetActive(false); }},
+        {"a veil under the tiles fades", [&] { veils[1]->color.a = 0.1f; }},
+        {"the window is resized",
+         [] {
+             Application::Instance().SetScreenSize({600, 900});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Rendering::Capture();
+        const Bitmap before = Rendering::Capture();
+        EXPECT_LT(Rendering::PixelsFilled(), freshPixels / 3) << "the still picture is copied, not painted";
+        change();
+        const Bitmap kept = Rendering::Capture();
+        EXPECT_LE(support::LargestDifference(kept, fresh()), support::kDriverRounding);
+        EXPECT_EQ(support::LargestDifference(kept, before) > support::kDriverRounding, name != "none");
+    }
 }
 
 TEST_F(Drawing, BadDataIsRefusedOrReported) {

@@ -1,0 +1,26 @@
+/// Comparing pictures drawn in different ways.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/Bitmap.h"
+
+namespace support {
+
+/// How far the software GL driver may round a channel apart between two ways of drawing one frame: it
+/// paints in squares of 64 pixels, and how it rounds a square depends on what else the frame draws.
+inline constexpr int kDriverRounding = 6;
+
+/// The largest difference in a channel between pictures of one size; 255 when their sizes differ.
+inline int LargestDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
+    if (a.width != b.width || a.height != b.height) return 255;
+    int largest = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        largest = std::max(largest, std::abs(static_cast<unsigned char>(a.pixels[i]) -
+                                             static_cast<unsigned char>(b.pixels[i])));
+    }
+    return largest;
+}
+
+}  // namespace support
