@@ -78,13 +78,20 @@ void BoardFrame(benchmark::State& state, bool playing, bool drawn) {
 
     int frame = 0;
     int mostDrawCalls = 0;
+    double pixels = 0.0;
     for (auto _ : state) {
         if (playing && frame++ % kFramesPerPair == 0) ClearPair();
         Frame::Step(Frame::kFixedStep);
         drawn ? Rendering::DrawOffscreen() : Rendering::BatchOnly();
         mostDrawCalls = std::max(mostDrawCalls, Rendering::DrawCalls());
+        pixels += Rendering::PixelsFilled();
     }
     state.counters["most_draw_calls"] = mostDrawCalls;
+    if (drawn) {
+        const Vec2 screen = Application::Instance().ScreenSize();
+        state.counters["screens_filled"] =
+            pixels / static_cast<double>(state.iterations()) / (screen.x * screen.y);
+    }
 }
 
 void OnAFullBoard(benchmark::internal::Benchmark* bench) {
