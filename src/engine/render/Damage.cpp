@@ -32,7 +32,7 @@ std::pair<size_t, size_t> CommonEnds(std::span<const ScreenVertex> a, std::span<
     return {start, end};
 }
 
-void Include(Rect& area, std::span<const ScreenVertex> vertices, const Rect& clip) {
+void Include(std::vector<Rect>& areas, std::span<const ScreenVertex> vertices, const Rect& clip) {
     if (vertices.empty()) return;
     Rect around{vertices.front().position, vertices.front().position};
     for (const ScreenVertex& vertex : vertices) {
@@ -40,10 +40,7 @@ void Include(Rect& area, std::span<const ScreenVertex> vertices, const Rect& cli
         around.max = {std::max(around.max.x, vertex.position.x), std::max(around.max.y, vertex.position.y)};
     }
     around = around.Intersection(clip);
-    if (around.Empty()) return;
-    area = area.Empty() ? around
-                        : Rect{{std::min(area.min.x, around.min.x), std::min(area.min.y, around.min.y)},
-                               {std::max(area.max.x, around.max.x), std::max(area.max.y, around.max.y)}};
+    if (!around.Empty()) areas.push_back(around);
 }
 
 }  // namespace
@@ -53,12 +50,12 @@ bool Damage::Call::SameAs(const Batch& batch) const {
            clip == batch.clip && opaque == batch.opaque;
 }
 
-Rect Damage::Next(const Batcher& batcher, Vec2 picture, Color background) {
+const std::vector<Rect>& Damage::Next(const Batcher& batcher, Vec2 picture, Color background) {
     const std::span<const Batch> batches = batcher.Batches();
-    const Rect whole{Vec2(0.0f), picture};
-    Rect changed{};
+    std::vector<Rect>& changed = mChanged;
+    changed.clear();
     if (mCalls.empty() || picture != mPicture || background != mBackground || batcher.Covered() != mCovered) {
-        changed = whole;
+        changed.push_back({Vec2(0.0f), picture});
     } else {
         size_t before = 0;  // Where the batch began in the last frame.
         for (size_t i = 0; i < std::max(batches.size(), mCalls.size()); ++i) {

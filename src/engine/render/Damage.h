@@ -11,9 +11,9 @@ namespace engine {
 
 class Damage {
 public:
-    /// The part of the picture, in its pixels, that must be painted again, all of it when the picture is new
+    /// The parts of the picture, in its pixels, that must be painted again, all of it when the picture is new
     /// or its size or background changed. Then remembers this frame for the next.
-    Rect Next(const Batcher& batcher, Vec2 picture, Color background);
+    const std::vector<Rect>& Next(const Batcher& batcher, Vec2 picture, Color background);
 
 private:
     struct Call {
@@ -27,6 +27,7 @@ private:
         bool SameAs(const Batch& batch) const;
     };
 
+    std::vector<Rect> mChanged;
     std::vector<Call> mCalls;  // None when there is no last frame.
     std::vector<ScreenVertex> mVertices;
     Vec2 mPicture{0.0f};

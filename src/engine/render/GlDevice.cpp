@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
@@ -82,14 +83,42 @@ void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size,
     size = pixels;
 }
 
-/// Grows an area to whole squares, counted from the bottom and from the top of the picture.
-Rect InSquares(const Rect& area, Vec2 picture) {
-    if (area.Empty()) return area;
-    const auto down = [](float at) { return std::floor(at / kSquare) * kSquare; };
-    const auto up = [](float at) { return std::ceil(at / kSquare) * kSquare; };
-    const Rect squares{{down(area.min.x), std::min(down(area.min.y), picture.y - up(picture.y - area.min.y))},
-                       {up(area.max.x), std::max(up(area.max.y), picture.y - down(picture.y - area.max.y))}};
-    return squares.Intersection({Vec2(0.0f), picture});
+/// Whole squares that cover the areas, in a few rectangles.
+std::vector<Rect> InSquares(const std::vector<Rect>& areas, Vec2 picture) {
+    const auto count = [](float pixels) { return static_cast<int>(std::ceil(pixels / kSquare)); };
+    const auto first = [](float pixels) {
+        return std::max(static_cast<int>(std::floor(pixels / kSquare)), 0);
+    };
+    const int columns = count(picture.x);
+    const int rows = count(picture.y);
+    std::vector<bool> marked(static_cast<size_t>(columns) * rows);
+    for (const Rect& area : areas) {
+        for (int row = first(area.min.y); row < std::min(count(area.max.y), rows); ++row) {
+            for (int column = first(area.min.x); column < std::min(count(area.max.x), columns); ++column) {
+                marked[row * columns + column] = true;
+            }
+        }
+    }
+    // Each run of marked squares in a row, joined to the same run in the row below.
+    std::vector<Rect> squares;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!marked[row * columns + column]) continue;
+            const int start = column;
+            while (column + 1 < columns && marked[row * columns + column + 1]) ++column;
+            const Rect run{{start * kSquare, row * kSquare}, {(column + 1) * kSquare, (row + 1) * kSquare}};
+            const auto below = std::find_if(squares.begin(), squares.end(), [&](const Rect& earlier) {
+                return earlier.min.x == run.min.x && earlier.max.x == run.max.x && earlier.max.y == run.min.y;
+            });
+            if (below != squares.end()) {
+                below->max.y = run.max.y;
+            } else {
+                squares.push_back(run);
+            }
+        }
+    }
+    for (Rect& square : squares) square = square.Intersection({Vec2(0.0f), picture});
+    return squares;
 }
 
 /// Of a triangle, in proportion to how much of the box around it lies within the clip.
@@ -174,22 +203,22 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
 
     // The changed squares are painted in the target itself, since the driver rounds differently in a window
     // than in a texture, and then copied back for the next frame.
-    const Rect changed = InSquares(mDamage.Next(batcher, picture.Size(), background), picture.Size());
+    const std::vector<Rect> changed =
+        InSquares(mDamage.Next(batcher, picture.Size(), background), picture.Size());
     BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    const double screen = double{whole.Width()} * whole.Height();
     double pixels = 0.0;
-    if (changed != whole) {
+    if (changed.size() != 1 || changed.front() != whole) {
         Copy(mKeptFramebuffer, whole, mTarget, picture);
-        pixels += screen;
+        pixels += double{whole.Width()} * whole.Height();
     }
-    if (!changed.Empty()) {
-        SetArea(glViewport, picture);
-        pixels += DrawWithin(batcher, picture, changed, background);
-        Copy(mTarget, {picture.min + changed.min, picture.min + changed.max}, mKeptFramebuffer, changed);
-        pixels += double{changed.Width()} * changed.Height();
+    SetArea(glViewport, picture);
+    for (const Rect& area : changed) {
+        pixels += DrawWithin(batcher, picture, area, background);
+        Copy(mTarget, {picture.min + area.min, picture.min + area.max}, mKeptFramebuffer, area);
+        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+        pixels += double{area.Width()} * area.Height();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     return pixels;
 }
 
