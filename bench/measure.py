@@ -83,17 +83,29 @@ class Measurement:
         self._row("above the bare window", on_board - bare, "MiB", target=150)
 
     def frames(self):
-        """Whole frames that are drawn in a real window, from input to the end of the swap."""
+        """Whole frames that are drawn in a real window, from input to the end of the swap, with the processor time
+        of the process and the pixels painted or copied for each. A speck in a corner changes every frame, so that a
+        board at rest is drawn; drawn whole, every frame is drawn as if the window were uncovered."""
         level = self._find_full_board()
         with self._at_home() as game:
             self._deal(game, "tap HomePageUI.startGameButton")
             self._deal(game, f"console EnterLevel {level}")
-            # At rest nothing would be drawn, so the window is made to draw every frame.
-            at_rest = game.do("redraw on", 3) + game.do("redraw off", 0)
-            for name, frames in (("at rest", at_rest), ("clearing pairs", self._clear_pairs(game, 6))):
-                times = sorted(milliseconds(frame for frame in frames if frame["drawn"]))
-                self._row(f"{frames[0]['tiles']} tiles, {name}: median", median(times), "ms", target=8)
+            game.do("mark", 1)
+            plays = (("at rest", lambda: game.do("", 3)),
+                     ("at rest, drawn whole", lambda: game.do("redraw on", 3) + game.do("redraw off", 0)),
+                     ("clearing pairs", lambda: self._clear_pairs(game, 6)))
+            for name, play in plays:
+                began = game.processor_seconds()
+                offered = play()
+                work = 1000 * (game.processor_seconds() - began) / len(offered)
+                frames = [frame for frame in offered if frame["drawn"]]
+                times = sorted(milliseconds(frames))
+                screens = median(frame["screens"] for frame in frames)
+                target = None if "whole" in name else 6
+                self._row(f"{frames[0]['tiles']} tiles, {name}: median", median(times), "ms", target=target)
                 self._row("  95th percentile", times[len(times) * 95 // 100], "ms")
+                self._row("  processor time of the process", work, "ms")
+                self._row("  painted or copied, median", screens, "screens")
 
     def rest(self):
         """Processor time of the whole game as a share of one core, on the home page and on a board at rest."""
@@ -236,6 +248,7 @@ def main():
     if unknown := set(options.sections) - set(sections):
         parser.error(f"unknown section {unknown.pop()}")
 
+    os.environ.setdefault("LP_NUM_THREADS", "4")  # As the targets were set.
     with tempfile.TemporaryDirectory(prefix="tessaly-measure-") as scratch:
         measurement = Measurement(options.build.resolve(), scratch, options.runs)
         for name in options.sections or sections:

@@ -1,7 +1,8 @@
 // Linked with the game's own main(), and called after each frame that is offered to its window, drawn or left
 // out. It writes a line of JSON about every such frame and obeys a command a frame from standard input:
-// `tap ID`, `pair`, `back`, `open WINDOW`, `console LINE`, or `redraw on` and `redraw off`, which have every
-// frame drawn as if the window were uncovered each time.
+// `tap ID`, `pair`, `back`, `open WINDOW`, `console LINE`; `redraw on` and `redraw off`, which have every
+// frame drawn as if the window were uncovered each time; or `mark`, after which a speck in a corner changes
+// every frame, so that every frame draws.
 
 #include <SDL_events.h>
 #include <fmt/core.h>
@@ -14,8 +15,11 @@
 #include "drive/GameWindows.h"
 #include "drive/LiveBoard.h"
 #include "engine/console/Console.h"
+#include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Rendering.h"
 #include "framework/ui/UIManager.h"
 #include "game/play/GameManager.h"
 #include "platform/desktop/MainLoop.h"
@@ -75,6 +79,8 @@ private:
         if (name == "open") mInNextFrame = [rest] { drive::OpenWindow(rest); };
         if (name == "console") mInNextFrame = [rest] { Console::Instance().Execute(rest); };
         if (name == "redraw") mRedrawing = rest == "on";
+        if (name == "mark")
+            Rendering::OnOverlay().Subscribe(Owner::Process(), [this](Batcher* batcher) { Mark(*batcher); });
     }
 
     static void Expose() {
@@ -89,12 +95,23 @@ private:
         if (mInNextFrame) std::exchange(mInNextFrame, nullptr)();
     }
 
+    void Mark(Batcher& batcher) {
+        constexpr float kSide = 2.0f;
+        const auto shade = static_cast<uint8_t>(++mMarks % 2 * 255);
+        const std::array<uint8_t, 4> color{shade, shade, shade, 255};
+        batcher.AddQuad(nullptr,
+                        {ScreenVertex{{0.0f, 0.0f}, {}, color}, ScreenVertex{{kSide, 0.0f}, {}, color},
+                         ScreenVertex{{kSide, kSide}, {}, color}, ScreenVertex{{0.0f, kSide}, {}, color}});
+    }
+
     void Report(bool drawn) {
         const double now = Seconds(CLOCK_MONOTONIC);
         const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
-        std::string line =
-            fmt::format(R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f},"cpuSoFar":{:.6f},"drawn":{})", now,
-                        now - mBegan, cpu - mCpuAtBeginning, cpu, drawn);
+        const Vec2 screen = Application::Instance().ScreenSize();
+        std::string line = fmt::format(
+            R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f},"cpuSoFar":{:.6f},"drawn":{},"screens":{:.3f})", now,
+            now - mBegan, cpu - mCpuAtBeginning, cpu, drawn,
+            Rendering::PixelsFilled() / (screen.x * screen.y));
         // Loading happens once, and asking whether it is over walks the whole scene.
         mLoaded = mLoaded || !IsLoading();
         if (mLoaded) {
@@ -114,6 +131,7 @@ private:
     std::function<void()> mInNextFrame;
     bool mLoaded = false;
     bool mRedrawing = false;
+    int mMarks = 0;
 };
 
 Probe gProbe;
