@@ -1,7 +1,5 @@
 #include "engine/render/Damage.h"
 
-#include <cstring>
-
 namespace engine {
 
 namespace {
@@ -17,7 +15,7 @@ int RevisionOf(const TexturePtr& texture) {
 }
 
 bool Same(const ScreenVertex& a, const ScreenVertex& b) {
-    return std::memcmp(&a, &b, sizeof(ScreenVertex)) == 0;
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
 }
 
 /// Whole triangles that both begin with, and then that both end with, no triangle counting twice.
