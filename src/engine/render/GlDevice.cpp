@@ -84,7 +84,7 @@ void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size,
 }
 
 /// Whole squares that cover the areas, in a few rectangles.
-std::vector<Rect> InSquares(const std::vector<Rect>& areas, Vec2 picture) {
+std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture) {
     const auto count = [](float pixels) { return static_cast<int>(std::ceil(pixels / kSquare)); };
     const auto first = [](float pixels) {
         return std::max(static_cast<int>(std::floor(pixels / kSquare)), 0);
@@ -193,27 +193,22 @@ void GlDevice::TargetOffscreen(Vec2 pixels) {
     mTarget = mFramebuffer;
 }
 
-double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, bool changesOnly) {
+double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background,
+                      std::span<const Rect> changed) {
     UploadVertices(batcher);
     const Rect whole{Vec2(0.0f), picture.Size()};
-    if (!changesOnly) {
-        SetArea(glViewport, picture);
-        return DrawWithin(batcher, picture, whole, background);
-    }
-
     // The changed squares are painted in the target itself, since the driver rounds differently in a window
     // than in a texture, and then copied back for the next frame.
-    const std::vector<Rect> changed =
-        InSquares(mDamage.Next(batcher, picture.Size(), background), picture.Size());
+    const std::vector<Rect> squares = InSquares(changed, picture.Size());
     BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     double pixels = 0.0;
-    if (changed.size() != 1 || changed.front() != whole) {
+    if (squares.size() != 1 || squares.front() != whole) {
         Copy(mKeptFramebuffer, whole, mTarget, picture);
         pixels += double{whole.Width()} * whole.Height();
     }
     SetArea(glViewport, picture);
-    for (const Rect& area : changed) {
+    for (const Rect& area : squares) {
         pixels += DrawWithin(batcher, picture, area, background);
         Copy(mTarget, {picture.min + area.min, picture.min + area.max}, mKeptFramebuffer, area);
         glBindFramebuffer(GL_FRAMEBUFFER, mTarget);

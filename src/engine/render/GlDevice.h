@@ -1,8 +1,9 @@
 /// The GL objects that turn batches into pixels. There is one, made with the first frame.
 #pragma once
 
+#include <span>
+
 #include "engine/render/Batcher.h"
-#include "engine/render/Damage.h"
 
 namespace engine {
 
@@ -15,10 +16,11 @@ public:
     void TargetWindow(Vec2 windowPixels, const Rect& picture);
     void TargetOffscreen(Vec2 pixels);
 
-    /// `picture` is the part of the target that stands for the screen. With `changesOnly`, the last such
-    /// frame's picture is copied in and only the squares where what is drawn has changed are painted again.
-    /// Returns the pixels painted or copied, counting a pixel each time.
-    double Draw(const Batcher& batcher, const Rect& picture, Color background, bool changesOnly = true);
+    /// `picture` is the part of the target that stands for the screen. Paints the `changed` parts of it, in
+    /// its own pixels and grown to whole squares, over a copy of the last picture drawn, and keeps the result
+    /// for the next frame; when they cover it all, nothing is copied in. Returns the pixels painted or
+    /// copied, counting a pixel each time.
+    double Draw(const Batcher& batcher, const Rect& picture, Color background, std::span<const Rect> changed);
     void Finish();
     /// Of the off-screen target.
     Bitmap ReadPixels() const;
@@ -45,8 +47,7 @@ private:
     unsigned mColorBuffer = 0;
     Vec2 mOffscreenSize{0.0f};
 
-    Damage mDamage;
-    unsigned mKeptFramebuffer = 0;  // A copy of the last picture painted with only its changes.
+    unsigned mKeptFramebuffer = 0;  // A copy of the last picture drawn.
     unsigned mKeptColorBuffer = 0;
     Vec2 mKeptSize{0.0f};
 };

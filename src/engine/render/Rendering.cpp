@@ -18,6 +18,9 @@ namespace {
 
 bool gChangesOnly = true;
 double gPixelsFilled = 0.0;
+// Of the target whose last picture the device keeps. What a target's frame changed is known only against that
+// target's last picture, so a frame is painted whole when another target was drawn after it.
+const ShownFrame* gKept = nullptr;
 
 Batcher& TheBatcher() {
     static Batcher batcher;
@@ -55,6 +58,16 @@ Color Background(const Camera* only) {
     return camera ? camera->background : kBlack;
 }
 
+/// Paints what changed since the target's last picture, as `shown` found it just now, over a copy of that
+/// picture; all of it when there is no such copy.
+void Paint(const Batcher& batcher, const Rect& picture, Color background, const ShownFrame& shown) {
+    const Rect whole{Vec2(0.0f), picture.Size()};
+    const bool overKept = gChangesOnly && gKept == &shown;
+    gPixelsFilled = GlDevice::Instance().Draw(batcher, picture, background,
+                                              overKept ? std::span(shown.Changed()) : std::span(&whole, 1));
+    gKept = &shown;
+}
+
 /// The window and its context last as long as the process.
 void MakeHeadlessContext() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -87,19 +100,26 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown) {
     const Rect picture{origin, origin + PictureSize()};
     const Batcher& batcher = BatchScene(nullptr);
     const Color background = Background(nullptr);
-    if (!shown.Take(batcher, picture, windowPixels, background)) return false;
-    GlDevice& device = GlDevice::Instance();
-    device.TargetWindow(windowPixels, picture);
-    gPixelsFilled = device.Draw(batcher, picture, background, gChangesOnly);
+    if (!shown.Take(batcher, picture, windowPixels, background)) {
+        gPixelsFilled = 0.0;
+        return false;
+    }
+    GlDevice::Instance().TargetWindow(windowPixels, picture);
+    Paint(batcher, picture, background, shown);
     return true;
 }
 
 void DrawOffscreen(const Camera* only) {
     if (!SDL_GL_GetCurrentContext()) MakeHeadlessContext();
+    static ShownFrame shown;
+    const Rect picture{Vec2(0.0f), PictureSize()};
+    const Batcher& batcher = BatchScene(only);
+    const Color background = Background(only);
     GlDevice& device = GlDevice::Instance();
-    device.TargetOffscreen(PictureSize());
-    gPixelsFilled =
-        device.Draw(BatchScene(only), {Vec2(0.0f), PictureSize()}, Background(only), gChangesOnly);
+    device.TargetOffscreen(picture.Size());
+    // Never left out: when nothing changed, the last picture is copied in whole.
+    shown.Take(batcher, picture, picture.Size(), background);
+    Paint(batcher, picture, background, shown);
     device.Finish();
 }
 

@@ -18,11 +18,12 @@ inline constexpr Color kBarColor{0.03f, 0.09f, 0.08f, 1.0f};
 void RequestContextAttributes();
 
 /// Draws into the current context's window, with the picture's lower left corner at `pictureOrigin`
-/// and bars around it, unless that would draw the same picture as `shown`, what the window shows. Returns
-/// whether it drew; only then does the caller swap.
+/// and bars around it, unless that would draw the same picture as `shown`, what the window shows; then
+/// nothing is submitted. Returns whether it drew; only then does the caller swap.
 bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown);
 
-/// Draws off screen and waits for the result. Without a current context it makes a headless one, and
+/// Draws off screen and waits for the result, always the whole picture, though what did not change since the
+/// last one drawn off screen is copied from it. Without a current context it makes a headless one, and
 /// throws `std::runtime_error` if it cannot. With `only`, just what that camera sees is drawn.
 void DrawOffscreen(const Camera* only = nullptr);
 /// `DrawOffscreen`, then the pixels.
@@ -33,12 +34,14 @@ void BatchOnly();
 
 /// Of the last frame drawn or batched.
 int DrawCalls();
-/// Of the last frame drawn: the pixels painted or copied, each as often as it was.
+/// Of the last frame offered to a target: the pixels painted or copied, each as often as it was; none when it
+/// was left out.
 double PixelsFilled();
 
-/// Whether a frame paints only the squares where what is drawn has changed since the last frame that did so,
-/// and copies the rest of that frame's picture; on unless turned off. The pixels are the same either way,
-/// but for the rounding of the software driver, which can differ by a few levels in a square.
+/// Whether a frame that is drawn paints only the squares where what is drawn has changed since the target's
+/// last frame, and copies the rest of that frame's picture; on unless turned off, when every frame that is
+/// drawn is painted whole. The pixels are the same either way, but for the rounding of the software driver,
+/// which can differ by a few levels in a square.
 void RepaintChangesOnly(bool only);
 
 /// Raised after the scene is batched, for what goes on top of everything.

@@ -1,16 +1,57 @@
 #include "engine/render/ShownFrame.h"
 
-#include <cstring>
+#include <algorithm>
+#include <utility>
 
 namespace engine {
 
-// Vertices are compared byte for byte, which needs them to have no padding.
-static_assert(sizeof(ScreenVertex) == 2 * sizeof(Vec2) + 4 * sizeof(uint8_t));
+namespace {
+
+constexpr size_t kTriangle = 3;
+
+// By value: 0 and -0 draw the same.
+bool Same(const ScreenVertex& a, const ScreenVertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+/// Whole triangles that both begin with, and then that both end with, no triangle counting twice.
+std::pair<size_t, size_t> CommonEnds(std::span<const ScreenVertex> a, std::span<const ScreenVertex> b) {
+    const size_t most = std::min(a.size(), b.size());
+    size_t start = 0;
+    while (start < most && Same(a[start], b[start])) ++start;
+    start -= start % kTriangle;
+    size_t end = 0;
+    while (start + end < most && Same(a[a.size() - 1 - end], b[b.size() - 1 - end])) ++end;
+    end -= end % kTriangle;
+    return {start, end};
+}
+
+/// The box around the vertices, within the clip, if any of it is.
+void Include(std::vector<Rect>& areas, std::span<const ScreenVertex> vertices, const Rect& clip) {
+    if (vertices.empty()) return;
+    Rect around{vertices.front().position, vertices.front().position};
+    for (const ScreenVertex& vertex : vertices) {
+        around.min = {std::min(around.min.x, vertex.position.x), std::min(around.min.y, vertex.position.y)};
+        around.max = {std::max(around.max.x, vertex.position.x), std::max(around.max.y, vertex.position.y)};
+    }
+    around = around.Intersection(clip);
+    if (!around.Empty()) areas.push_back(around);
+}
+
+}  // namespace
 
 bool ShownFrame::Take(const Batcher& batcher, const Rect& picture, Vec2 targetPixels, Color background) {
     const Setting setting{picture, targetPixels, background, batcher.Covered()};
-    if (Same(batcher, setting)) return false;
+    mChanged.clear();
+    if (!mKnown || setting != mSetting) {
+        mChanged.push_back({Vec2(0.0f), picture.Size()});
+    } else {
+        FindChanges(batcher.Batches());
+    }
+    if (mChanged.empty()) return std::exchange(mLost, false);
+
     mKnown = true;
+    mLost = false;
     mSetting = setting;
     mBatches.clear();
     mVertices.clear();
@@ -25,18 +66,24 @@ ShownFrame::BatchState ShownFrame::StateOf(const Batch& batch) {
     return {batch.texture ? batch.texture->Generation() : 0, batch.clip, batch.opaque, batch.vertices.size()};
 }
 
-bool ShownFrame::Same(const Batcher& batcher, const Setting& setting) const {
-    const std::span<const Batch> batches = batcher.Batches();
-    if (!mKnown || setting != mSetting || batches.size() != mBatches.size()) return false;
-    const ScreenVertex* shown = mVertices.data();
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const std::vector<ScreenVertex>& vertices = batches[i].vertices;
-        if (StateOf(batches[i]) != mBatches[i]) return false;
-        // Bit for bit: values that are equal but written otherwise, such as 0 and -0, count as a change.
-        if (std::memcmp(vertices.data(), shown, vertices.size() * sizeof(ScreenVertex)) != 0) return false;
-        shown += vertices.size();
+// Batches are matched by their place in the frame. Within two that draw alike, the triangles between the run
+// that both begin with and the run that both end with are what changed; of two that do not, all of them.
+void ShownFrame::FindChanges(std::span<const Batch> batches) {
+    size_t before = 0;  // Where the shown batch begins among the shown vertices.
+    for (size_t i = 0; i < std::max(batches.size(), mBatches.size()); ++i) {
+        const bool shown = i < mBatches.size();
+        const bool drawn = i < batches.size();
+        const std::span<const ScreenVertex> was =
+            shown ? std::span(mVertices).subspan(before, mBatches[i].vertices)
+                  : std::span<const ScreenVertex>();
+        const std::span<const ScreenVertex> is =
+            drawn ? std::span(batches[i].vertices) : std::span<const ScreenVertex>();
+        const bool alike = shown && drawn && mBatches[i].DrawsAs(StateOf(batches[i]));
+        const auto [start, end] = alike ? CommonEnds(was, is) : std::pair<size_t, size_t>{0, 0};
+        if (shown) Include(mChanged, was.subspan(start, was.size() - start - end), mBatches[i].clip);
+        if (drawn) Include(mChanged, is.subspan(start, is.size() - start - end), batches[i].clip);
+        before += was.size();
     }
-    return true;
 }
 
 }  // namespace engine

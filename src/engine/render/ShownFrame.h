@@ -1,9 +1,11 @@
-/// What a window last showed, so that a frame which would draw the same picture can be left out. The
-/// picture is judged by what would be drawn: every batch's triangles, texture, blending and clip, the
-/// background, and where the picture lies in the window.
+/// What a target last showed, so that a frame draws only where its picture would differ: nowhere when it
+/// would draw the same picture, and only around what changed when little did. The picture is judged by what
+/// would be drawn: every batch's triangles, texture, blending and clip, the background, and where the picture
+/// lies in the target. It makes no GL call.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Batcher.h"
@@ -12,11 +14,16 @@ namespace engine {
 
 class ShownFrame {
 public:
-    /// Whether drawing the batches into `picture`, an area of a target `targetPixels` large, would change
-    /// what it shows. If it would, what they draw is taken to be shown from now on.
+    /// Whether the frame must be drawn into `picture`, an area of a target `targetPixels` large: when the
+    /// batches would change what it shows, or the target lost its picture. What they draw is taken to be
+    /// shown from now on.
     bool Take(const Batcher& batcher, const Rect& picture, Vec2 targetPixels, Color background);
-    /// The target lost its picture, or may have: the next frame is drawn whatever it holds.
-    void Forget() { mKnown = false; }
+    /// Where the picture that was taken last differs from the one before, in the picture's own pixels:
+    /// nowhere when the frame was left out or only lost, everywhere when there was none before or the
+    /// picture's place, the target's size or the background changed.
+    const std::vector<Rect>& Changed() const { return mChanged; }
+    /// The target lost its picture, or may have: the next frame is drawn, whatever it holds.
+    void Forget() { mLost = true; }
 
 private:
     struct Setting {
@@ -32,16 +39,21 @@ private:
         Rect clip;
         bool opaque = false;
         size_t vertices = 0;
-        bool operator==(const BatchState&) const = default;
+        /// Whether the same triangles draw the same pixels in both.
+        bool DrawsAs(const BatchState& other) const {
+            return texture == other.texture && clip == other.clip && opaque == other.opaque;
+        }
     };
 
     static BatchState StateOf(const Batch& batch);
-    bool Same(const Batcher& batcher, const Setting& setting) const;
+    void FindChanges(std::span<const Batch> batches);
 
-    bool mKnown = false;
+    bool mKnown = false;  // Whether there is a picture taken before.
+    bool mLost = false;
     Setting mSetting;
     std::vector<BatchState> mBatches;
     std::vector<ScreenVertex> mVertices;
+    std::vector<Rect> mChanged;
 };
 
 }  // namespace engine

@@ -101,7 +101,6 @@ uint64_t Texture::NextGeneration() {
 void Texture::Patch(int x, int y, Bitmap bitmap) {
     mGeneration = NextGeneration();
     mOpaque = false;
-    ++mRevision;
     mPatches.push_back({x, y, std::move(bitmap)});
 }
 

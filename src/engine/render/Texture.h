@@ -46,8 +46,6 @@ public:
 
     /// Replaces a part, `y` rows below the top, of a texture that has no mipmaps.
     void Patch(int x, int y, Bitmap bitmap);
-    /// Counts the patches, so that a picture drawn with the texture can tell that it is out of date.
-    int Revision() const { return mRevision; }
 
     /// Changes whenever what the texture shows may change, by a patch or by its upload, and no two textures
     /// share one. A frame can tell by it that it would draw the same picture as an earlier one.
@@ -94,7 +92,6 @@ private:
     unsigned mHandle = 0;
     std::vector<PendingPatch> mPatches;
     uint64_t mGeneration = NextGeneration();
-    int mRevision = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/ShownFrame.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -407,6 +408,16 @@ TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
         EXPECT_LE(support::LargestDifference(kept, fresh()), support::kDriverRounding);
         EXPECT_EQ(support::LargestDifference(kept, before) > support::kDriverRounding, name != "none");
     }
+}
+
+TEST_F(Drawing, ACaptureAfterAFrameInTheWindowIsNotPaintedOverTheWindowsPicture) {
+    Image& screen = *Ui("{anchor: stretch, Image: {color: '#ff0000'}}").GetComponent<Image>();
+    const Bitmap red = Rendering::Capture();
+    screen.color = kBlue;
+    ShownFrame window;
+    ASSERT_TRUE(Rendering::DrawToWindow(kScreen, Vec2(0.0f), window));
+    screen.color = kRed;
+    EXPECT_LE(support::LargestDifference(Rendering::Capture(), red), support::kDriverRounding);
 }
 
 TEST_F(Drawing, BadDataIsRefusedOrReported) {

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr Vec2 kTarget{108.0f, 192.0f};
 constexpr Rect kPicture{Vec2(0.0f), kTarget};
 
@@ -73,6 +76,23 @@ TEST(ShownFrame, AnyChangeToWhatWouldBeDrawnDrawsTheFrameAndNothingElseDoes) {
         EXPECT_TRUE(scene.TakenBy(shown)) << change;
         EXPECT_FALSE(scene.TakenBy(shown)) << change << ", again";
     }
+}
+
+TEST(ShownFrame, TellsWhereThePictureChanged) {
+    ShownFrame shown;
+    Scene scene;
+    scene.TakenBy(shown);
+    EXPECT_THAT(shown.Changed(), ElementsAre(Rect{Vec2(0.0f), kTarget})) << "the first frame";
+    scene.textured.x += 5.0f;
+    scene.TakenBy(shown);
+    EXPECT_THAT(shown.Changed(), ElementsAre(Rect{{40, 40}, {50, 50}}, Rect{{45, 40}, {55, 50}}))
+        << "where the square was and where it is, not the square that stayed";
+    shown.Forget();
+    EXPECT_TRUE(scene.TakenBy(shown));
+    EXPECT_THAT(shown.Changed(), IsEmpty()) << "a lost picture is drawn again as it was";
+    scene.background = kWhite;
+    scene.TakenBy(shown);
+    EXPECT_THAT(shown.Changed(), ElementsAre(Rect{Vec2(0.0f), kTarget}));
 }
 
 TEST(ShownFrame, OneSlowPetalIsDrawnWhileItMovesAndThenNothingIs) {
