@@ -35,7 +35,7 @@ bool IsHighlighted(const Tile& tile) {
 TEST_F(Board, EachChangeOnAStillBoardReachesThePicture) {
     Deal(kPlainLevel);
     const auto keptMatchesFresh = [] {
-        const Bitmap kept = Rendering::Capture();
+        Bitmap kept = Rendering::Capture();
         Rendering::RepaintChangesOnly(false);
         const Bitmap fresh = Rendering::Capture();
         Rendering::RepaintChangesOnly(true);

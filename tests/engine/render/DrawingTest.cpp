@@ -376,7 +376,7 @@ TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
 
     const auto fresh = [] {
         Rendering::RepaintChangesOnly(false);
-        const Bitmap picture = Rendering::Capture();
+        Bitmap picture = Rendering::Capture();
         Rendering::RepaintChangesOnly(true);
         return picture;
     };
