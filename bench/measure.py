@@ -19,8 +19,8 @@ FIRST_LEVEL_OF_FULL_BOARDS = 150
 LEVELS_PLAYED = 200
 LEVEL_OF_LONG_THEME = 5601  # No theme is unlocked in the levels that are played from here.
 RESTING_SECONDS = 5
-# The software driver draws with this many threads, as on a phone with four big cores.
-DRAWING_THREADS = {"LP_NUM_THREADS": "4"}
+# The software driver draws with this many threads, as on a phone with four big cores, unless told otherwise.
+DRAWING_THREADS = "4"
 WINDOWS = ("ShopView", "PassMainView", "CalendarChallengeView", "ThemeView", "TaskView", "SettingViewUI")
 
 
@@ -109,7 +109,7 @@ class Measurement:
 
     def rest(self):
         """Processor time of the whole game as a share of one core, on the home page and on a board at rest."""
-        with self._at_home(DRAWING_THREADS) as game:
+        with self._at_home() as game:
             game.do("", 1)
             self._row("home page", self._processor_share(game), "% of a core", target=40)
             self._deal(game, "tap HomePageUI.startGameButton")
@@ -200,8 +200,8 @@ class Measurement:
         moments = frames[0], next(filter(first_screen, frames)), frames[-1]
         return [1000 * (frame["at"] - game.launched) for frame in moments] + [1000 * moments[1]["cpuSoFar"]]
 
-    def _at_home(self, env=None):
-        game = Game(self.build, self._saves(self.returning), env)
+    def _at_home(self):
+        game = Game(self.build, self._saves(self.returning))
         game.frames_until(takes_taps)
         game.do("", 1)
         return game
@@ -248,12 +248,13 @@ def main():
     if unknown := set(options.sections) - set(sections):
         parser.error(f"unknown section {unknown.pop()}")
 
-    os.environ.setdefault("LP_NUM_THREADS", "4")  # As the targets were set.
+    threads = os.environ.setdefault("LP_NUM_THREADS", DRAWING_THREADS)  # For every program that it starts.
     with tempfile.TemporaryDirectory(prefix="tessaly-measure-") as scratch:
         measurement = Measurement(options.build.resolve(), scratch, options.runs)
         for name in options.sections or sections:
             section = getattr(measurement, name)
-            print(f"\n{name} (load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores). {section.__doc__}", flush=True)
+            print(f"\n{name} (load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores, LP_NUM_THREADS={threads}). "
+                  f"{section.__doc__}", flush=True)
             section()
     if measurement.missed:
         sys.exit(f"\nMissed: {'; '.join(measurement.missed)}")

@@ -12,12 +12,11 @@ PATIENCE = 30  # Seconds.
 class Program:
     """A child process that takes lines and gives lines of JSON. It is ended on leaving a `with` block."""
 
-    def __init__(self, command, env=None):
+    def __init__(self, command):
         self.name = Path(command[0]).name
         self.launched = time.monotonic()
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, bufsize=1,
-                                        env=None if env is None else {**os.environ, **env})
+                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
 
     def __enter__(self):
         return self
@@ -49,8 +48,8 @@ class Program:
 class Game(Program):
     """The real game in a real window; see window/Probe.cpp."""
 
-    def __init__(self, build, saves, env=None):
-        super().__init__([build / "tessaly-probe", "--data-dir", saves, "--size", "540x960", "--lang", "en"], env)
+    def __init__(self, build, saves):
+        super().__init__([build / "tessaly-probe", "--data-dir", saves, "--size", "540x960", "--lang", "en"])
 
     def frames_until(self, done):
         """The frames up to and including the first one for which `done` holds."""
