@@ -170,6 +170,8 @@ class Measurement:
             else:
                 self._row(f"{name}: mean", result["real_time"], "ms", target=8 if "drawn" in name else 1)
                 self._row("  most draw calls", result["most_draw_calls"], "", target=20)
+                if "screens_filled" in result:
+                    self._row("  painted or copied, mean", result["screens_filled"], "screens")
 
     def _saves(self, original=None):
         folder = tempfile.mkdtemp(dir=self.scratch)
