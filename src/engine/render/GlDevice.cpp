@@ -133,6 +133,19 @@ double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& cl
     return inside.Empty() ? 0.0 : area * (double{inside.Width()} * inside.Height() / boxArea);
 }
 
+/// The pixels that painting `area` of the picture fills, the background's among them.
+double FillOf(const Batcher& batcher, const Rect& area) {
+    double pixels = batcher.Covered() ? 0.0 : double{area.Width()} * area.Height();
+    for (const Batch& batch : batcher.Batches()) {
+        const Rect within = batch.clip.Intersection(area);
+        if (within.Empty()) continue;
+        for (size_t at = 0; at + kTriangle <= batch.vertices.size(); at += kTriangle) {
+            pixels += PixelsOf(std::span(batch.vertices).subspan(at).first<kTriangle>(), within);
+        }
+    }
+    return pixels;
+}
+
 void Fill(const Rect& area, Color color) {
     if (area.Empty()) return;
     SetArea(glScissor, area);
@@ -193,28 +206,44 @@ void GlDevice::TargetOffscreen(Vec2 pixels) {
     mTarget = mFramebuffer;
 }
 
-double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background,
-                      std::span<const Rect> changed) {
+GlDevice::Painted GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background,
+                                 std::span<const Rect> changed, bool overKept) {
     UploadVertices(batcher);
     const Rect whole{Vec2(0.0f), picture.Size()};
-    // The changed squares are painted in the target itself, since the driver rounds differently in a window
-    // than in a texture, and then copied back for the next frame.
+    const double screen = double{whole.Width()} * whole.Height();
     const std::vector<Rect> squares = InSquares(changed, picture.Size());
+    double squaresFilled = 0.0;
+    for (const Rect& area : squares)
+        squaresFilled += FillOf(batcher, area) + double{area.Width()} * area.Height();
+    // Painting only the changed squares costs a copy of the kept picture in and one of the squares out, which
+    // is more than painting it all when nearly all of it changes; then nothing is kept.
+    const double wholeFilled = FillOf(batcher, whole);
+    const bool changesPay = screen + squaresFilled < wholeFilled;
+
     BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    double pixels = 0.0;
-    if (squares.size() != 1 || squares.front() != whole) {
-        Copy(mKeptFramebuffer, whole, mTarget, picture);
-        pixels += double{whole.Width()} * whole.Height();
-    }
     SetArea(glViewport, picture);
-    for (const Rect& area : squares) {
-        pixels += DrawWithin(batcher, picture, area, background);
-        Copy(mTarget, {picture.min + area.min, picture.min + area.max}, mKeptFramebuffer, area);
-        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-        pixels += double{area.Width()} * area.Height();
+    Painted painted{.kept = changesPay};
+    if (changesPay && overKept) {
+        // The changed squares are painted in the target itself, since the driver rounds differently in a
+        // window than in a texture, and then copied back for the next frame.
+        Copy(mKeptFramebuffer, whole, mTarget, picture);
+        for (const Rect& area : squares) {
+            DrawWithin(batcher, picture, area, background);
+            Copy(mTarget, {picture.min + area.min, picture.min + area.max}, mKeptFramebuffer, area);
+            glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+        }
+        painted.pixels = screen + squaresFilled;
+    } else {
+        DrawWithin(batcher, picture, whole, background);
+        painted.pixels = wholeFilled;
+        if (changesPay) {
+            Copy(mTarget, picture, mKeptFramebuffer, whole);
+            glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+            painted.pixels += screen;
+        }
     }
-    return pixels;
+    return painted;
 }
 
 void GlDevice::Copy(unsigned from, const Rect& area, unsigned to, const Rect& toArea) {
@@ -227,13 +256,9 @@ void GlDevice::Copy(unsigned from, const Rect& area, unsigned to, const Rect& to
         static_cast<GLint>(toArea.max.x), static_cast<GLint>(toArea.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-double GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background) {
-    if (area.Empty()) return 0.0;
-    double pixels = 0.0;
-    if (!batcher.Covered()) {
-        Fill({picture.min + area.min, picture.min + area.max}, background);
-        pixels += double{area.Width()} * area.Height();
-    }
+void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background) {
+    if (area.Empty()) return;
+    if (!batcher.Covered()) Fill({picture.min + area.min, picture.min + area.max}, background);
     GLint first = 0;
     for (const Batch& batch : batcher.Batches()) {
         const auto count = static_cast<GLsizei>(batch.vertices.size());
@@ -246,13 +271,9 @@ double GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const R
             (batch.opaque ? glDisable : glEnable)(GL_BLEND);
             SetArea(glScissor, {picture.min + within.min, picture.min + within.max});
             glDrawArrays(GL_TRIANGLES, first, count);
-            for (size_t at = 0; at + kTriangle <= batch.vertices.size(); at += kTriangle) {
-                pixels += PixelsOf(std::span(batch.vertices).subspan(at).first<kTriangle>(), within);
-            }
         }
         first += count;
     }
-    return pixels;
 }
 
 void GlDevice::UploadVertices(const Batcher& batcher) {

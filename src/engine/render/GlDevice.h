@@ -16,11 +16,19 @@ public:
     void TargetWindow(Vec2 windowPixels, const Rect& picture);
     void TargetOffscreen(Vec2 pixels);
 
-    /// `picture` is the part of the target that stands for the screen. Paints the `changed` parts of it, in
-    /// its own pixels and grown to whole squares, over a copy of the last picture drawn, and keeps the result
-    /// for the next frame; when they cover it all, nothing is copied in. Returns the pixels painted or
-    /// copied, counting a pixel each time.
-    double Draw(const Batcher& batcher, const Rect& picture, Color background, std::span<const Rect> changed);
+    /// What a frame painted.
+    struct Painted {
+        double pixels = 0.0;  ///< Painted or copied, counting a pixel each time.
+        bool kept = false;    ///< Whether the device now keeps a copy of the picture.
+    };
+
+    /// `picture` is the part of the target that stands for the screen, and `changed` are the parts of it, in
+    /// its own pixels, where it differs from the target's last picture. With `overKept`, the copy that the
+    /// device keeps is of that picture, and when it costs less, only the changed parts, grown to whole
+    /// squares, are painted over it. Otherwise the whole picture is painted, and a copy kept when its changes
+    /// were few enough for painting only them to pay.
+    Painted Draw(const Batcher& batcher, const Rect& picture, Color background, std::span<const Rect> changed,
+                 bool overKept);
     void Finish();
     /// Of the off-screen target.
     Bitmap ReadPixels() const;
@@ -34,8 +42,8 @@ private:
     GlDevice();
     static Program Link(const char* fragmentSource);
     void UploadVertices(const Batcher& batcher);
-    /// Paints what falls within `area` of the picture, and returns its pixels; `picture` as for `Draw`.
-    double DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background);
+    /// Paints what falls within `area` of the picture; `picture` as for `Draw`.
+    void DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background);
     /// Between framebuffers, at the same size.
     static void Copy(unsigned from, const Rect& area, unsigned to, const Rect& toArea);
 
@@ -47,7 +55,7 @@ private:
     unsigned mColorBuffer = 0;
     Vec2 mOffscreenSize{0.0f};
 
-    unsigned mKeptFramebuffer = 0;  // A copy of the last picture drawn.
+    unsigned mKeptFramebuffer = 0;  // A copy of a picture drawn, when it pays.
     unsigned mKeptColorBuffer = 0;
     Vec2 mKeptSize{0.0f};
 };

@@ -18,8 +18,8 @@ namespace {
 
 bool gChangesOnly = true;
 double gPixelsFilled = 0.0;
-// Of the target whose last picture the device keeps. What a target's frame changed is known only against that
-// target's last picture, so a frame is painted whole when another target was drawn after it.
+// Of the target whose last picture the device keeps, if any. What a target's frame changed is known only
+// against that target's last picture, so a frame is painted whole when another target was drawn after it.
 const ShownFrame* gKept = nullptr;
 
 Batcher& TheBatcher() {
@@ -59,13 +59,12 @@ Color Background(const Camera* only) {
 }
 
 /// Paints what changed since the target's last picture, as `shown` found it just now, over a copy of that
-/// picture; all of it when there is no such copy.
+/// picture if the device keeps one.
 void Paint(const Batcher& batcher, const Rect& picture, Color background, const ShownFrame& shown) {
-    const Rect whole{Vec2(0.0f), picture.Size()};
-    const bool overKept = gChangesOnly && gKept == &shown;
-    gPixelsFilled = GlDevice::Instance().Draw(batcher, picture, background,
-                                              overKept ? std::span(shown.Changed()) : std::span(&whole, 1));
-    gKept = &shown;
+    const GlDevice::Painted painted = GlDevice::Instance().Draw(batcher, picture, background, shown.Changed(),
+                                                                gChangesOnly && gKept == &shown);
+    gPixelsFilled = painted.pixels;
+    gKept = painted.kept ? &shown : nullptr;
 }
 
 /// The window and its context last as long as the process.

@@ -410,6 +410,24 @@ TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
     }
 }
 
+TEST_F(Drawing, AFrameThatChangesNearlyEverywhereIsPaintedWholeWithNothingCopied) {
+    Ui("{anchor: stretch, Image: {color: '#204060'}}");
+    Image& veil = *Ui("{anchor: stretch, Image: {color: '#ff000040'}}").GetComponent<Image>();
+    Transform& moving = Ui("{size: 100, Image: {color: '#00ff0080'}}").transform();
+    const double whole = 2 * kScreen.x * kScreen.y + 50 * 50;  // The two layers and the square, once each.
+    EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole) << "the first frame";
+    veil.color.a = 0.5f;
+    EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole);
+    moving.SetPosition({10, 0, 0});
+    Rendering::Capture();
+    moving.SetPosition({20, 0, 0});
+    const Bitmap kept = Rendering::Capture();
+    EXPECT_LT(Rendering::PixelsFilled(), whole / 2) << "once a copy is kept, only the square is painted";
+    Rendering::RepaintChangesOnly(false);
+    EXPECT_LE(support::LargestDifference(kept, Rendering::Capture()), support::kDriverRounding);
+    Rendering::RepaintChangesOnly(true);
+}
+
 TEST_F(Drawing, ACaptureAfterAFrameInTheWindowIsNotPaintedOverTheWindowsPicture) {
     Image& screen = *Ui("{anchor: stretch, Image: {color: '#ff0000'}}").GetComponent<Image>();
     const Bitmap red = Rendering::Capture();
