@@ -85,14 +85,14 @@ class Measurement:
     def frames(self):
         """Whole frames that are drawn in a real window, from input to the end of the swap, with the processor time
         of the process and the pixels painted or copied for each. A speck in a corner changes every frame, so that a
-        board at rest is drawn; drawn whole, every frame is drawn as if the window were uncovered."""
+        board at rest is drawn; uncovered, the window is also told that it lost its picture before every frame."""
         level = self._find_full_board()
         with self._at_home() as game:
             self._deal(game, "tap HomePageUI.startGameButton")
             self._deal(game, f"console EnterLevel {level}")
             game.do("mark", 1)
             plays = (("at rest", lambda: game.do("", 3)),
-                     ("at rest, drawn whole", lambda: game.do("redraw on", 3) + game.do("redraw off", 0)),
+                     ("at rest, uncovered every frame", lambda: game.do("redraw on", 3) + game.do("redraw off", 0)),
                      ("clearing pairs", lambda: self._clear_pairs(game, 6)))
             for name, play in plays:
                 began = game.processor_seconds()
@@ -101,7 +101,7 @@ class Measurement:
                 frames = [frame for frame in offered if frame["drawn"]]
                 times = sorted(milliseconds(frames))
                 screens = median(frame["screens"] for frame in frames)
-                target = None if "whole" in name else 6
+                target = None if "uncovered" in name else 6
                 self._row(f"{frames[0]['tiles']} tiles, {name}: median", median(times), "ms", target=target)
                 self._row("  95th percentile", times[len(times) * 95 // 100], "ms")
                 self._row("  processor time of the process", work, "ms")
