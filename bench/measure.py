@@ -1,6 +1,7 @@
 """Measures the game beside a bare window, against its targets. Needs a display: scripts/measure gives it one."""
 
 import argparse
+import contextlib
 import json
 import os
 import shutil
@@ -19,9 +20,22 @@ FIRST_LEVEL_OF_FULL_BOARDS = 150
 LEVELS_PLAYED = 200
 LEVEL_OF_LONG_THEME = 5601  # No theme is unlocked in the levels that are played from here.
 RESTING_SECONDS = 5
-# The software driver draws with this many threads, as on a phone with four big cores, unless told otherwise.
+# The processor time of the game is measured with the software driver drawing on this many threads, as on a
+# phone with four big cores, unless LP_NUM_THREADS says otherwise. Elsewhere it draws with a thread a core.
 DRAWING_THREADS = "4"
 WINDOWS = ("ShopView", "PassMainView", "CalendarChallengeView", "ThemeView", "TaskView", "SettingViewUI")
+
+
+@contextlib.contextmanager
+def drawing_threads(threads):
+    """Lets the programs started inside it draw on that many threads, unless LP_NUM_THREADS is set already."""
+    before = os.environ.get("LP_NUM_THREADS")
+    os.environ.setdefault("LP_NUM_THREADS", threads)
+    try:
+        yield
+    finally:
+        if before is None:
+            del os.environ["LP_NUM_THREADS"]
 
 
 def first_screen(frame):
@@ -108,8 +122,9 @@ class Measurement:
                 self._row("  painted or copied, median", screens, "screens")
 
     def rest(self):
-        """Processor time of the whole game as a share of one core, on the home page and on a board at rest."""
-        with self._at_home() as game:
+        """Processor time of the whole game as a share of one core, on the home page and on a board at rest, with
+        the software driver drawing on four threads."""
+        with drawing_threads(DRAWING_THREADS), self._at_home() as game:
             game.do("", 1)
             self._row("home page", self._processor_share(game), "% of a core", target=40)
             self._deal(game, "tap HomePageUI.startGameButton")
@@ -250,13 +265,11 @@ def main():
     if unknown := set(options.sections) - set(sections):
         parser.error(f"unknown section {unknown.pop()}")
 
-    threads = os.environ.setdefault("LP_NUM_THREADS", DRAWING_THREADS)  # For every program that it starts.
     with tempfile.TemporaryDirectory(prefix="tessaly-measure-") as scratch:
         measurement = Measurement(options.build.resolve(), scratch, options.runs)
         for name in options.sections or sections:
             section = getattr(measurement, name)
-            print(f"\n{name} (load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores, LP_NUM_THREADS={threads}). "
-                  f"{section.__doc__}", flush=True)
+            print(f"\n{name} (load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores). {section.__doc__}", flush=True)
             section()
     if measurement.missed:
         sys.exit(f"\nMissed: {'; '.join(measurement.missed)}")
