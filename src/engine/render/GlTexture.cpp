@@ -31,14 +31,16 @@ unsigned Create(Vec2 size) {
 }
 
 void Write(int x, int y, Bitmap bitmap) {
+    WriteRows(x, y, bitmap.width, bitmap.height, bitmap.pixels.data());
+}
+
+void WriteRows(int x, int y, int width, int height, char* pixels) {
     if (Format() == kBgra) {
-        char* const end = bitmap.pixels.data() + bitmap.pixels.size();
-        for (char* pixel = bitmap.pixels.data(); pixel < end; pixel += Bitmap::kBytesPerPixel) {
+        char* const end = pixels + static_cast<size_t>(width) * height * Bitmap::kBytesPerPixel;
+        for (char* pixel = pixels; pixel < end; pixel += Bitmap::kBytesPerPixel)
             std::swap(pixel[0], pixel[2]);
-        }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, Format(), GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Format(), GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace engine::GlTexture

@@ -10,5 +10,7 @@ namespace engine::GlTexture {
 unsigned Create(Vec2 size);
 /// Into the bound texture.
 void Write(int x, int y, Bitmap bitmap);
+/// Rows of `width` pixels into the bound texture, reordering the channels in place where the texture wants.
+void WriteRows(int x, int y, int width, int height, char* pixels);
 
 }  // namespace engine::GlTexture

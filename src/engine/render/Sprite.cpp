@@ -5,6 +5,7 @@
 #include "engine/core/Problems.h"
 #include "engine/core/Value.h"
 #include "engine/render/AtlasRequests.h"
+#include "engine/render/Preparation.h"
 
 namespace engine {
 
@@ -28,7 +29,10 @@ SpritePtr FromPicture(const std::string& path) {
 }
 
 SpritePtr Lookup(std::string_view reference) {
-    return reference.starts_with("Assets/") ? FromPicture(std::string(reference)) : FromAtlas(reference);
+    SpritePtr sprite =
+        reference.starts_with("Assets/") ? FromPicture(std::string(reference)) : FromAtlas(reference);
+    Preparation::Noticed(sprite);
+    return sprite;
 }
 
 SpritePtr LookupOrReport(std::string_view reference, const std::string& origin) {

@@ -4,8 +4,11 @@
 #include <SDL_video.h>
 #include <fmt/core.h>
 #include <stb_image.h>
+#include <sys/mman.h>
 
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Problems.h"
@@ -27,9 +30,13 @@ size_t HalvingsFor(float texelsPerPixel, size_t most) {
     return halvings;
 }
 
+// A prepared sheet goes to the GPU in bands of about this many bytes.
+constexpr size_t kBandBytes = size_t{1} << 20;
+
 /// Writes the rows from `first` up to `end`, which may reach into the rim above and below the bitmap. A few
 /// at a time, because a second copy of a whole picture costs more time than the upload itself.
-void WriteWithRim(int x, int y, const Bitmap& bitmap, int first, int end) {
+template <class Sink>
+void WriteWithRim(int x, int y, const Bitmap& bitmap, int first, int end, const Sink& sink) {
     constexpr int kRowsAtOnce = 8;
     constexpr size_t kPixel = Bitmap::kBytesPerPixel;
     const size_t rowBytes = bitmap.width * kPixel;
@@ -41,11 +48,55 @@ void WriteWithRim(int x, int y, const Bitmap& bitmap, int first, int end) {
                                        rowBytes);
             rows.pixels.append(row.substr(0, kPixel)).append(row).append(row.substr(rowBytes - kPixel));
         }
-        GlTexture::Write(x - kRim, y + top, std::move(rows));
+        sink(x - kRim, y + top, std::move(rows));
     }
 }
 
+/// Memory of its own from the system, which goes back whole when freed. Sheets are large and live only until
+/// they are written, and the heap would keep their pages.
+class Pages {
+public:
+    explicit Pages(size_t size)
+        : mSize(size),
+          mStart(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) {
+        if (mStart == MAP_FAILED) throw std::bad_alloc();
+    }
+    Pages(const Pages&) = delete;
+    Pages& operator=(const Pages&) = delete;
+    ~Pages() { munmap(mStart, mSize); }
+
+    char* Start() const { return static_cast<char*>(mStart); }
+
+private:
+    size_t mSize;
+    void* mStart;
+};
+
 }  // namespace
+
+/// A sheet decoded ahead, top row first, and how many of its rows are on the GPU.
+struct Texture::PreparedSheet {
+    PreparedSheet(int sheetWidth, int sheetHeight)
+        : width(sheetWidth), height(sheetHeight), pixels(RowBytes() * sheetHeight) {}
+
+    size_t RowBytes() const { return static_cast<size_t>(width) * Bitmap::kBytesPerPixel; }
+
+    /// `y` rows below the top.
+    void CopyIn(int x, int y, const Bitmap& rows) {
+        const size_t bytes = rows.width * Bitmap::kBytesPerPixel;
+        for (int row = 0; row < rows.height; ++row) {
+            std::memcpy(pixels.Start() + (y + row) * RowBytes() + x * Bitmap::kBytesPerPixel,
+                        &rows.pixels[row * bytes], bytes);
+        }
+    }
+
+    int width;
+    int height;
+    Pages pixels;  // Fresh pages are clear.
+    bool opaque = true;
+    bool failed = false;
+    int rowsWritten = 0;
+};
 
 Texture::Texture(int width, int height, Source source, bool mipmapped)
     : mWidth(width), mHeight(height), mSource(std::move(source)) {
@@ -114,8 +165,11 @@ const Affine& Texture::LevelFor(float texelsPerPixel) const {
 }
 
 void Texture::Bind() {
-    if (mHandle == 0) Upload();
-    glBindTexture(GL_TEXTURE_2D, mHandle);
+    if (mHandle == 0 || mPrepared) {
+        Upload();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, mHandle);
+    }
     for (PendingPatch& patch : mPatches)
         GlTexture::Write(kRim + patch.x, kRim + patch.y, std::move(patch.bitmap));
     mPatches.clear();
@@ -144,22 +198,85 @@ void Texture::ArrangeLevels(int count) {
     }
 }
 
+// Waits for a thread that is preparing this texture, and then never decodes what it has prepared.
 void Texture::Upload() {
+    const std::lock_guard lock(mPreparing);
     mGeneration = NextGeneration();
+    if (mPrepared) {
+        WriteBands(SIZE_MAX);
+        return;
+    }
     mHandle = GlTexture::Create(mSheetSize);
-    if (WriteFrom(std::exchange(mSource, nullptr))) return;
-    Problems::Report(fmt::format("A {} x {} texture cannot be decoded", mWidth, mHeight));
-    WriteFrom([this] { return Bitmap::Blank(mWidth, kStripRows); });
+    bool opaque = mPatches.empty();
+    if (WriteFrom(std::exchange(mSource, nullptr), GlTexture::Write, opaque)) {
+        mOpaque = opaque;
+    } else {
+        WriteBlank();
+    }
 }
 
-bool Texture::WriteFrom(const Source& source) {
-    mOpaque = mPatches.empty();
+void Texture::WriteBlank() {
+    Problems::Report(fmt::format("A {} x {} texture cannot be decoded", mWidth, mHeight));
+    bool opaque = false;
+    WriteFrom([this] { return Bitmap::Blank(mWidth, kStripRows); }, GlTexture::Write, opaque);
+    mOpaque = false;
+}
+
+void Texture::Prepare() {
+    const std::lock_guard lock(mPreparing);
+    if (!mSource || mHandle != 0 || mPrepared) return;
+    auto prepared =
+        std::make_unique<PreparedSheet>(static_cast<int>(mSheetSize.x), static_cast<int>(mSheetSize.y));
+    PreparedSheet& sheet = *prepared;
+    sheet.failed = !WriteFrom(
+        std::exchange(mSource, nullptr),
+        [&sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); }, sheet.opaque);
+    mPrepared = std::move(prepared);
+}
+
+// Never waits: a texture that is being prepared is left for a later frame.
+size_t Texture::WritePrepared(size_t bytes) {
+    const std::unique_lock lock(mPreparing, std::try_to_lock);
+    if (!lock.owns_lock() || !mPrepared) return 0;
+    return WriteBands(bytes);
+}
+
+size_t Texture::WriteBands(size_t most) {
+    mGeneration = NextGeneration();
+    if (mHandle == 0) {
+        mHandle = GlTexture::Create(mSheetSize);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, mHandle);
+    }
+    PreparedSheet& sheet = *mPrepared;
+    if (sheet.failed) {
+        WriteBlank();
+        mPrepared.reset();
+        return 0;
+    }
+    const int bandRows = std::max<int>(1, static_cast<int>(kBandBytes / sheet.RowBytes()));
+    size_t written = 0;
+    while (sheet.rowsWritten < sheet.height && written < most) {
+        const int rows = std::min(bandRows, sheet.height - sheet.rowsWritten);
+        GlTexture::WriteRows(0, sheet.rowsWritten, sheet.width, rows,
+                             sheet.pixels.Start() + sheet.rowsWritten * sheet.RowBytes());
+        sheet.rowsWritten += rows;
+        written += rows * sheet.RowBytes();
+    }
+    if (sheet.rowsWritten == sheet.height) {
+        mOpaque = sheet.opaque && mPatches.empty();
+        mPrepared.reset();
+    }
+    return written;
+}
+
+bool Texture::WriteFrom(const Source& source, const Sink& sink, bool& opaque) {
     for (int top = 0; top < mHeight;) {
         std::optional<Bitmap> strip = source();
         if (!strip || strip->pixels.empty() || strip->width != mWidth) return false;
         const int bottom = top + strip->height;
         if (bottom < mHeight && bottom % kStripRows != 0) return false;
-        mOpaque = mOpaque && strip->Opaque();
+        opaque = opaque && strip->Opaque();
         for (size_t halvings = 0; halvings < mLevels.size(); ++halvings) {
             if (halvings > 0) strip->Halve();
             const Level& level = mLevels[halvings];
@@ -168,7 +285,7 @@ bool Texture::WriteFrom(const Source& source) {
             // Halving drops an odd row, so a level can be complete before the last strip.
             if (rowsLeft <= 0) break;
             WriteWithRim(level.x, level.y + row, *strip, top == 0 ? -kRim : 0,
-                         strip->height < rowsLeft ? strip->height : rowsLeft + kRim);
+                         strip->height < rowsLeft ? strip->height : rowsLeft + kRim, sink);
         }
         top = bottom;
     }

@@ -4,11 +4,15 @@
 /// On the GPU the mipmap levels lie side by side in one plain texture, and the batcher picks a level for
 /// each shape. A software driver draws that more than twice as fast as choosing a level for each pixel.
 /// A JPEG instead has a texture for each level, so that a small window never pays for the full picture.
+///
+/// A texture can also be prepared ahead on another thread: decoded and halved into a copy of the whole sheet,
+/// which the main thread then writes a band at a time, and frees.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -43,6 +47,8 @@ public:
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
     Vec2 Size() const { return Vec2(mWidth, mHeight); }
+    /// What it takes on the GPU.
+    size_t Bytes() const { return static_cast<size_t>(mSheetSize.x * mSheetSize.y) * Bitmap::kBytesPerPixel; }
 
     /// Replaces a part, `y` rows below the top, of a texture that has no mipmaps.
     void Patch(int x, int y, Bitmap bitmap);
@@ -60,14 +66,27 @@ public:
     /// so many of the picture's pixels to one of the screen's.
     const Affine& LevelFor(float texelsPerPixel) const;
 
-    /// Needs a GL context.
+    /// Needs a GL context. Writes whatever of the texture is not yet on the GPU.
     void Bind();
+
+    /// Decodes and halves the picture into main memory, unless that is done or under way, or the texture is
+    /// already on the GPU. Safe on any thread; `Bind` waits for a preparation that is under way.
+    void Prepare();
+    /// Whether it is all on the GPU. Only on the main thread.
+    bool IsOnGpu() const { return mHandle != 0 && !mPrepared; }
+    /// Writes the next bands of a prepared sheet, at most about `bytes`, and returns how many it wrote. Needs
+    /// a GL context.
+    size_t WritePrepared(size_t bytes);
+    /// Whether a JPEG's level, which is best left until it is known which one a shape needs.
+    bool HasReductions() const { return !mReductions.empty(); }
 
 private:
     struct PendingPatch {
         int x, y;
         Bitmap bitmap;
     };
+
+    struct PreparedSheet;
 
     struct Level {
         int x, y;  ///< Of its top left pixel on the sheet.
@@ -78,9 +97,16 @@ private:
     static uint64_t NextGeneration();
     static TexturePtr FromJpeg(std::string encoded, int width, int height);
     void ArrangeLevels(int count);
+    using Sink = std::function<void(int x, int y, Bitmap rows)>;
+
     void Upload();
-    /// False when the source fails.
-    bool WriteFrom(const Source& source);
+    /// False when the source fails. Clears `opaque` if a strip is translucent.
+    bool WriteFrom(const Source& source, const Sink& sink, bool& opaque);
+    /// Reports that the source failed, and writes a blank picture in its place.
+    void WriteBlank();
+    /// Writes bands of the prepared sheet until it is all written or at least `most` bytes are. Leaves the
+    /// texture bound.
+    size_t WriteBands(size_t most);
 
     int mWidth;
     int mHeight;
@@ -92,6 +118,9 @@ private:
     unsigned mHandle = 0;
     std::vector<PendingPatch> mPatches;
     uint64_t mGeneration = NextGeneration();
+    // Guards the source and the prepared sheet against a thread that prepares.
+    std::mutex mPreparing;
+    std::unique_ptr<PreparedSheet> mPrepared;
 };
 
 }  // namespace engine

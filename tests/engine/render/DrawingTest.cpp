@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 #include <stb/stb_image_write.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Problems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Preparation.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/ShownFrame.h"
@@ -288,6 +292,98 @@ TEST_F(Drawing, PagesAndJpegsOfOddSizeAreWholeAtEveryLevel) {
     EXPECT_THAT(Problems::All(), IsEmpty());
 }
 
+/// A texture of 600 pixels square in bands of colour, which counts how often it is decoded.
+TexturePtr CountedTexture(std::atomic<int>& decodes) {
+    constexpr int kSide = 600;
+    auto rowsDone = std::make_shared<int>(0);
+    return std::make_shared<Texture>(kSide, kSide, [&decodes, rowsDone]() -> std::optional<Bitmap> {
+        if (*rowsDone == 0) ++decodes;
+        Bitmap strip = Bitmap::Blank(kSide, std::min(Texture::kStripRows, kSide - *rowsDone));
+        for (int y = 0; y < strip.height; ++y) {
+            for (int x = 0; x < kSide; ++x) strip.Set(x, y, (*rowsDone + y) / 50 % 2 == 0 ? kRed : kBlue);
+        }
+        *rowsDone += strip.height;
+        return strip;
+    });
+}
+
+TEST_F(Drawing, ATextureDecodedAheadIsDecodedOnceAndDrawnTheSameHoweverFarItGot) {
+    auto& image = *Ui("{size: [600, 900], Image: {}}").GetComponent<Image>();
+    const auto draw = [&](const TexturePtr& texture) {
+        image.sprite = Sprite::FromTexture(texture);
+        return Rendering::Capture().pixels;
+    };
+    std::atomic<int> decodes = 0;
+    Rendering::Capture();  // The first picture after making the image rounds its edges differently.
+    const std::string unprepared = draw(CountedTexture(decodes));
+
+    std::thread worker;
+    const std::pair<std::string, std::function<void(const TexturePtr&)>> cases[] = {
+        {"prepared", [](const TexturePtr& texture) { texture->Prepare(); }},
+        {"one band written",
+         [](const TexturePtr& texture) {
+             texture->Prepare();
+             EXPECT_GT(texture->WritePrepared(1), 0U);
+             EXPECT_FALSE(texture->IsOnGpu());
+         }},
+        {"all written",
+         [](const TexturePtr& texture) {
+             texture->Prepare();
+             while (texture->WritePrepared(1) > 0) {
+             }
+             EXPECT_TRUE(texture->IsOnGpu());
+         }},
+        {"being prepared on another thread",
+         [&worker](const TexturePtr& texture) { worker = std::thread([texture] { texture->Prepare(); }); }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        decodes = 0;
+        const TexturePtr texture = CountedTexture(decodes);
+        prepare(texture);
+        EXPECT_TRUE(draw(texture) == unprepared);
+        if (worker.joinable()) worker.join();
+        texture->Prepare();
+        EXPECT_EQ(texture->WritePrepared(1), 0U);
+        EXPECT_TRUE(draw(texture) == unprepared);
+        EXPECT_EQ(decodes, 1);
+    }
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
+TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheGpu) {
+    Rendering::DrawOffscreen();  // For a GL context.
+    std::vector<std::string> ran;
+    Preparation::Ahead({
+        [&] {
+            ran.emplace_back("quarters");
+            FindSprite("quarters");
+        },
+        [&] {
+            ran.emplace_back("broken");
+            throw std::runtime_error("broken");
+        },
+        [&] { ran.emplace_back("last"); },
+    });
+    const TexturePtr texture = FindSprite("frame")->texture;
+    Preparation::Continue();
+    EXPECT_THAT(ran, ElementsAre("quarters"));
+    EXPECT_FALSE(Preparation::Finished());
+    for (int frame = 0; frame < 1000 && !Preparation::Finished(); ++frame) {
+        Preparation::Continue();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(ran, ElementsAre("quarters", "broken", "last"));
+    EXPECT_TRUE(texture->IsOnGpu());
+    EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("broken")));
+
+    // Outside a step a sprite is only looked up.
+    const SpritePtr picture = Sprite::FromTexture(Texture::FromEncoded(Bitmap::Blank(8, 8).EncodePng()));
+    Preparation::Noticed(picture);
+    EXPECT_TRUE(Preparation::Finished());
+    EXPECT_FALSE(picture->texture->IsOnGpu());
+}
+
 TEST_F(Drawing, CanvasAndCameraFollowTheScreen) {
     const Transform& canvas = mCanvas->transform();
     EXPECT_EQ(canvas.Size(), Vec2(1080, 1920));
@@ -451,10 +547,13 @@ TEST_F(Drawing, BadDataIsRefusedOrReported) {
         EXPECT_THROW(SpriteAtlas::Decode(payload.substr(0, length)), DataError) << length;
     }
     payload[payload.size() - 20] ^= 0x55;
-    Ui("{size: 100, Image: {}}").GetComponent<Image>()->sprite =
-        SpriteAtlas::Decode(payload)->GetSprite("frame");
-    ExpectPixels({{{0, 0}, kBlack}});
-    EXPECT_THAT(Problems::All().back(), HasSubstr("cannot be decoded"));
+    auto& image = *Ui("{size: 100, Image: {}}").GetComponent<Image>();
+    for (const bool prepared : {true, false}) {
+        image.sprite = SpriteAtlas::Decode(payload)->GetSprite("frame");
+        if (prepared) image.sprite->texture->Prepare();
+        ExpectPixels({{{0, 0}, kBlack}});
+        EXPECT_THAT(Problems::All().back(), HasSubstr("cannot be decoded"));
+    }
 }
 
 TEST(Pictures, APngOfASideBeyondTheLargestIsRefusedBeforeDecoding) {

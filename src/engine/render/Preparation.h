@@ -1,0 +1,34 @@
+/// Gets ready ahead of need what a player is likely to open next, so that its first frame pays for nothing.
+///
+/// The game gives steps, such as making a window that it will show later. Each runs on the main thread in a
+/// frame of its own, and every sprite looked up during one has its texture decoded and halved on a worker
+/// thread, in the order of the steps. The main thread writes prepared textures to the GPU, a bounded amount
+/// a frame, and no more in all than `kMostBytesAhead`. A texture that is drawn before its turn is done at
+/// once, as any other; one that is being prepared is waited for; none is decoded twice.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/render/Sprite.h"
+
+namespace engine::Preparation {
+
+/// Most bytes of prepared textures written to the GPU in one frame.
+inline constexpr size_t kBytesPerFrame = size_t{4} << 20;
+/// Most bytes of textures put on the GPU ahead, which is what preparing can add to the memory in use. A
+/// texture that would go beyond it is left until it is drawn.
+inline constexpr size_t kMostBytesAhead = size_t{24} << 20;
+
+/// Replaces the steps still to run.
+void Ahead(std::vector<Action> steps);
+/// Once a frame, after the frame is shown, with a GL context: writes prepared textures and runs the next
+/// step.
+void Continue();
+/// Whether every step has run and every texture it named is on the GPU.
+bool Finished();
+
+/// Called for each sprite that is looked up by name.
+void Noticed(const SpritePtr& sprite);
+
+}  // namespace engine::Preparation
