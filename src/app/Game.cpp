@@ -3,14 +3,32 @@
 #include "app/Registry.h"
 #include "assets/PackagedAssets.h"
 #include "engine/core/Application.h"
+#include "engine/render/Preparation.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
 #include "framework/display/FPS.h"
 #include "framework/startup/BuildinSceneLoader.h"
 #include "framework/startup/LoadingPage.h"
+#include "framework/ui/UIManager.h"
 #include "player/GMCommand.h"
 
 namespace TileGame::Scripts {
+namespace {
+
+namespace Keys = Corvane::UI::WindowKeys;
+
+// The windows that a player is likely to open first, soonest first; made ahead once the first screen is up.
+// The pass draws on the shop's pictures, and the others open quickly enough as they are.
+constexpr std::string_view kOpenedSoonest[] = {Keys::ShopView, Keys::CalendarChallengeView, Keys::GameWinUI};
+
+void PrepareAhead() {
+    std::vector<Action> steps;
+    for (std::string_view key : kOpenedSoonest)
+        steps.emplace_back([key] { Corvane::UI::Windows().Prepare(key); });
+    Preparation::Ahead(std::move(steps));
+}
+
+}  // namespace
 
 void StartGame() {
     RegisterComponents();
@@ -19,6 +37,7 @@ void StartGame() {
     const TemplatePtr scene = AssetSource::Load<ObjectTemplate>(kScenes[0]);
     if (!scene) throw DataError("the bundles hold no start scene");
     scene->InstantiateScene();
+    PrepareAhead();
 
     if (Application::Instance().developerMode) SceneObject::Create("FPS").AddComponent<FPS>();
 }

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "app/Game.h"
 #include "drive/BoardCommands.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
+#include "engine/render/Preparation.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Namespaces.h"
@@ -122,6 +125,24 @@ Bitmap Framed(Bitmap scene, const platform::Picture& picture) {
     return framed;
 }
 
+/// Carries on the preparation ahead as the window does after each frame, but runs no frame: so many times, or
+/// until it has finished, waiting for its workers.
+void Prepare(const std::string& times) {
+    constexpr auto kPatience = std::chrono::seconds(30);
+    constexpr auto kNap = std::chrono::milliseconds(1);
+    Rendering::DrawOffscreen();  // For the GL context that the window would have.
+    if (!times.empty()) {
+        for (double left = Numbers(times, 1)[0]; left >= 1.0; --left) Preparation::Continue();
+        return;
+    }
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; !Preparation::Finished();) {
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error("the preparation never finished");
+        Preparation::Continue();
+        std::this_thread::sleep_for(kNap);
+    }
+}
+
 /// The commands whose answer is only `ok`.
 const std::map<std::string_view, void (*)(const std::string&)> kActions = {
     {"wait", Wait},
@@ -136,6 +157,7 @@ const std::map<std::string_view, void (*)(const std::string&)> kActions = {
     {"popup", PopUpWindow},
     {"solve", Solve},
     {"draw", [](const std::string&) { Rendering::DrawOffscreen(); }},
+    {"prepare", Prepare},
     {"quit", [](const std::string&) { Application::Instance().Quit(); }},
 };
 

@@ -206,6 +206,10 @@ UIWindowBase& UIManager::CreateUIWindow(const std::string& key) {
     return *ui;
 }
 
+void UIManager::Prepare(std::string_view uiClassName) {
+    if (!GetAnyWindowBase(uiClassName)) CreateUIWindow(std::string(uiClassName));
+}
+
 void UIManager::CloseUIWindow(UIWindowBase& ui, bool isPlayAnim, UICallBack callback, UIArgs objs) {
     UIAnimManager().Settle(ui);
     if (!GetIsExits(ui)) {

@@ -42,6 +42,9 @@ public:
     void CloseUIWindow(std::string_view uiClassName, bool isPlayAnim, UICallBack callback = {},
                        UIArgs objs = {});
 
+    /// Makes the window and keeps it hidden, unless it exists, so that its first opening makes nothing.
+    void Prepare(std::string_view uiClassName);
+
     /// The open window, or none. A window that is closing is neither open nor hidden.
     UIWindowBase* GetUI(std::string_view uiName) const;
     UIWindowBase* GetHideUI(std::string_view uiClassName) const;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
+#include "engine/render/Preparation.h"
 #include "platform/desktop/EventPump.h"
 #include "platform/desktop/Window.h"
 
@@ -66,6 +67,7 @@ void RunMainLoop(Window& window, bool (*loading)()) {
         hurried = hurried && loading();
         if (!hurried) {
             OnPresent().Emit(window.Present());
+            engine::Preparation::Continue();
             pacer.AwaitNextFrame(application.targetFrameRate);
         } else if (SteadyClock::now() >= nextRedraw) {
             OnPresent().Emit(window.Present());

@@ -188,6 +188,22 @@ TEST_F(WindowSystem, TheLatestWindowIsOnTopAndADestroyedOneIsMadeAnew) {
     EXPECT_THAT(Problems::All(), IsEmpty());
 }
 
+TEST_F(WindowSystem, APreparedWindowIsMadeOnceHiddenAndOpenedAsItIs) {
+    Record(UIEvent::OnInit, "init");
+    Record(UIEvent::OnOpen, "open");
+    Windows().Prepare(WindowKeys::ExitGameView);
+    const Ref<UIWindowBase> prepared = Windows().GetHideUI(WindowKeys::ExitGameView);
+    ASSERT_TRUE(prepared);
+    EXPECT_FALSE(prepared->object().ActiveInHierarchy());
+    Windows().Prepare(WindowKeys::ExitGameView);
+
+    EXPECT_EQ(&Windows().OpenUIWindow<ExitGameView>(kInstant), prepared.Get());
+    Windows().Prepare(WindowKeys::ExitGameView);
+    EXPECT_EQ(Windows().GetUI(WindowKeys::ExitGameView), prepared.Get());
+    EXPECT_THAT(heard, ElementsAre("init", "open"));
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
 TEST_F(WindowSystem, FailuresAreNamedAndDoNotStopAnOpening) {
     EXPECT_THAT([] { Windows().OpenUIWindow("Corvane.UI.Nowhere", kInstant); },
                 testing::ThrowsMessage<DataError>(HasSubstr("Corvane.UI.Nowhere")));
