@@ -246,7 +246,7 @@ class Measurement:
 
     def _longest(self, name, frames):
         work = max(milliseconds(frames, "cpu"))
-        self._row(name, max(milliseconds(frames)), f"ms ({work:.1f})")
+        self._row(name, max(milliseconds(frames)), f"ms ({work:.1f})", target=33)
 
     def _row(self, name, value, unit, target=None):
         verdict = "" if target is None else f"at most {target}: {'met' if value <= target else 'MISSED'}"
@@ -265,6 +265,7 @@ def main():
     if unknown := set(options.sections) - set(sections):
         parser.error(f"unknown section {unknown.pop()}")
 
+    os.environ.setdefault("LP_NUM_THREADS", "4")  # The software driver's threads, as the targets were set with.
     with tempfile.TemporaryDirectory(prefix="tessaly-measure-") as scratch:
         measurement = Measurement(options.build.resolve(), scratch, options.runs)
         for name in options.sections or sections:
