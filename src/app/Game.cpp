@@ -17,9 +17,9 @@ namespace {
 
 namespace Keys = Corvane::UI::WindowKeys;
 
-// The windows that a player is likely to open first, soonest first; made ahead once the first screen is up.
-// The pass draws on the shop's pictures, and the others open quickly enough as they are.
-constexpr std::string_view kOpenedSoonest[] = {Keys::ShopView, Keys::CalendarChallengeView, Keys::GameWinUI};
+// The windows that a player is likely to open first from the home page, soonest first; made ahead once the
+// first screen is up. The pass draws on the shop's pictures, and the others open quickly enough as they are.
+constexpr std::string_view kOpenedSoonest[] = {Keys::ShopView, Keys::CalendarChallengeView};
 
 void PrepareAhead() {
     std::vector<Action> steps;

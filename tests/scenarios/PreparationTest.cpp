@@ -23,11 +23,10 @@ std::string FirstPicture(const std::string& window, const std::optional<std::str
 
 TEST(Preparation, AWindowLooksTheSameHoweverFarItsPreparationHasGot) {
     // The shop is made first, and the pass draws on its pictures: "1" opens either while they are still
-    // being decoded or not yet begun, "2" while they may be partly written. The pass stops short of the win
-    // screen, whose sparkles take their places from the same chance as the pass's when they are made.
+    // being decoded or not yet begun, "2" while they may be partly written.
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"ShopView", {"1", "2", ""}},
-        {"PassMainView", {"1", "2"}},
+        {"PassMainView", {"1", "2", ""}},
     };
     for (const auto& [window, preparations] : cases) {
         const std::string unprepared = FirstPicture(window, std::nullopt);

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Problems.h"
@@ -54,9 +55,14 @@ private:
     std::thread mThread;
 };
 
+struct Step {
+    Action action;
+    bool soon = false;
+};
+
 struct State {
-    std::deque<Action> steps;
-    bool inStep = false;
+    std::deque<Step> steps;
+    std::optional<Step> running;
     size_t bytesAhead = 0;
     // Those named by the steps so far and not yet on the GPU, in the order named.
     std::deque<TexturePtr> textures;
@@ -80,22 +86,29 @@ void WriteSome() {
 }  // namespace
 
 void Ahead(std::vector<Action> steps) {
-    Current().steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+    std::deque<Step>& queue = Current().steps;
+    std::erase_if(queue, [](const Step& step) { return !step.soon; });
+    for (Action& step : steps) queue.push_back({std::move(step)});
+}
+
+void Soon(Action step) {
+    std::deque<Step>& queue = Current().steps;
+    queue.insert(std::ranges::find_if(queue, [](const Step& queued) { return !queued.soon; }),
+                 {std::move(step), true});
 }
 
 void Continue() {
     State& state = Current();
     WriteSome();
     if (state.steps.empty()) return;
-    const Action step = std::move(state.steps.front());
+    state.running = std::move(state.steps.front());
     state.steps.pop_front();
-    state.inStep = true;
     try {
-        step();
+        state.running->action();
     } catch (const std::exception& failure) {
         Problems::Report(std::string("Preparing ahead: ") + failure.what());
     }
-    state.inStep = false;
+    state.running.reset();
 }
 
 bool Finished() {
@@ -105,12 +118,14 @@ bool Finished() {
 void Noticed(const SpritePtr& sprite) {
     State& state = Current();
     const TexturePtr texture = sprite ? sprite->texture : nullptr;
-    if (!state.inStep || !texture || texture->HasReductions() || texture->IsOnGpu() ||
-        state.bytesAhead + texture->Bytes() > kMostBytesAhead ||
+    if (!state.running || !texture || texture->HasReductions() || texture->IsOnGpu() ||
         std::ranges::count(state.textures, texture) > 0) {
         return;
     }
-    state.bytesAhead += texture->Bytes();
+    if (!state.running->soon) {
+        if (state.bytesAhead + texture->Bytes() > kMostBytesAhead) return;
+        state.bytesAhead += texture->Bytes();
+    }
     state.textures.push_back(texture);
     state.worker.Add(texture);
 }

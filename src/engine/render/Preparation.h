@@ -22,6 +22,10 @@ inline constexpr size_t kMostBytesAhead = size_t{24} << 20;
 
 /// Replaces the steps still to run.
 void Ahead(std::vector<Action> steps);
+/// A step for what is sure to be needed in a moment, such as the window that follows the one just opened. It
+/// runs before the others, and its textures are prepared whatever the bound, as they would soon be on the
+/// GPU anyway.
+void Soon(Action step);
 /// Once a frame, after the frame is shown, with a GL context: writes prepared textures and runs the next
 /// step.
 void Continue();

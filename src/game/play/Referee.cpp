@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/anim/Tween.h"
+#include "engine/render/Preparation.h"
 #include "framework/core/EventManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
@@ -120,6 +121,8 @@ void Referee::HandleNormalGameWin() {
     GameLogManager::Instance().SendWinGameLog();
     TaskNotifications::Instance().Hold();
     mWon = WonBoard::SettleLevel(mPlay.mScore);
+    // The banner stays long enough to make the win screen and its pictures before it opens.
+    Preparation::Soon([] { Windows().Prepare(WindowKeys::GameWinUI); });
     ShowWinBanner([] { Windows().OpenUIWindow(WindowKeys::GameWinUI, kInstant); });
 }
 

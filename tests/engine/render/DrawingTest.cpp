@@ -353,29 +353,42 @@ TEST_F(Drawing, ATextureDecodedAheadIsDecodedOnceAndDrawnTheSameHoweverFarItGot)
 
 TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheGpu) {
     Rendering::DrawOffscreen();  // For a GL context.
+    // Beyond the bound on what goes to the GPU ahead. Its source fails at once, so that its preparation is
+    // cheap and shows.
+    const auto huge = [] {
+        return Sprite::FromTexture(
+            std::make_shared<Texture>(3000, 3000, []() -> std::optional<Bitmap> { return std::nullopt; }));
+    };
+    const SpritePtr ahead = huge();
+    const SpritePtr soon = huge();
     std::vector<std::string> ran;
-    Preparation::Ahead({
-        [&] {
-            ran.emplace_back("quarters");
-            FindSprite("quarters");
-        },
-        [&] {
-            ran.emplace_back("broken");
-            throw std::runtime_error("broken");
-        },
-        [&] { ran.emplace_back("last"); },
-    });
+    const auto step = [&ran](std::string name, const Action& action = {}) -> Action {
+        return [&ran, name, action] {
+            ran.push_back(name);
+            if (action) action();
+        };
+    };
+    Preparation::Ahead({step("quarters",
+                             [&] {
+                                 FindSprite("quarters");
+                                 Preparation::Noticed(ahead);
+                             }),
+                        step("broken", [] { throw std::runtime_error("broken"); }), step("last")});
     const TexturePtr texture = FindSprite("frame")->texture;
     Preparation::Continue();
     EXPECT_THAT(ran, ElementsAre("quarters"));
     EXPECT_FALSE(Preparation::Finished());
+    Preparation::Soon(step("soon", [&] { Preparation::Noticed(soon); }));
     for (int frame = 0; frame < 1000 && !Preparation::Finished(); ++frame) {
         Preparation::Continue();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_THAT(ran, ElementsAre("quarters", "broken", "last"));
+    EXPECT_THAT(ran, ElementsAre("quarters", "soon", "broken", "last"));
     EXPECT_TRUE(texture->IsOnGpu());
-    EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("broken")));
+    EXPECT_FALSE(ahead->texture->IsOnGpu());
+    EXPECT_TRUE(soon->texture->IsOnGpu());
+    EXPECT_THAT(Problems::All(),
+                testing::UnorderedElementsAre(HasSubstr("cannot be decoded"), HasSubstr("broken")));
 
     // Outside a step a sprite is only looked up.
     const SpritePtr picture = Sprite::FromTexture(Texture::FromEncoded(Bitmap::Blank(8, 8).EncodePng()));
