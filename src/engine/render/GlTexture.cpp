@@ -34,12 +34,18 @@ void Write(int x, int y, Bitmap bitmap) {
     WriteRows(x, y, bitmap.width, bitmap.height, bitmap.pixels.data());
 }
 
-void WriteRows(int x, int y, int width, int height, char* pixels) {
-    if (Format() == kBgra) {
-        char* const end = pixels + static_cast<size_t>(width) * height * Bitmap::kBytesPerPixel;
-        for (char* pixel = pixels; pixel < end; pixel += Bitmap::kBytesPerPixel)
-            std::swap(pixel[0], pixel[2]);
-    }
+bool SwapsChannels() {
+    return Format() == kBgra;
+}
+
+void SwapChannels(char* pixels, size_t bytes) {
+    for (char* pixel = pixels; pixel < pixels + bytes; pixel += Bitmap::kBytesPerPixel)
+        std::swap(pixel[0], pixel[2]);
+}
+
+void WriteRows(int x, int y, int width, int height, char* pixels, bool inTextureOrder) {
+    if (!inTextureOrder && SwapsChannels())
+        SwapChannels(pixels, static_cast<size_t>(width) * height * Bitmap::kBytesPerPixel);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Format(), GL_UNSIGNED_BYTE, pixels);
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Problems.h"
+#include "engine/render/GlTexture.h"
 
 namespace engine::Preparation {
 namespace {
@@ -127,6 +128,7 @@ void Noticed(const SpritePtr& sprite) {
         state.bytesAhead += texture->Bytes();
     }
     state.textures.push_back(texture);
+    GlTexture::SwapsChannels();  // Settled here, with a GL context, for the worker.
     state.worker.Add(texture);
 }
 

@@ -7,8 +7,11 @@
 #include <sys/mman.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Problems.h"
@@ -32,6 +35,9 @@ size_t HalvingsFor(float texelsPerPixel, size_t most) {
 
 // A prepared sheet goes to the GPU in bands of about this many bytes.
 constexpr size_t kBandBytes = size_t{1} << 20;
+// A sheet of at least this many bytes that is drawn before it is prepared is halved on so many more threads.
+constexpr size_t kBytesHalvedInParallel = size_t{4} << 20;
+constexpr int kHelpers = 3;
 
 /// Writes the rows from `first` up to `end`, which may reach into the rim above and below the bitmap. A few
 /// at a time, because a second copy of a whole picture costs more time than the upload itself.
@@ -81,18 +87,20 @@ struct Texture::PreparedSheet {
 
     size_t RowBytes() const { return static_cast<size_t>(width) * Bitmap::kBytesPerPixel; }
 
-    /// `y` rows below the top.
+    /// `y` rows below the top, in the texture's order of channels.
     void CopyIn(int x, int y, const Bitmap& rows) {
         const size_t bytes = rows.width * Bitmap::kBytesPerPixel;
         for (int row = 0; row < rows.height; ++row) {
-            std::memcpy(pixels.Start() + (y + row) * RowBytes() + x * Bitmap::kBytesPerPixel,
-                        &rows.pixels[row * bytes], bytes);
+            char* const start = pixels.Start() + (y + row) * RowBytes() + x * Bitmap::kBytesPerPixel;
+            std::memcpy(start, &rows.pixels[row * bytes], bytes);
+            if (swapped) GlTexture::SwapChannels(start, bytes);
         }
     }
 
     int width;
     int height;
     Pages pixels;  // Fresh pages are clear.
+    bool swapped = GlTexture::SwapsChannels();
     bool opaque = true;
     bool failed = false;
     int rowsWritten = 0;
@@ -202,6 +210,8 @@ void Texture::ArrangeLevels(int count) {
 void Texture::Upload() {
     const std::lock_guard lock(mPreparing);
     mGeneration = NextGeneration();
+    // A large sheet wanted at once is halved on helper threads as this one decodes it.
+    if (!mPrepared && mSource && Bytes() >= kBytesHalvedInParallel) PrepareSheet(kHelpers);
     if (mPrepared) {
         WriteBands(SIZE_MAX);
         return;
@@ -224,13 +234,17 @@ void Texture::WriteBlank() {
 
 void Texture::Prepare() {
     const std::lock_guard lock(mPreparing);
-    if (!mSource || mHandle != 0 || mPrepared) return;
+    if (mSource && mHandle == 0 && !mPrepared) PrepareSheet(0);
+}
+
+void Texture::PrepareSheet(int helpers) {
     auto prepared =
         std::make_unique<PreparedSheet>(static_cast<int>(mSheetSize.x), static_cast<int>(mSheetSize.y));
     PreparedSheet& sheet = *prepared;
-    sheet.failed = !WriteFrom(
-        std::exchange(mSource, nullptr),
-        [&sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); }, sheet.opaque);
+    const Sink copyIn = [&sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); };
+    const Source source = std::exchange(mSource, nullptr);
+    sheet.failed = helpers > 0 ? !WriteFromInParallel(source, copyIn, sheet.opaque, helpers)
+                               : !WriteFrom(source, copyIn, sheet.opaque);
     mPrepared = std::move(prepared);
 }
 
@@ -259,7 +273,7 @@ size_t Texture::WriteBands(size_t most) {
     while (sheet.rowsWritten < sheet.height && written < most) {
         const int rows = std::min(bandRows, sheet.height - sheet.rowsWritten);
         GlTexture::WriteRows(0, sheet.rowsWritten, sheet.width, rows,
-                             sheet.pixels.Start() + sheet.rowsWritten * sheet.RowBytes());
+                             sheet.pixels.Start() + sheet.rowsWritten * sheet.RowBytes(), true);
         sheet.rowsWritten += rows;
         written += rows * sheet.RowBytes();
     }
@@ -273,23 +287,83 @@ size_t Texture::WriteBands(size_t most) {
 bool Texture::WriteFrom(const Source& source, const Sink& sink, bool& opaque) {
     for (int top = 0; top < mHeight;) {
         std::optional<Bitmap> strip = source();
-        if (!strip || strip->pixels.empty() || strip->width != mWidth) return false;
-        const int bottom = top + strip->height;
-        if (bottom < mHeight && bottom % kStripRows != 0) return false;
+        if (!Fits(strip, top)) return false;
         opaque = opaque && strip->Opaque();
-        for (size_t halvings = 0; halvings < mLevels.size(); ++halvings) {
-            if (halvings > 0) strip->Halve();
-            const Level& level = mLevels[halvings];
-            const int row = top >> halvings;
-            const int rowsLeft = level.height - row;
-            // Halving drops an odd row, so a level can be complete before the last strip.
-            if (rowsLeft <= 0) break;
-            WriteWithRim(level.x, level.y + row, *strip, top == 0 ? -kRim : 0,
-                         strip->height < rowsLeft ? strip->height : rowsLeft + kRim, sink);
-        }
-        top = bottom;
+        const int height = strip->height;
+        WriteStrip(top, std::move(*strip), sink);
+        top += height;
     }
     return mHeight > 0;
+}
+
+// Strips are independent once decoded, and each level's rows of one strip lie apart from every other's, so
+// the helpers may write them in any order.
+bool Texture::WriteFromInParallel(const Source& source, const Sink& sink, bool& opaque, int helpers) {
+    const size_t mostWaiting = 4 * static_cast<size_t>(helpers);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::pair<int, Bitmap>> waiting;
+    bool decoded = false;
+    std::atomic<bool> translucent = false;
+    const auto help = [&] {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return decoded || !waiting.empty(); });
+            if (waiting.empty()) return;
+            auto [top, strip] = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            changed.notify_all();
+            if (!strip.Opaque()) translucent = true;
+            WriteStrip(top, std::move(strip), sink);
+            lock.lock();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int helper = 0; helper < helpers; ++helper) threads.emplace_back(help);
+
+    bool whole = mHeight > 0;
+    for (int top = 0; top < mHeight;) {
+        std::optional<Bitmap> strip = source();
+        if (!Fits(strip, top)) {
+            whole = false;
+            break;
+        }
+        const int height = strip->height;
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return waiting.size() < mostWaiting; });
+        waiting.emplace_back(top, std::move(*strip));
+        lock.unlock();
+        changed.notify_all();
+        top += height;
+    }
+    {
+        const std::lock_guard lock(mutex);
+        decoded = true;
+    }
+    changed.notify_all();
+    for (std::thread& thread : threads) thread.join();
+    opaque = opaque && !translucent;
+    return whole;
+}
+
+bool Texture::Fits(const std::optional<Bitmap>& strip, int top) const {
+    if (!strip || strip->pixels.empty() || strip->width != mWidth) return false;
+    const int bottom = top + strip->height;
+    return bottom >= mHeight || bottom % kStripRows == 0;
+}
+
+void Texture::WriteStrip(int top, Bitmap strip, const Sink& sink) const {
+    for (size_t halvings = 0; halvings < mLevels.size(); ++halvings) {
+        if (halvings > 0) strip.Halve();
+        const Level& level = mLevels[halvings];
+        const int row = top >> halvings;
+        const int rowsLeft = level.height - row;
+        // Halving drops an odd row, so a level can be complete before the last strip.
+        if (rowsLeft <= 0) break;
+        WriteWithRim(level.x, level.y + row, strip, top == 0 ? -kRim : 0,
+                     strip.height < rowsLeft ? strip.height : rowsLeft + kRim, sink);
+    }
 }
 
 }  // namespace engine

@@ -102,6 +102,14 @@ private:
     void Upload();
     /// False when the source fails. Clears `opaque` if a strip is translucent.
     bool WriteFrom(const Source& source, const Sink& sink, bool& opaque);
+    /// The same, with strips halved and written by so many more threads: the sink must take rows from any.
+    bool WriteFromInParallel(const Source& source, const Sink& sink, bool& opaque, int helpers);
+    /// Whether a strip from the source, `top` rows below the top, is one that the texture can take.
+    bool Fits(const std::optional<Bitmap>& strip, int top) const;
+    /// Halves a strip, `top` rows below the top, for each level and hands the levels' rows to the sink.
+    void WriteStrip(int top, Bitmap strip, const Sink& sink) const;
+    /// Decodes the source into a prepared sheet, with so many more threads halving. Under `mPreparing`.
+    void PrepareSheet(int helpers);
     /// Reports that the source failed, and writes a blank picture in its place.
     void WriteBlank();
     /// Writes bands of the prepared sheet until it is all written or at least `most` bytes are. Leaves the

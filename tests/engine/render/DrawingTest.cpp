@@ -292,22 +292,26 @@ TEST_F(Drawing, PagesAndJpegsOfOddSizeAreWholeAtEveryLevel) {
     EXPECT_THAT(Problems::All(), IsEmpty());
 }
 
-/// A texture of 600 pixels square in bands of colour, which counts how often it is decoded.
-TexturePtr CountedTexture(std::atomic<int>& decodes) {
-    constexpr int kSide = 600;
+/// A square texture in bands of colour, some translucent, which counts how often it is decoded.
+TexturePtr CountedTexture(std::atomic<int>& decodes, int side) {
+    static constexpr Color kBands[] = {kRed, kBlue, kGreen.WithAlpha(0.5f)};
     auto rowsDone = std::make_shared<int>(0);
-    return std::make_shared<Texture>(kSide, kSide, [&decodes, rowsDone]() -> std::optional<Bitmap> {
+    return std::make_shared<Texture>(side, side, [&decodes, rowsDone, side]() -> std::optional<Bitmap> {
         if (*rowsDone == 0) ++decodes;
-        Bitmap strip = Bitmap::Blank(kSide, std::min(Texture::kStripRows, kSide - *rowsDone));
+        Bitmap strip = Bitmap::Blank(side, std::min(Texture::kStripRows, side - *rowsDone));
         for (int y = 0; y < strip.height; ++y) {
-            for (int x = 0; x < kSide; ++x) strip.Set(x, y, (*rowsDone + y) / 50 % 2 == 0 ? kRed : kBlue);
+            for (int x = 0; x < side; ++x) strip.Set(x, y, kBands[(*rowsDone + y) / 50 % 3]);
         }
         *rowsDone += strip.height;
         return strip;
     });
 }
 
-TEST_F(Drawing, ATextureDecodedAheadIsDecodedOnceAndDrawnTheSameHoweverFarItGot) {
+// A large texture drawn before it is prepared is halved on several threads, a small one on this one.
+class DecodedAhead : public Drawing, public testing::WithParamInterface<int> {};
+
+TEST_P(DecodedAhead, IsDecodedOnceAndDrawnTheSameHoweverFarItGot) {
+    const int side = GetParam();
     auto& image = *Ui("{size: [600, 900], Image: {}}").GetComponent<Image>();
     const auto draw = [&](const TexturePtr& texture) {
         image.sprite = Sprite::FromTexture(texture);
@@ -315,7 +319,7 @@ TEST_F(Drawing, ATextureDecodedAheadIsDecodedOnceAndDrawnTheSameHoweverFarItGot)
     };
     std::atomic<int> decodes = 0;
     Rendering::Capture();  // The first picture after making the image rounds its edges differently.
-    const std::string unprepared = draw(CountedTexture(decodes));
+    const std::string unprepared = draw(CountedTexture(decodes, side));
 
     std::thread worker;
     const std::pair<std::string, std::function<void(const TexturePtr&)>> cases[] = {
@@ -339,7 +343,7 @@ TEST_F(Drawing, ATextureDecodedAheadIsDecodedOnceAndDrawnTheSameHoweverFarItGot)
     for (const auto& [name, prepare] : cases) {
         SCOPED_TRACE(name);
         decodes = 0;
-        const TexturePtr texture = CountedTexture(decodes);
+        const TexturePtr texture = CountedTexture(decodes, side);
         prepare(texture);
         EXPECT_TRUE(draw(texture) == unprepared);
         if (worker.joinable()) worker.join();
@@ -350,6 +354,8 @@ TEST_F(Drawing, ATextureDecodedAheadIsDecodedOnceAndDrawnTheSameHoweverFarItGot)
     }
     EXPECT_THAT(Problems::All(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DecodedAhead, testing::Values(600, 1500));
 
 TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheGpu) {
     Rendering::DrawOffscreen();  // For a GL context.
