@@ -265,7 +265,6 @@ def main():
     if unknown := set(options.sections) - set(sections):
         parser.error(f"unknown section {unknown.pop()}")
 
-    os.environ.setdefault("LP_NUM_THREADS", "4")  # The software driver's threads, as the targets were set with.
     with tempfile.TemporaryDirectory(prefix="tessaly-measure-") as scratch:
         measurement = Measurement(options.build.resolve(), scratch, options.runs)
         for name in options.sections or sections:
