@@ -68,6 +68,8 @@ constexpr size_t kTriangle = 3;
 // The software driver paints in squares of this many pixels, and how it rounds the colours of one depends
 // on all that it holds, so a square is painted again whole or not at all.
 constexpr float kSquare = 64.0f;
+// The share of painting whole under which painting only the changed squares is the cheaper, by its pixels.
+constexpr double kSquaresPayBelow = 0.5;
 
 /// Binds a framebuffer whose colour is a texture of that size, making or remaking them as needed.
 void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size, Vec2 pixels) {
@@ -215,10 +217,12 @@ GlDevice::Painted GlDevice::Draw(const Batcher& batcher, const Rect& picture, Co
     double squaresFilled = 0.0;
     for (const Rect& area : squares)
         squaresFilled += FillOf(batcher, area) + double{area.Width()} * area.Height();
-    // Painting only the changed squares costs a copy of the kept picture in and one of the squares out, which
-    // is more than painting it all when nearly all of it changes; then nothing is kept.
+    // Painting only the changed squares costs a copy of the kept picture in and one of the squares out, and
+    // every batch is set up again for each rectangle of squares. Measured, that pays only when it fills at
+    // most half the pixels of painting it all, as a board at rest does; pairs being cleared do not. Otherwise
+    // the picture is painted whole and nothing is kept.
     const double wholeFilled = FillOf(batcher, whole);
-    const bool changesPay = screen + squaresFilled < wholeFilled;
+    const bool changesPay = kSquaresPayBelow * wholeFilled > screen + squaresFilled;
 
     BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);

@@ -527,9 +527,10 @@ TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
 
 TEST_F(Drawing, AFrameThatChangesNearlyEverywhereIsPaintedWholeWithNothingCopied) {
     Ui("{anchor: stretch, Image: {color: '#204060'}}");
+    Ui("{anchor: stretch, Image: {color: '#ffffff20'}}");
     Image& veil = *Ui("{anchor: stretch, Image: {color: '#ff000040'}}").GetComponent<Image>();
     Transform& moving = Ui("{size: 100, Image: {color: '#00ff0080'}}").transform();
-    const double whole = 2 * kScreen.x * kScreen.y + 50 * 50;  // The two layers and the square, once each.
+    const double whole = 3 * kScreen.x * kScreen.y + 50 * 50;  // The three layers and the square, once each.
     EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole) << "the first frame";
     veil.color.a = 0.5f;
     EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole);
