@@ -11,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "scenarios/support/PlaySteps.h"
 #include "scenarios/support/XDisplay.h"
+#include "support/Pictures.h"
 
 namespace scenario {
 namespace {
@@ -160,7 +161,9 @@ TEST(RealWindow, ABoardAtRestIsDrawnAgainWhenItsWindowIsShownAfterBeingHidden) {
     ASSERT_FALSE(board.empty());
     ASSERT_TRUE(display.HideAndShow(game.Id()));
     std::this_thread::sleep_for(kPairFlies);
-    EXPECT_TRUE(display.Pixels(game.Id()) == board) << "the window does not show the board it showed";
+    // Shown again, the board may come from the picture kept for painting in squares, not painted anew.
+    EXPECT_LE(support::LargestDifference(display.Pixels(game.Id()), board), support::kDriverRounding)
+        << "the window does not show the board it showed";
     EXPECT_EQ(game.Close(display), 0);
 }
 

@@ -3,24 +3,33 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/render/Bitmap.h"
 
 namespace support {
 
 /// How far the software GL driver may round a channel apart between two ways of drawing one frame: it
-/// paints in squares of 64 pixels, and how it rounds a square depends on what else the frame draws.
+/// paints in squares of 64 pixels, and how it rounds a square depends on what else the frame draws and
+/// on whether it paints a window or a picture kept for the next frame.
 inline constexpr int kDriverRounding = 6;
+
+/// The largest difference in a byte between the pixels of two pictures in one layout; 255 when their
+/// lengths differ.
+inline int LargestDifference(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return 255;
+    int largest = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        largest =
+            std::max(largest, std::abs(static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i])));
+    }
+    return largest;
+}
 
 /// The largest difference in a channel between pictures of one size; 255 when their sizes differ.
 inline int LargestDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
     if (a.width != b.width || a.height != b.height) return 255;
-    int largest = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) {
-        largest = std::max(largest, std::abs(static_cast<unsigned char>(a.pixels[i]) -
-                                             static_cast<unsigned char>(b.pixels[i])));
-    }
-    return largest;
+    return LargestDifference(a.pixels, b.pixels);
 }
 
 }  // namespace support

@@ -65,6 +65,9 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
 }
 
 constexpr size_t kTriangle = 3;
+// The corners of the kept picture's two triangles, as shares of the picture and of its texture alike.
+constexpr std::array<Vec2, 6> kKeptQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1),
+                                           Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)};
 // The software driver paints in squares of this many pixels, and how it rounds the colours of one depends
 // on all that it holds, so a square is painted again whole or not at all.
 constexpr float kSquare = 64.0f;
@@ -210,54 +213,46 @@ void GlDevice::TargetOffscreen(Vec2 pixels) {
 
 GlDevice::Painted GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background,
                                  std::span<const Rect> changed, bool overKept) {
-    UploadVertices(batcher);
+    UploadVertices(batcher, picture.Size());
     const Rect whole{Vec2(0.0f), picture.Size()};
     const double screen = double{whole.Width()} * whole.Height();
     const std::vector<Rect> squares = InSquares(changed, picture.Size());
     double squaresFilled = 0.0;
-    for (const Rect& area : squares)
-        squaresFilled += FillOf(batcher, area) + double{area.Width()} * area.Height();
-    // Painting only the changed squares costs a copy of the kept picture in and one of the squares out, and
-    // every batch is set up again for each rectangle of squares. Measured, that pays only when it fills at
-    // most half the pixels of painting it all, as a board at rest does; pairs being cleared do not. Otherwise
-    // the picture is painted whole and nothing is kept.
+    for (const Rect& area : squares) squaresFilled += FillOf(batcher, area);
+    // Painting only the changed squares costs drawing the kept picture into the target, and every batch is
+    // set up again for each rectangle of squares. Measured, that pays only when it fills at most half the
+    // pixels of painting it all, as a board at rest does; pairs being cleared do not. Otherwise the picture
+    // is painted whole, straight into the target, and nothing is kept.
     const double wholeFilled = FillOf(batcher, whole);
-    const bool changesPay = kSquaresPayBelow * wholeFilled > screen + squaresFilled;
-
-    BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    SetArea(glViewport, picture);
-    Painted painted{.kept = changesPay};
-    if (changesPay && overKept) {
-        // The changed squares are painted in the target itself, since the driver rounds differently in a
-        // window than in a texture, and then copied back for the next frame.
-        Copy(mKeptFramebuffer, whole, mTarget, picture);
-        for (const Rect& area : squares) {
-            DrawWithin(batcher, picture, area, background);
-            Copy(mTarget, {picture.min + area.min, picture.min + area.max}, mKeptFramebuffer, area);
-            glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-        }
-        painted.pixels = screen + squaresFilled;
-    } else {
+    if (kSquaresPayBelow * wholeFilled <= screen + squaresFilled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+        SetArea(glViewport, picture);
         DrawWithin(batcher, picture, whole, background);
-        painted.pixels = wholeFilled;
-        if (changesPay) {
-            Copy(mTarget, picture, mKeptFramebuffer, whole);
-            glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-            painted.pixels += screen;
-        }
+        return {.pixels = wholeFilled, .kept = false};
     }
-    return painted;
+    BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
+    SetArea(glViewport, whole);
+    if (overKept) {
+        for (const Rect& area : squares) DrawWithin(batcher, whole, area, background);
+    } else {
+        DrawWithin(batcher, whole, whole, background);
+    }
+    DrawKept(picture);
+    return {.pixels = (overKept ? squaresFilled : wholeFilled) + screen, .kept = true};
 }
 
-void GlDevice::Copy(unsigned from, const Rect& area, unsigned to, const Rect& toArea) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    SetArea(glScissor, toArea);
-    glBlitFramebuffer(
-        static_cast<GLint>(area.min.x), static_cast<GLint>(area.min.y), static_cast<GLint>(area.max.x),
-        static_cast<GLint>(area.max.y), static_cast<GLint>(toArea.min.x), static_cast<GLint>(toArea.min.y),
-        static_cast<GLint>(toArea.max.x), static_cast<GLint>(toArea.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+// As a picture drawn opaque at one texel a pixel, with the same routine as any such picture. A copy between
+// framebuffers would make the driver compile a routine of its own the first time, which takes frames.
+void GlDevice::DrawKept(const Rect& picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    SetArea(glViewport, picture);
+    SetArea(glScissor, picture);
+    glUseProgram(mTextured.handle);
+    glUniform2f(mTextured.screenSize, picture.Width(), picture.Height());
+    glBindTexture(GL_TEXTURE_2D, mKeptColorBuffer);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(mVertices.size() - kKeptQuad.size()),
+                 static_cast<GLsizei>(kKeptQuad.size()));
 }
 
 void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background) {
@@ -280,10 +275,13 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rec
     }
 }
 
-void GlDevice::UploadVertices(const Batcher& batcher) {
+void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
     mVertices.clear();
     for (const Batch& batch : batcher.Batches()) {
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
+    for (const Vec2 corner : kKeptQuad) {
+        mVertices.push_back({.position = corner * picture, .uv = corner, .color = {255, 255, 255, 255}});
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(ScreenVertex)),
                  mVertices.data(), GL_STREAM_DRAW);

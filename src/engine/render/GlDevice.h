@@ -41,11 +41,12 @@ private:
 
     GlDevice();
     static Program Link(const char* fragmentSource);
-    void UploadVertices(const Batcher& batcher);
+    /// The batches' vertices, and after them those that draw the kept picture into one `picture` large.
+    void UploadVertices(const Batcher& batcher, Vec2 picture);
     /// Paints what falls within `area` of the picture; `picture` as for `Draw`.
     void DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background);
-    /// Between framebuffers, at the same size.
-    static void Copy(unsigned from, const Rect& area, unsigned to, const Rect& toArea);
+    /// Into `picture` of the target.
+    void DrawKept(const Rect& picture);
 
     Program mTextured;
     Program mPlain;
