@@ -23,10 +23,11 @@ public:
     };
 
     /// `picture` is the part of the target that stands for the screen, and `changed` are the parts of it, in
-    /// its own pixels, where it differs from the target's last picture. With `overKept`, the copy that the
-    /// device keeps is of that picture, and when it costs less, only the changed parts, grown to whole
-    /// squares, are painted over it. Otherwise the whole picture is painted, and a copy kept when its changes
-    /// were few enough for painting only them to pay.
+    /// its own pixels, where it differs from the target's last picture. When its changes are few enough for
+    /// painting only them to pay, the device paints a picture of its own and then draws that into the target:
+    /// with `overKept`, the one it keeps is of the target's last picture, and only the changed parts, grown to
+    /// whole squares, are painted over it; otherwise it is painted whole. When they are not, the picture is
+    /// painted whole into the target and nothing is kept.
     Painted Draw(const Batcher& batcher, const Rect& picture, Color background, std::span<const Rect> changed,
                  bool overKept);
     void Finish();
