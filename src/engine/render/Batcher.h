@@ -16,6 +16,13 @@ struct ScreenVertex {
     std::array<uint8_t, 4> color{};  ///< Premultiplied, so that an alpha of 0 adds light.
 };
 
+/// A place among a frame's batches: before vertex `vertex` of batch `batch`, all those before it drawn.
+struct BatchPlace {
+    size_t batch = 0;
+    size_t vertex = 0;
+    auto operator<=>(const BatchPlace&) const = default;
+};
+
 /// One draw call.
 struct Batch {
     TexturePtr texture;  ///< None for plain colour.

@@ -65,14 +65,18 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
 }
 
 constexpr size_t kTriangle = 3;
-// The corners of the kept picture's two triangles, as shares of the picture and of its texture alike.
-constexpr std::array<Vec2, 6> kKeptQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1),
-                                           Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)};
+// The corners of the two triangles that draw a picture of the device's own, as shares of the target's
+// picture and of the texture alike.
+constexpr std::array<Vec2, 6> kPictureQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1),
+                                              Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)};
 // The software driver paints in squares of this many pixels, and how it rounds the colours of one depends
 // on all that it holds, so a square is painted again whole or not at all.
 constexpr float kSquare = 64.0f;
 // The share of painting whole under which painting only the changed squares is the cheaper, by its pixels.
 constexpr double kSquaresPayBelow = 0.5;
+// The screens' worth of pixels under the first change from which painting them into a picture of their own
+// pays: it costs one screen more in that frame, and saves all but one screen in each frame they stay still.
+constexpr double kStillPaysFrom = 3.0;
 
 /// Binds a framebuffer whose colour is a texture of that size, making or remaking them as needed.
 void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size, Vec2 pixels) {
@@ -151,6 +155,32 @@ double FillOf(const Batcher& batcher, const Rect& area) {
     return pixels;
 }
 
+/// The pixels that painting the whole picture fills, and of those, the ones filled before each of two places.
+struct Fills {
+    double whole = 0.0;
+    std::array<double, 2> before{};
+};
+
+Fills FillsOf(const Batcher& batcher, const Rect& whole, std::array<BatchPlace, 2> places) {
+    Fills fills{.whole = batcher.Covered() ? 0.0 : double{whole.Width()} * whole.Height()};
+    const auto passing = [&](BatchPlace place) {
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i] == place) fills.before[i] = fills.whole;
+    };
+    const std::span<const Batch> batches = batcher.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Rect within = batches[i].clip.Intersection(whole);
+        const std::span<const ScreenVertex> vertices = batches[i].vertices;
+        for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle) {
+            passing({i, at});
+            if (!within.Empty()) fills.whole += PixelsOf(vertices.subspan(at).first<kTriangle>(), within);
+        }
+        passing({i, vertices.size()});
+    }
+    passing({batches.size(), 0});
+    return fills;
+}
+
 void Fill(const Rect& area, Color color) {
     if (area.Empty()) return;
     SetArea(glScissor, area);
@@ -211,67 +241,98 @@ void GlDevice::TargetOffscreen(Vec2 pixels) {
     mTarget = mFramebuffer;
 }
 
-GlDevice::Painted GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background,
-                                 std::span<const Rect> changed, bool overKept) {
+double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes) {
     UploadVertices(batcher, picture.Size());
     const Rect whole{Vec2(0.0f), picture.Size()};
     const double screen = double{whole.Width()} * whole.Height();
-    const std::vector<Rect> squares = InSquares(changed, picture.Size());
+    if (!changes.followsLast) {
+        mKeptValid = false;
+        mStill.reset();
+        mLastUnchanged = {};
+    }
+    if (mStill && changes.unchanged < *mStill) mStill.reset();
+    // What stayed the same over the last two frames, as the likelier to stay so than what did over one.
+    const BatchPlace steady = std::min(changes.unchanged, mLastUnchanged);
+    mLastUnchanged = changes.unchanged;
+    const std::vector<Rect> squares = InSquares(changes.areas, picture.Size());
     double squaresFilled = 0.0;
     for (const Rect& area : squares) squaresFilled += FillOf(batcher, area);
+    const Fills fills = FillsOf(batcher, whole, {mStill ? *mStill : BatchPlace{}, steady});
+
     // Painting only the changed squares costs drawing the kept picture into the target, and every batch is
     // set up again for each rectangle of squares. Measured, that pays only when it fills at most half the
-    // pixels of painting it all, as a board at rest does; pairs being cleared do not. Otherwise the picture
-    // is painted whole, straight into the target, and nothing is kept.
-    const double wholeFilled = FillOf(batcher, whole);
-    if (kSquaresPayBelow * wholeFilled <= screen + squaresFilled) {
-        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-        SetArea(glViewport, picture);
-        DrawWithin(batcher, picture, whole, background);
-        return {.pixels = wholeFilled, .kept = false};
+    // pixels of painting it all, as a board at rest does with a highlight or a digit changing.
+    if (kSquaresPayBelow * fills.whole > screen + squaresFilled) {
+        BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
+        SetArea(glViewport, whole);
+        for (const Rect& area : mKeptValid ? squares : std::vector{whole})
+            DrawWithin(batcher, whole, area, background);
+        DrawPicture(mKeptColorBuffer, picture);
+        const double painted = mKeptValid ? squaresFilled : fills.whole;
+        mKeptValid = true;
+        return painted + screen;
     }
-    BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-    SetArea(glViewport, whole);
-    if (overKept) {
-        for (const Rect& area : squares) DrawWithin(batcher, whole, area, background);
-    } else {
-        DrawWithin(batcher, whole, whole, background);
+    mKeptValid = false;
+    // Otherwise, when most of what is painted lies under what moves, as when pairs fly over a board, what is
+    // still is painted once into a picture of its own and that picture drawn under the rest in each frame.
+    // It is painted again when what stays the same has grown by as much.
+    double painted = 0.0;
+    double still = mStill ? fills.before[0] : 0.0;
+    if (fills.before[1] - still >= kStillPaysFrom * screen) {
+        BindTextureTarget(mStillFramebuffer, mStillColorBuffer, mStillSize, picture.Size());
+        SetArea(glViewport, whole);
+        DrawWithin(batcher, whole, whole, background, {}, steady);
+        mStill = steady;
+        painted = still = fills.before[1];
     }
-    DrawKept(picture);
-    return {.pixels = (overKept ? squaresFilled : wholeFilled) + screen, .kept = true};
+    const double moving = fills.whole - still;  // Over the picture of what is still.
+    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    SetArea(glViewport, picture);
+    if (mStill && screen + moving < fills.whole) {
+        DrawPicture(mStillColorBuffer, picture);
+        DrawWithin(batcher, picture, whole, background, *mStill);
+        return painted + screen + moving;
+    }
+    DrawWithin(batcher, picture, whole, background);
+    return painted + fills.whole;
 }
 
 // As a picture drawn opaque at one texel a pixel, with the same routine as any such picture. A copy between
 // framebuffers would make the driver compile a routine of its own the first time, which takes frames.
-void GlDevice::DrawKept(const Rect& picture) {
+void GlDevice::DrawPicture(unsigned texture, const Rect& picture) {
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     SetArea(glViewport, picture);
     SetArea(glScissor, picture);
     glUseProgram(mTextured.handle);
     glUniform2f(mTextured.screenSize, picture.Width(), picture.Height());
-    glBindTexture(GL_TEXTURE_2D, mKeptColorBuffer);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glDisable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(mVertices.size() - kKeptQuad.size()),
-                 static_cast<GLsizei>(kKeptQuad.size()));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(mVertices.size() - kPictureQuad.size()),
+                 static_cast<GLsizei>(kPictureQuad.size()));
 }
 
-void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background) {
+void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background,
+                          BatchPlace from, BatchPlace to) {
     if (area.Empty()) return;
-    if (!batcher.Covered()) Fill({picture.min + area.min, picture.min + area.max}, background);
+    if (from == BatchPlace{} && !batcher.Covered())
+        Fill({picture.min + area.min, picture.min + area.max}, background);
     GLint first = 0;
-    for (const Batch& batch : batcher.Batches()) {
-        const auto count = static_cast<GLsizei>(batch.vertices.size());
+    const std::span<const Batch> batches = batcher.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        const size_t begin = i == from.batch ? from.vertex : 0;
+        const size_t end = i == to.batch ? to.vertex : batch.vertices.size();
         const Rect within = batch.clip.Intersection(area);
-        if (!within.Empty()) {
+        if (i >= from.batch && i <= to.batch && begin < end && !within.Empty()) {
             const Program& program = batch.texture ? mTextured : mPlain;
             glUseProgram(program.handle);
             glUniform2f(program.screenSize, picture.Width(), picture.Height());
             if (batch.texture) batch.texture->Bind();
             (batch.opaque ? glDisable : glEnable)(GL_BLEND);
             SetArea(glScissor, {picture.min + within.min, picture.min + within.max});
-            glDrawArrays(GL_TRIANGLES, first, count);
+            glDrawArrays(GL_TRIANGLES, first + static_cast<GLint>(begin), static_cast<GLsizei>(end - begin));
         }
-        first += count;
+        first += static_cast<GLint>(batch.vertices.size());
     }
 }
 
@@ -280,7 +341,7 @@ void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
     for (const Batch& batch : batcher.Batches()) {
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
-    for (const Vec2 corner : kKeptQuad) {
+    for (const Vec2 corner : kPictureQuad) {
         mVertices.push_back({.position = corner * picture, .uv = corner, .color = {255, 255, 255, 255}});
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(ScreenVertex)),

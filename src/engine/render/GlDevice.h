@@ -1,6 +1,8 @@
 /// The GL objects that turn batches into pixels. There is one, made with the first frame.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/render/Batcher.h"
@@ -16,20 +18,21 @@ public:
     void TargetWindow(Vec2 windowPixels, const Rect& picture);
     void TargetOffscreen(Vec2 pixels);
 
-    /// What a frame painted.
-    struct Painted {
-        double pixels = 0.0;  ///< Painted or copied, counting a pixel each time.
-        bool kept = false;    ///< Whether the device now keeps a copy of the picture.
+    /// How a frame differs from the last picture of its target.
+    struct Changes {
+        std::span<const Rect> areas;  ///< In the picture's own pixels.
+        BatchPlace unchanged;         ///< How far it is drawn as that picture, from its first batch on.
+        bool followsLast = false;     ///< Whether the last frame that the device drew was that picture.
     };
 
-    /// `picture` is the part of the target that stands for the screen, and `changed` are the parts of it, in
-    /// its own pixels, where it differs from the target's last picture. When its changes are few enough for
-    /// painting only them to pay, the device paints a picture of its own and then draws that into the target:
-    /// with `overKept`, the one it keeps is of the target's last picture, and only the changed parts, grown to
-    /// whole squares, are painted over it; otherwise it is painted whole. When they are not, the picture is
-    /// painted whole into the target and nothing is kept.
-    Painted Draw(const Batcher& batcher, const Rect& picture, Color background, std::span<const Rect> changed,
-                 bool overKept);
+    /// Paints a frame into `picture`, the part of the target that stands for the screen, in whichever of
+    /// three ways fills the fewest pixels, and returns those pixels, counting a pixel each time it is painted
+    /// or copied. When the changes are few, the device paints a picture of its own and draws that into the
+    /// target: only the changed squares over its last one, or the whole, in the first frame. When most of
+    /// what is painted is the same as in the frame before and lies under all that changed, that part is
+    /// painted into a picture of its own, which later frames draw under the rest as long as it stays the
+    /// same. Otherwise the whole frame is painted into the target.
+    double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes);
     void Finish();
     /// Of the off-screen target.
     Bitmap ReadPixels() const;
@@ -42,12 +45,15 @@ private:
 
     GlDevice();
     static Program Link(const char* fragmentSource);
-    /// The batches' vertices, and after them those that draw the kept picture into one `picture` large.
+    /// The batches' vertices, and after them those that draw a picture of the device's own into one
+    /// `picture` large.
     void UploadVertices(const Batcher& batcher, Vec2 picture);
-    /// Paints what falls within `area` of the picture; `picture` as for `Draw`.
-    void DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background);
-    /// Into `picture` of the target.
-    void DrawKept(const Rect& picture);
+    /// Paints what falls within `area` of the picture, of the batches from one place to another; `picture`
+    /// as for `Draw`. The background is painted first when painting from the start.
+    void DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background,
+                    BatchPlace from = {}, BatchPlace to = {SIZE_MAX, 0});
+    /// Draws one of the device's own pictures into `picture` of the target.
+    void DrawPicture(unsigned texture, const Rect& picture);
 
     Program mTextured;
     Program mPlain;
@@ -57,9 +63,16 @@ private:
     unsigned mColorBuffer = 0;
     Vec2 mOffscreenSize{0.0f};
 
-    unsigned mKeptFramebuffer = 0;  // A copy of a picture drawn, when it pays.
+    unsigned mKeptFramebuffer = 0;  // A copy of the last frame drawn, when painting its changes pays.
     unsigned mKeptColorBuffer = 0;
     Vec2 mKeptSize{0.0f};
+    bool mKeptValid = false;
+
+    unsigned mStillFramebuffer = 0;  // Of what stays the same under all that changes.
+    unsigned mStillColorBuffer = 0;
+    Vec2 mStillSize{0.0f};
+    std::optional<BatchPlace> mStill;  // What that picture holds, if anything: the batches up to there.
+    BatchPlace mLastUnchanged;
 };
 
 }  // namespace engine

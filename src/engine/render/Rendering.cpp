@@ -18,9 +18,9 @@ namespace {
 
 bool gChangesOnly = true;
 double gPixelsFilled = 0.0;
-// Of the target whose last picture the device keeps, if any. What a target's frame changed is known only
-// against that target's last picture, so a frame is painted whole when another target was drawn after it.
-const ShownFrame* gKept = nullptr;
+// Of the target that the device drew last. What a target's frame changed is known only against that target's
+// last picture, so the device paints a frame whole when another target was drawn after it.
+const ShownFrame* gLast = nullptr;
 
 Batcher& TheBatcher() {
     static Batcher batcher;
@@ -58,13 +58,14 @@ Color Background(const Camera* only) {
     return camera ? camera->background : kBlack;
 }
 
-/// Paints what changed since the target's last picture, as `shown` found it just now, over a copy of that
-/// picture if the device keeps one.
+/// Paints the frame, as `shown` found it changed just now, or whole.
 void Paint(const Batcher& batcher, const Rect& picture, Color background, const ShownFrame& shown) {
-    const GlDevice::Painted painted = GlDevice::Instance().Draw(batcher, picture, background, shown.Changed(),
-                                                                gChangesOnly && gKept == &shown);
-    gPixelsFilled = painted.pixels;
-    gKept = painted.kept ? &shown : nullptr;
+    const Rect everywhere{Vec2(0.0f), picture.Size()};
+    const GlDevice::Changes changes =
+        gChangesOnly ? GlDevice::Changes{shown.Changed(), shown.Unchanged(), gLast == &shown}
+                     : GlDevice::Changes{std::span(&everywhere, 1), {}, false};
+    gPixelsFilled = GlDevice::Instance().Draw(batcher, picture, background, changes);
+    gLast = &shown;
 }
 
 /// The window and its context last as long as the process.

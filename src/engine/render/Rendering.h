@@ -38,10 +38,11 @@ int DrawCalls();
 /// was left out.
 double PixelsFilled();
 
-/// Whether a frame that is drawn paints only the squares where what is drawn has changed since the target's
-/// last frame, and copies the rest of that frame's picture; on unless turned off, when every frame that is
-/// drawn is painted whole. The pixels are the same either way, but for the rounding of the software driver,
-/// which can differ by a few levels in a square.
+/// Whether a frame that is drawn paints only what it must, given what changed since the target's last frame:
+/// the squares where something did over a copy of that frame's picture, or what lies over a picture of what
+/// stayed the same under all that changed. On unless turned off, when every frame that is drawn is painted
+/// whole. The pixels are the same either way, but for the rounding of the software driver, which can differ
+/// by a few levels in a square.
 void RepaintChangesOnly(bool only);
 
 /// Raised after the scene is batched, for what goes on top of everything.

@@ -1,6 +1,7 @@
 #include "engine/render/ShownFrame.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -45,6 +46,7 @@ bool ShownFrame::Take(const Batcher& batcher, const Rect& picture, Vec2 targetPi
     mChanged.clear();
     if (!mKnown || setting != mSetting) {
         mChanged.push_back({Vec2(0.0f), picture.Size()});
+        mUnchanged = {};
     } else {
         FindChanges(batcher.Batches());
     }
@@ -69,6 +71,7 @@ ShownFrame::BatchState ShownFrame::StateOf(const Batch& batch) {
 // Batches are matched by their place in the frame. Within two that draw alike, the triangles between the run
 // that both begin with and the run that both end with are what changed; of two that do not, all of them.
 void ShownFrame::FindChanges(std::span<const Batch> batches) {
+    std::optional<BatchPlace> unchanged;
     size_t before = 0;  // Where the shown batch begins among the shown vertices.
     for (size_t i = 0; i < std::max(batches.size(), mBatches.size()); ++i) {
         const bool shown = i < mBatches.size();
@@ -80,10 +83,13 @@ void ShownFrame::FindChanges(std::span<const Batch> batches) {
             drawn ? std::span(batches[i].vertices) : std::span<const ScreenVertex>();
         const bool alike = shown && drawn && mBatches[i].DrawsAs(StateOf(batches[i]));
         const auto [start, end] = alike ? CommonEnds(was, is) : std::pair<size_t, size_t>{0, 0};
+        const bool same = alike && start == was.size() && start == is.size();
+        if (!same && !unchanged) unchanged = BatchPlace{std::min(i, batches.size()), start};
         if (shown) Include(mChanged, was.subspan(start, was.size() - start - end), mBatches[i].clip);
         if (drawn) Include(mChanged, is.subspan(start, is.size() - start - end), batches[i].clip);
         before += was.size();
     }
+    mUnchanged = unchanged.value_or(BatchPlace{batches.size(), 0});
 }
 
 }  // namespace engine

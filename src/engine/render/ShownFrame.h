@@ -22,6 +22,9 @@ public:
     /// nowhere when the frame was left out or only lost, everywhere when there was none before or the
     /// picture's place, the target's size or the background changed.
     const std::vector<Rect>& Changed() const { return mChanged; }
+    /// How far the picture that was taken last is drawn as the one before, from its first batch on: at its
+    /// start when the picture's place, the target's size or the background changed.
+    const BatchPlace& Unchanged() const { return mUnchanged; }
     /// The target lost its picture, or may have: the next frame is drawn, whatever it holds.
     void Forget() { mLost = true; }
 
@@ -54,6 +57,7 @@ private:
     std::vector<BatchState> mBatches;
     std::vector<ScreenVertex> mVertices;
     std::vector<Rect> mChanged;
+    BatchPlace mUnchanged;
 };
 
 }  // namespace engine

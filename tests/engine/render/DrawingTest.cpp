@@ -544,6 +544,46 @@ TEST_F(Drawing, AFrameThatChangesNearlyEverywhereIsPaintedWholeWithNothingCopied
     Rendering::RepaintChangesOnly(true);
 }
 
+TEST_F(Drawing, WhatStaysTheSameUnderAllThatChangesIsPaintedOnceAndDrawnUnderTheRest) {
+    Ui("{anchor: stretch, Image: {color: '#204060'}}");
+    std::vector<Image*> veils;
+    for (const char* veil : {"#ff000040", "#00ff0040", "#0000ff40", "#ffffff20"}) {
+        veils.push_back(
+            Ui(fmt::format("{{anchor: stretch, Image: {{color: '{}'}}}}", veil)).GetComponent<Image>());
+    }
+    Image& top = *Ui("{anchor: stretch, Image: {color: '#ffff0000'}}").GetComponent<Image>();
+    const double screen = kScreen.x * kScreen.y;
+    const auto fresh = [] {
+        Rendering::RepaintChangesOnly(false);
+        Bitmap picture = Rendering::Capture();
+        Rendering::RepaintChangesOnly(true);
+        return picture;
+    };
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"only the top one", [] {}},
+        {"a veil under it fades", [&] { veils[1]->color.a = 0.1f; }},
+        {"the lowest veil goes", [&] { veils[0]->SetActive(false); }},
+        {"a veil comes back on top of the rest",
+         [&] {
+             veils[0]->transform().SetAsLastSibling();
+             veils[0]->SetActive(true);
+         }},
+    };
+    float fade = 0.0f;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        for (int frame = 0; frame < 4; ++frame) {
+            top.color.a = fade += 0.02f;
+            Rendering::Capture();
+        }
+        EXPECT_LT(Rendering::PixelsFilled(), 2.5 * screen) << "only the top one is painted over the rest";
+        change();
+        top.color.a = fade += 0.02f;
+        const Bitmap painted = Rendering::Capture();
+        EXPECT_LE(support::LargestDifference(painted, fresh()), support::kDriverRounding);
+    }
+}
+
 TEST_F(Drawing, ACaptureAfterAFrameInTheWindowIsNotPaintedOverTheWindowsPicture) {
     Image& screen = *Ui("{anchor: stretch, Image: {color: '#ff0000'}}").GetComponent<Image>();
     const Bitmap red = Rendering::Capture();
