@@ -1,6 +1,7 @@
 #include "engine/render/ShownFrame.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <optional>
 #include <utility>
 
@@ -27,16 +28,15 @@ std::pair<size_t, size_t> CommonEnds(std::span<const ScreenVertex> a, std::span<
     return {start, end};
 }
 
-/// The box around the vertices, within the clip, if any of it is.
+/// The box around each triangle, within the clip, where any of it is, once for the two of a quad. Boxes of
+/// single triangles keep the changes of scattered small things, such as falling petals, from covering all
+/// that lies between them.
 void Include(std::vector<Rect>& areas, std::span<const ScreenVertex> vertices, const Rect& clip) {
-    if (vertices.empty()) return;
-    Rect around{vertices.front().position, vertices.front().position};
-    for (const ScreenVertex& vertex : vertices) {
-        around.min = {std::min(around.min.x, vertex.position.x), std::min(around.min.y, vertex.position.y)};
-        around.max = {std::max(around.max.x, vertex.position.x), std::max(around.max.y, vertex.position.y)};
+    for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle) {
+        const Vec2 a = vertices[at].position, b = vertices[at + 1].position, c = vertices[at + 2].position;
+        const Rect around = Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Intersection(clip);
+        if (!around.Empty() && (areas.empty() || areas.back() != around)) areas.push_back(around);
     }
-    around = around.Intersection(clip);
-    if (!around.Empty()) areas.push_back(around);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+using testing::AnyOfArray;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -87,12 +90,37 @@ TEST(ShownFrame, TellsWhereThePictureChanged) {
     scene.TakenBy(shown);
     EXPECT_THAT(shown.Changed(), ElementsAre(Rect{{40, 40}, {50, 50}}, Rect{{45, 40}, {55, 50}}))
         << "where the square was and where it is, not the square that stayed";
+    EXPECT_EQ(shown.Unchanged(), (BatchPlace{1, 0})) << "the batch of the square that stayed";
+    scene.alpha = 128;
+    scene.TakenBy(shown);
+    EXPECT_EQ(shown.Unchanged(), (BatchPlace{0, 0}));
     shown.Forget();
     EXPECT_TRUE(scene.TakenBy(shown));
     EXPECT_THAT(shown.Changed(), IsEmpty()) << "a lost picture is drawn again as it was";
+    EXPECT_EQ(shown.Unchanged(), (BatchPlace{2, 0}));
     scene.background = kWhite;
     scene.TakenBy(shown);
     EXPECT_THAT(shown.Changed(), ElementsAre(Rect{Vec2(0.0f), kTarget}));
+    EXPECT_EQ(shown.Unchanged(), (BatchPlace{0, 0}));
+}
+
+TEST(ShownFrame, ThingsFarApartThatChangeInOneBatchLeaveWhatLiesBetweenThemOut) {
+    ShownFrame shown;
+    const auto take = [&](uint8_t alpha) {
+        Batcher batcher;
+        batcher.Begin(kTarget);
+        for (const Vec2 at : {Vec2(0, 0), Vec2(50, 50), Vec2(90, 170)})
+            batcher.AddQuad(nullptr, Square(at, alpha));
+        batcher.AddQuad(nullptr, Square({90, 0}));
+        shown.Take(batcher, kPicture, kTarget, kBlack);
+        return batcher.Batches().size();
+    };
+    take(255);
+    EXPECT_EQ(take(128), 1u) << "one batch";
+    const Rect squares[] = {{{0, 0}, {10, 10}}, {{50, 50}, {60, 60}}, {{90, 170}, {100, 180}}};
+    EXPECT_THAT(shown.Changed(), Each(AnyOfArray(squares))) << "as they were and as they are";
+    for (const Rect& square : squares) EXPECT_THAT(shown.Changed(), Contains(square));
+    EXPECT_EQ(shown.Unchanged(), (BatchPlace{0, 0}));
 }
 
 TEST(ShownFrame, OneSlowPetalIsDrawnWhileItMovesAndThenNothingIs) {
