@@ -75,8 +75,9 @@ constexpr float kSquare = 64.0f;
 // The share of painting whole under which painting only the changed squares is the cheaper, by its pixels.
 constexpr double kSquaresPayBelow = 0.5;
 // The screens' worth of pixels under the first change from which painting them into a picture of their own
-// pays: it costs one screen more in that frame, and saves all but one screen in each frame they stay still.
-constexpr double kStillPaysFrom = 3.0;
+// pays. It costs them once more in that frame; after that, drawing the picture costs one screen of opaque
+// copying in their place, which the software driver does several times faster than shading and blending.
+constexpr double kStillPaysFrom = 1.25;
 
 /// Binds a framebuffer whose colour is a texture of that size, making or remaking them as needed.
 void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size, Vec2 pixels) {
@@ -142,14 +143,17 @@ double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& cl
     return inside.Empty() ? 0.0 : area * (double{inside.Width()} * inside.Height() / boxArea);
 }
 
-/// The pixels that painting `area` of the picture fills, the background's among them.
-double FillOf(const Batcher& batcher, const Rect& area) {
-    double pixels = batcher.Covered() ? 0.0 : double{area.Width()} * area.Height();
-    for (const Batch& batch : batcher.Batches()) {
-        const Rect within = batch.clip.Intersection(area);
+/// The pixels that painting `area` of the picture fills, the background's among them, or from a place on.
+double FillOf(const Batcher& batcher, const Rect& area, BatchPlace from = {}) {
+    double pixels = batcher.Covered() || from != BatchPlace{} ? 0.0 : double{area.Width()} * area.Height();
+    const std::span<const Batch> batches = batcher.Batches();
+    for (size_t i = from.batch; i < batches.size(); ++i) {
+        const Rect within = batches[i].clip.Intersection(area);
         if (within.Empty()) continue;
-        for (size_t at = 0; at + kTriangle <= batch.vertices.size(); at += kTriangle) {
-            pixels += PixelsOf(std::span(batch.vertices).subspan(at).first<kTriangle>(), within);
+        const std::span<const ScreenVertex> vertices = batches[i].vertices;
+        for (size_t at = i == from.batch ? from.vertex : 0; at + kTriangle <= vertices.size();
+             at += kTriangle) {
+            pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), within);
         }
     }
     return pixels;
@@ -254,55 +258,61 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     // What stayed the same over the last two frames, as the likelier to stay so than what did over one.
     const BatchPlace steady = std::min(changes.unchanged, mLastUnchanged);
     mLastUnchanged = changes.unchanged;
+    const Fills fills = FillsOf(batcher, whole, {mStill.value_or(BatchPlace{}), steady});
     const std::vector<Rect> squares = InSquares(changes.areas, picture.Size());
+    // Over the picture of what is still, if there is one: a copy, which costs a few times less than the
+    // shaded and blended layers that it stands for, and what lies over it.
+    const auto over = [&](const Rect& area) {
+        return mStill ? double{area.Width()} * area.Height() + FillOf(batcher, area, *mStill)
+                      : FillOf(batcher, area);
+    };
     double squaresFilled = 0.0;
-    for (const Rect& area : squares) squaresFilled += FillOf(batcher, area);
-    const Fills fills = FillsOf(batcher, whole, {mStill ? *mStill : BatchPlace{}, steady});
+    for (const Rect& area : squares) squaresFilled += over(area);
+    double wholeFilled = mStill ? screen + fills.whole - fills.before[0] : fills.whole;
 
     // Painting only the changed squares costs drawing the kept picture into the target, and every batch is
     // set up again for each rectangle of squares. Measured, that pays only when it fills at most half the
     // pixels of painting it all, as a board at rest does with a highlight or a digit changing.
-    if (kSquaresPayBelow * fills.whole > screen + squaresFilled) {
+    if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
         BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-        SetArea(glViewport, whole);
         for (const Rect& area : mKeptValid ? squares : std::vector{whole})
-            DrawWithin(batcher, whole, area, background);
-        DrawPicture(mKeptColorBuffer, picture);
-        const double painted = mKeptValid ? squaresFilled : fills.whole;
+            Paint(batcher, whole, area, background);
+        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+        DrawPicture(mKeptColorBuffer, picture, picture);
+        const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
         mKeptValid = true;
-        return painted + screen;
+        return painted;
     }
     mKeptValid = false;
-    // Otherwise, when most of what is painted lies under what moves, as when pairs fly over a board, what is
-    // still is painted once into a picture of its own and that picture drawn under the rest in each frame.
-    // It is painted again when what stays the same has grown by as much.
+    // Otherwise, when much of what is painted lies under all that changes, as when pairs fly over a board,
+    // that part is painted once into a picture of the device's own, which later frames draw in its place as
+    // long as it stays the same. It is painted again when it has grown by as much.
     double painted = 0.0;
-    double still = mStill ? fills.before[0] : 0.0;
-    if (fills.before[1] - still >= kStillPaysFrom * screen) {
+    if (fills.before[1] - (mStill ? fills.before[0] : 0.0) >= kStillPaysFrom * screen) {
         BindTextureTarget(mStillFramebuffer, mStillColorBuffer, mStillSize, picture.Size());
         SetArea(glViewport, whole);
         DrawWithin(batcher, whole, whole, background, {}, steady);
         mStill = steady;
-        painted = still = fills.before[1];
+        painted = fills.before[1];
+        wholeFilled = screen + fills.whole - fills.before[1];
     }
-    const double moving = fills.whole - still;  // Over the picture of what is still.
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    Paint(batcher, picture, whole, background);
+    return painted + wholeFilled;
+}
+
+void GlDevice::Paint(const Batcher& batcher, const Rect& picture, const Rect& area, Color background) {
     SetArea(glViewport, picture);
-    if (mStill && screen + moving < fills.whole) {
-        DrawPicture(mStillColorBuffer, picture);
-        DrawWithin(batcher, picture, whole, background, *mStill);
-        return painted + screen + moving;
-    }
-    DrawWithin(batcher, picture, whole, background);
-    return painted + fills.whole;
+    if (!mStill) return DrawWithin(batcher, picture, area, background);
+    DrawPicture(mStillColorBuffer, picture, {picture.min + area.min, picture.min + area.max});
+    DrawWithin(batcher, picture, area, background, *mStill);
 }
 
 // As a picture drawn opaque at one texel a pixel, with the same routine as any such picture. A copy between
 // framebuffers would make the driver compile a routine of its own the first time, which takes frames.
-void GlDevice::DrawPicture(unsigned texture, const Rect& picture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+void GlDevice::DrawPicture(unsigned texture, const Rect& picture, const Rect& area) {
     SetArea(glViewport, picture);
-    SetArea(glScissor, picture);
+    SetArea(glScissor, area);
     glUseProgram(mTextured.handle);
     glUniform2f(mTextured.screenSize, picture.Width(), picture.Height());
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -25,13 +25,12 @@ public:
         bool followsLast = false;     ///< Whether the last frame that the device drew was that picture.
     };
 
-    /// Paints a frame into `picture`, the part of the target that stands for the screen, in whichever of
-    /// three ways fills the fewest pixels, and returns those pixels, counting a pixel each time it is painted
-    /// or copied. When the changes are few, the device paints a picture of its own and draws that into the
-    /// target: only the changed squares over its last one, or the whole, in the first frame. When most of
-    /// what is painted is the same as in the frame before and lies under all that changed, that part is
-    /// painted into a picture of its own, which later frames draw under the rest as long as it stays the
-    /// same. Otherwise the whole frame is painted into the target.
+    /// Paints a frame into `picture`, the part of the target that stands for the screen, and returns the
+    /// pixels it painted or copied, counting a pixel each time. What lies under all that changed since the
+    /// frame before, when it is much, is painted once into a picture of the device's own, which later frames
+    /// copy in its place as long as it stays the same. When the changes are few, the device also keeps a
+    /// picture of the whole frame, paints only the changed squares over it, and draws it into the target.
+    /// Otherwise the frame is painted whole into the target.
     double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes);
     void Finish();
     /// Of the off-screen target.
@@ -52,8 +51,11 @@ private:
     /// as for `Draw`. The background is painted first when painting from the start.
     void DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background,
                     BatchPlace from = {}, BatchPlace to = {SIZE_MAX, 0});
-    /// Draws one of the device's own pictures into `picture` of the target.
-    void DrawPicture(unsigned texture, const Rect& picture);
+    /// Paints what falls within `area` of the picture, over the picture of what is still if there is one.
+    void Paint(const Batcher& batcher, const Rect& picture, const Rect& area, Color background);
+    /// Draws what falls within `area` of one of the device's own pictures into `picture` of the bound target,
+    /// both in the target's pixels.
+    void DrawPicture(unsigned texture, const Rect& picture, const Rect& area);
 
     Program mTextured;
     Program mPlain;
