@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <compare>
+#include <numeric>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -10,41 +12,113 @@ namespace engine {
 
 namespace {
 
-/// Lists the drawables in hierarchy order.
-class SceneWalk {
+/// The objects that a walk of the scene finds drawing or changing how things are drawn, as its shape last had
+/// them: in hierarchy order, each active object with a draw node whose ancestors are all active, with its
+/// nearest such ancestor. It holds only what changes with the shape, which only the scene's own calls change;
+/// the states and orders, which any field may change, are found again in every walk.
+class DrawTree {
 public:
-    explicit SceneWalk(const DrawFilter& wanted) : mWanted(wanted) {}
-
-    std::vector<DrawItem> items;
-
-    void Visit(const SceneObject& object, DrawState state) {
-        if (!object.ActiveSelf()) return;
-        // An object's canvas, group and mask apply to its own drawables, whichever was added first.
-        mOwn.clear();
-        for (const auto& component : object.Components()) {
-            DrawNode* node = component->AsDrawNode();
-            if (!node) continue;
-            node->Modify(state);
-            if (node->IsRunning() && node->AsDrawable()) mOwn.push_back(node->AsDrawable());
+    std::vector<DrawItem> Walk() {
+        Refresh();
+        mStates.resize(mEntries.size());
+        std::vector<DrawItem> items;
+        const bool hasCameras = Camera::Main() != nullptr;
+        for (size_t i = 0; i < mEntries.size(); ++i) {
+            const Entry& entry = mEntries[i];
+            DrawState& state = mStates[i];
+            state = entry.parent < 0 ? DrawState{} : mStates[entry.parent];
+            if (state.hidden) continue;  // Its ancestor's drawables and everything below it are not drawn.
+            // An object's canvas, group and mask apply to its own drawables, whichever was added first.
+            const std::span<const Node> nodes(mNodes.data() + entry.firstNode, entry.nodes);
+            for (const Node& node : nodes) node.node->Modify(state);
+            if (state.hidden) continue;
+            for (const Node& node : nodes) {
+                if (node.drawable && node.node->IsRunning()) Add(*node.drawable, state, hasCameras, items);
+            }
         }
-        if (state.hidden) return;
-        for (Drawable* drawable : mOwn) Add(*drawable, state);
-        for (const Transform* child : object.transform().Children()) Visit(child->object(), state);
+        return items;
     }
 
 private:
-    void Add(Drawable& drawable, const DrawState& state) {
+    struct Node {
+        DrawNode* node;
+        Drawable* drawable;  // The same component, when it is one.
+    };
+    struct Entry {
+        int parent;  // Of the entries before it; -1 for none.
+        uint32_t firstNode;
+        uint32_t nodes;
+    };
+
+    static void Add(Drawable& drawable, const DrawState& state, bool hasCameras,
+                    std::vector<DrawItem>& items) {
         const Camera* camera = Camera::ForLayer(state.canvasLayer.value_or(drawable.object().layer));
-        if (!camera && mHasCameras) return;
+        if (!camera && hasCameras) return;
         DrawOrder order = drawable.OrderWithin(state);
         order.cameraDepth = camera ? camera->depth : 0;
-        const DrawItem item{&drawable, camera, order, state};
-        if (!mWanted || mWanted(item)) items.push_back(item);
+        items.push_back({&drawable, camera, order, state});
     }
 
-    const DrawFilter& mWanted;
-    std::vector<Drawable*> mOwn;
-    bool mHasCameras = Camera::Main() != nullptr;
+    void Refresh() {
+        const Scene& scene = Scene::Instance();
+        if (mKnown && mShape == scene.Shape()) return;
+        mEntries.clear();
+        mNodes.clear();
+        for (const Transform* root : scene.Roots()) Gather(root->object(), -1);
+        mShape = scene.Shape();
+        mKnown = true;
+    }
+
+    void Gather(const SceneObject& object, int parent) {
+        if (!object.ActiveSelf()) return;
+        const size_t first = mNodes.size();
+        for (const auto& component : object.Components()) {
+            if (DrawNode* node = component->AsDrawNode()) mNodes.push_back({node, node->AsDrawable()});
+        }
+        if (mNodes.size() > first) {
+            mEntries.push_back(
+                {parent, static_cast<uint32_t>(first), static_cast<uint32_t>(mNodes.size() - first)});
+            parent = static_cast<int>(mEntries.size() - 1);
+        }
+        for (const Transform* child : object.transform().Children()) Gather(child->object(), parent);
+    }
+
+    bool mKnown = false;
+    uint64_t mShape = 0;
+    std::vector<Entry> mEntries;
+    std::vector<Node> mNodes;
+    std::vector<DrawState> mStates;  // Of each entry, after its own nodes; kept for its memory.
+};
+
+/// Sorts items that are in hierarchy order by their draw order, keeping the hierarchy among equals. The
+/// permutation depends on nothing but the sequence of orders, so while that stays the same, the last one is
+/// used.
+class DrawSort {
+public:
+    std::vector<DrawItem> Sort(const std::vector<DrawItem>& items, const DrawFilter& wanted) {
+        const bool same =
+            items.size() == mOrders.size() &&
+            std::equal(items.begin(), items.end(), mOrders.begin(),
+                       [](const DrawItem& item, const DrawOrder& order) { return item.order == order; });
+        if (!same) {
+            mOrders.clear();
+            for (const DrawItem& item : items) mOrders.push_back(item.order);
+            mPermutation.resize(items.size());
+            std::iota(mPermutation.begin(), mPermutation.end(), 0u);
+            std::stable_sort(mPermutation.begin(), mPermutation.end(),
+                             [this](uint32_t a, uint32_t b) { return mOrders[a] < mOrders[b]; });
+        }
+        std::vector<DrawItem> sorted;
+        sorted.reserve(items.size());
+        for (const uint32_t index : mPermutation) {
+            if (!wanted || wanted(items[index])) sorted.push_back(items[index]);
+        }
+        return sorted;
+    }
+
+private:
+    std::vector<DrawOrder> mOrders;
+    std::vector<uint32_t> mPermutation;
 };
 
 DrawOrder OrderOf(const SceneObject& object) {
@@ -72,11 +146,9 @@ Affine DrawItem::WorldToScreen() const {
 }
 
 std::vector<DrawItem> CollectDrawItems(const DrawFilter& wanted) {
-    SceneWalk walk(wanted);
-    for (const Transform* root : Scene::Instance().Roots()) walk.Visit(root->object(), {});
-    std::stable_sort(walk.items.begin(), walk.items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
-    return std::move(walk.items);
+    static DrawTree tree;
+    static DrawSort sort;
+    return sort.Sort(tree.Walk(), wanted);
 }
 
 bool DrawsAbove(const SceneObject& a, const SceneObject& b) {
