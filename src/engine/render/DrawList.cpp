@@ -18,10 +18,11 @@ namespace {
 /// the states and orders, which any field may change, are found again in every walk.
 class DrawTree {
 public:
-    std::vector<DrawItem> Walk() {
+    /// Valid until the next walk.
+    const std::vector<DrawItem>& Walk() {
         Refresh();
         mStates.resize(mEntries.size());
-        std::vector<DrawItem> items;
+        mItems.clear();
         const bool hasCameras = Camera::Main() != nullptr;
         for (size_t i = 0; i < mEntries.size(); ++i) {
             const Entry& entry = mEntries[i];
@@ -33,10 +34,10 @@ public:
             for (const Node& node : nodes) node.node->Modify(state);
             if (state.hidden) continue;
             for (const Node& node : nodes) {
-                if (node.drawable && node.node->IsRunning()) Add(*node.drawable, state, hasCameras, items);
+                if (node.drawable && node.node->IsRunning()) Add(*node.drawable, state, hasCameras, mItems);
             }
         }
-        return items;
+        return mItems;
     }
 
 private:
@@ -52,7 +53,9 @@ private:
 
     static void Add(Drawable& drawable, const DrawState& state, bool hasCameras,
                     std::vector<DrawItem>& items) {
-        const Camera* camera = Camera::ForLayer(state.canvasLayer.value_or(drawable.object().layer));
+        // Not value_or, which would read the object's layer even under a canvas.
+        const Camera* camera =
+            Camera::ForLayer(state.canvasLayer ? *state.canvasLayer : drawable.object().layer);
         if (!camera && hasCameras) return;
         DrawOrder order = drawable.OrderWithin(state);
         order.cameraDepth = camera ? camera->depth : 0;
@@ -87,7 +90,9 @@ private:
     uint64_t mShape = 0;
     std::vector<Entry> mEntries;
     std::vector<Node> mNodes;
-    std::vector<DrawState> mStates;  // Of each entry, after its own nodes; kept for its memory.
+    // Kept for their memory: the state of each entry after its own nodes, and the items of the last walk.
+    std::vector<DrawState> mStates;
+    std::vector<DrawItem> mItems;
 };
 
 /// Sorts items that are in hierarchy order by their draw order, keeping the hierarchy among equals. The
