@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicComponents.h"
@@ -516,6 +517,23 @@ TEST_F(Drawing, TextSurvivesGrowingAndAFullGlyphCache) {
         for (int x = 0; x < after.width; ++x) changed += !Near(after.At(x, y), before.At(x, y));
     }
     EXPECT_EQ(changed, 0);
+}
+
+TEST_F(Drawing, AGlyphIsStoredOnceHoweverManyLooksFollowIt) {
+    const FontPtr font = Font::Default();
+    GlyphCache& cache = GlyphCache::Instance();
+    // Small looks, many more than the cache first has room for, and few enough pixels not to fill a page.
+    std::vector<GlyphLook> looks;
+    for (int glyph = 1; glyph <= 300; ++glyph) {
+        for (int shift = 0; shift < 3; ++shift) looks.push_back({.size = 40, .shift = shift});
+    }
+    std::vector<CachedGlyph> first;
+    for (size_t i = 0; i < looks.size(); ++i) first.push_back(cache.Get(*font, 1 + i / 3, looks[i]));
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const CachedGlyph& again = cache.Get(*font, 1 + i / 3, looks[i]);
+        ASSERT_EQ(again.texture, first[i].texture) << i;
+        ASSERT_EQ(again.uv, first[i].uv) << i;
+    }
 }
 
 TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
