@@ -25,6 +25,7 @@ public:
         mItems.clear();
         const bool hasCameras = Camera::Main() != nullptr;
         for (size_t i = 0; i < mEntries.size(); ++i) {
+            if (i + kLookAhead < mEntries.size()) Prefetch(mEntries[i + kLookAhead]);
             const Entry& entry = mEntries[i];
             DrawState& state = mStates[i];
             state = entry.parent < 0 ? DrawState{} : mStates[entry.parent];
@@ -34,7 +35,7 @@ public:
             for (const Node& node : nodes) node.node->Modify(state);
             if (state.hidden) continue;
             for (const Node& node : nodes) {
-                if (node.drawable && node.node->IsRunning()) Add(*node.drawable, state, hasCameras, mItems);
+                if (node.drawable && node.node->IsRunning()) Add(*node.drawable, entry, state, hasCameras);
             }
         }
         return mItems;
@@ -46,20 +47,28 @@ private:
         Drawable* drawable;  // The same component, when it is one.
     };
     struct Entry {
+        const SceneObject* object;
         int parent;  // Of the entries before it; -1 for none.
         uint32_t firstNode;
         uint32_t nodes;
     };
 
-    static void Add(Drawable& drawable, const DrawState& state, bool hasCameras,
-                    std::vector<DrawItem>& items) {
+    // Walking the scene waits mostly for memory, as each frame finds its components and objects out of the
+    // caches; so those of an entry a few ahead are asked for early.
+    static constexpr size_t kLookAhead = 4;
+
+    void Prefetch(const Entry& entry) const {
+        __builtin_prefetch(&entry.object->layer);
+        for (uint32_t i = 0; i < entry.nodes; ++i) __builtin_prefetch(mNodes[entry.firstNode + i].node);
+    }
+
+    void Add(Drawable& drawable, const Entry& entry, const DrawState& state, bool hasCameras) {
         // Not value_or, which would read the object's layer even under a canvas.
-        const Camera* camera =
-            Camera::ForLayer(state.canvasLayer ? *state.canvasLayer : drawable.object().layer);
+        const Camera* camera = Camera::ForLayer(state.canvasLayer ? *state.canvasLayer : entry.object->layer);
         if (!camera && hasCameras) return;
         DrawOrder order = drawable.OrderWithin(state);
         order.cameraDepth = camera ? camera->depth : 0;
-        items.push_back({&drawable, camera, order, state});
+        mItems.push_back({&drawable, camera, order, state});
     }
 
     void Refresh() {
@@ -79,8 +88,8 @@ private:
             if (DrawNode* node = component->AsDrawNode()) mNodes.push_back({node, node->AsDrawable()});
         }
         if (mNodes.size() > first) {
-            mEntries.push_back(
-                {parent, static_cast<uint32_t>(first), static_cast<uint32_t>(mNodes.size() - first)});
+            mEntries.push_back({&object, parent, static_cast<uint32_t>(first),
+                                static_cast<uint32_t>(mNodes.size() - first)});
             parent = static_cast<int>(mEntries.size() - 1);
         }
         for (const Transform* child : object.transform().Children()) Gather(child->object(), parent);
