@@ -5,9 +5,11 @@
 // every frame, so that every frame draws.
 
 #include <SDL_events.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include <cmath>
 
 #include "Seconds.h"
 #include "app/Game.h"
@@ -35,6 +37,19 @@ std::string ReadCommand() {
     if (poll(&input, 1, 0) <= 0) return line;
     for (char letter = 0; read(STDIN_FILENO, &letter, 1) == 1 && letter != '\n';) line += letter;
     return line;
+}
+
+/// A number that is not negative, with so many decimals, written as two integers, which is much cheaper in
+/// every frame than formatting it as a floating-point number.
+template <int kDecimals>
+std::string Fixed(double value) {
+    constexpr int64_t kScale = [] {
+        int64_t scale = 1;
+        for (int i = 0; i < kDecimals; ++i) scale *= 10;
+        return scale;
+    }();
+    const int64_t whole = std::llround(value * static_cast<double>(kScale));
+    return fmt::format("{}.{:0{}}", whole / kScale, whole % kScale, kDecimals);
 }
 
 void Tap(Vec2 point) {
@@ -108,21 +123,22 @@ private:
         const double now = Seconds(CLOCK_MONOTONIC);
         const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
         const Vec2 screen = Application::Instance().ScreenSize();
-        std::string line = fmt::format(
-            R"("at":{:.6f},"seconds":{:.6f},"cpu":{:.6f},"cpuSoFar":{:.6f},"drawn":{},"screens":{:.3f})", now,
-            now - mBegan, cpu - mCpuAtBeginning, cpu, drawn,
-            Rendering::PixelsFilled() / (screen.x * screen.y));
+        fmt::memory_buffer line;
+        const auto out = std::back_inserter(line);
+        fmt::format_to(out, R"({{"at":{},"seconds":{},"cpu":{},"cpuSoFar":{},"drawn":{},"screens":{})",
+                       Fixed<6>(now), Fixed<6>(now - mBegan), Fixed<6>(cpu - mCpuAtBeginning), Fixed<6>(cpu),
+                       drawn, Fixed<3>(Rendering::PixelsFilled() / (screen.x * screen.y)));
         // Loading happens once, and asking whether it is over walks the whole scene.
         mLoaded = mLoaded || !IsLoading();
         if (mLoaded) {
             const GameManager& game = GameManager::Instance();
             const std::vector<drive::Surface> windows = drive::Surfaces();
             const bool takesTaps = game.GameState() != GameState::Init && UI::Windows().TouchLocks() <= 0;
-            line +=
-                fmt::format(R"(,"top":"{}","tiles":{},"takesTaps":{})",
-                            windows.empty() ? "" : windows.back().name, game.GetAllLeftTilesNum(), takesTaps);
+            fmt::format_to(out, R"(,"top":"{}","tiles":{},"takesTaps":{})",
+                           windows.empty() ? "" : windows.back().name, game.GetAllLeftTilesNum(), takesTaps);
         }
-        fmt::print("{{{}}}\n", line);
+        line.append(std::string_view("}\n"));
+        std::fwrite(line.data(), 1, line.size(), stdout);
         std::fflush(stdout);
     }
 

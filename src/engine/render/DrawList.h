@@ -21,8 +21,8 @@ struct DrawItem {
 
 using DrawFilter = std::function<bool(const DrawItem&)>;
 
-/// The running drawables that a camera sees, lowest first; transparent ones too. A filter spares the sorting
-/// of those that are not wanted.
+/// The running drawables that a camera sees, lowest first; transparent ones too, but for those that a filter
+/// does not want.
 std::vector<DrawItem> CollectDrawItems(const DrawFilter& wanted = {});
 
 /// Whether `a` is drawn over `b`. An object stands where its first `Renderer` (its own or a

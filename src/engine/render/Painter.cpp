@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/render/Batcher.h"
@@ -20,13 +21,18 @@ PackedColor Pack(Color color, Blend blend) {
             channel(blend == Blend::Normal ? 1.0f : 0.0f)};
 }
 
+/// Compared as one word, which is cheaper than comparing the array.
+bool Clear(PackedColor color) {
+    return std::bit_cast<uint32_t>(color) == 0;
+}
+
 bool Invisible(const ScreenVertex& vertex) {
-    return vertex.color == PackedColor{};
+    return Clear(vertex.color);
 }
 
 void AddRect(Batcher& batcher, const TexturePtr& texture, const Affine& toScreen, const Rect& area,
              const Rect& uv, PackedColor color, float texelsPerPixel = 0.0f) {
-    if (color == PackedColor{}) return;
+    if (Clear(color)) return;
     const auto corner = [&](Vec2 Rect::*x, Vec2 Rect::*y) {
         return ScreenVertex{toScreen.Apply(Vec2((area.*x).x, (area.*y).y)), {(uv.*x).x, (uv.*y).y}, color};
     };

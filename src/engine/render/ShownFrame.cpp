@@ -1,6 +1,7 @@
 #include "engine/render/ShownFrame.h"
 
 #include <algorithm>
+#include <bit>
 #include <glm/common.hpp>
 #include <optional>
 #include <utility>
@@ -13,7 +14,8 @@ constexpr size_t kTriangle = 3;
 
 // By value: 0 and -0 draw the same.
 bool Same(const ScreenVertex& a, const ScreenVertex& b) {
-    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    return a.position == b.position && a.uv == b.uv &&
+           std::bit_cast<uint32_t>(a.color) == std::bit_cast<uint32_t>(b.color);
 }
 
 /// Whole triangles that both begin with, and then that both end with, no triangle counting twice.

@@ -89,6 +89,7 @@ void Scene::Quit() {
 }
 
 void Scene::Free(SceneObject& object) {
+    Reshape();
     Transform& transform = object.transform();
     while (!transform.mChildren.empty()) Free(transform.mChildren.back()->object());
     std::erase(transform.Siblings(), &transform);

@@ -1,6 +1,7 @@
 /// The world: it owns every object and runs the components' callbacks.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     static Scene& Instance();
 
     const std::vector<Transform*>& Roots() const { return mRoots; }
+    /// Changes whenever an object is made, moved in the hierarchy, switched on or off, given a component or
+    /// freed: whatever changes which objects and components a walk of the scene meets, and in what order.
+    uint64_t Shape() const { return mShape; }
     SceneObject* FindRoot(std::string_view name) const;
 
     /// The first component of that kind on any object that is not being destroyed, or none.
@@ -45,10 +49,12 @@ private:
     template <class Call>
     void Broadcast(Call call);
     void Free(SceneObject& object);
+    void Reshape() { ++mShape; }
 
     std::vector<Transform*> mRoots;          // Owning, as is each transform's list of children.
     std::vector<Ref<Component>> mScheduled;  // Waiting for `Start`, or updating.
     std::vector<Ref<SceneObject>> mDoomed;
+    uint64_t mShape = 0;
 };
 
 }  // namespace engine

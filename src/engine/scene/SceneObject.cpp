@@ -29,6 +29,7 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
 }
 
 void SceneObject::SetActive(bool active) {
+    if (active != mActiveSelf) Scene::Instance().Reshape();
     mActiveSelf = active;
     SyncActivity();
 }
@@ -44,6 +45,7 @@ bool SceneObject::IsDestroyed() const {
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    Scene::Instance().Reshape();
     Component& added = *mComponents.emplace_back(std::move(component));
     added.mObject = this;
     added.SyncState();

@@ -12,6 +12,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlace) {
     }
     const Affine world = LocalToWorld();
     const Affine oldParent = mParent ? mParent->LocalToWorld() : Affine();
+    Scene::Instance().Reshape();
     std::erase(Siblings(), this);
     mParent = parent;
     Siblings().push_back(this);
@@ -35,7 +36,11 @@ int Transform::SiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
-    std::erase(siblings, this);
+    const auto place = std::ranges::find(siblings, this);
+    const auto wanted = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (place == wanted) return;
+    Scene::Instance().Reshape();
+    siblings.erase(place);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 

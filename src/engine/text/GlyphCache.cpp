@@ -10,6 +10,9 @@ constexpr int kPageSide = 1024;
 constexpr int kMaxPages = 3;
 constexpr float kSolid = 0.9f;
 constexpr int kRim = 1;  // Clear pixels around each glyph, so that a scaled one fades out at its edge.
+constexpr size_t kFirstSlots = 1024;
+constexpr uint64_t kMixing = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio.
+constexpr int kMixedShift = 32;
 
 uint64_t KeyOf(const Font& font, unsigned glyph, GlyphLook look) {
     uint64_t key = font.Id();
@@ -44,9 +47,34 @@ GlyphCache& GlyphCache::Instance() {
 
 const CachedGlyph& GlyphCache::Get(const Font& font, unsigned glyph, GlyphLook look) {
     const uint64_t key = KeyOf(font, glyph, look);
-    if (const auto known = mGlyphs.find(key); known != mGlyphs.end()) return known->second;
+    if (Slot& known = SlotFor(key); known.used) return known.glyph;
+    // Storing may start a page and so forget every slot.
     CachedGlyph stored = Store(Rasterize(font, glyph, look));
-    return mGlyphs[key] = std::move(stored);
+    if (2 * (mUsed + 1) > mSlots.size()) {
+        std::vector<Slot> slots =
+            std::exchange(mSlots, std::vector<Slot>(std::max<size_t>(2 * mSlots.size(), kFirstSlots)));
+        for (Slot& slot : slots) {
+            if (slot.used) SlotFor(slot.key) = std::move(slot);
+        }
+    }
+    Slot& slot = SlotFor(key);
+    slot = {true, key, std::move(stored)};
+    ++mUsed;
+    return slot.glyph;
+}
+
+GlyphCache::Slot& GlyphCache::SlotFor(uint64_t key) {
+    if (mSlots.empty()) mSlots.resize(kFirstSlots);
+    const size_t mask = mSlots.size() - 1;
+    // The key's low bits vary least, so it is mixed before it picks a slot.
+    for (size_t i = key * kMixing >> kMixedShift & mask;; i = (i + 1) & mask) {
+        if (!mSlots[i].used || mSlots[i].key == key) return mSlots[i];
+    }
+}
+
+void GlyphCache::Forget() {
+    mSlots.assign(mSlots.size(), Slot{});
+    mUsed = 0;
 }
 
 CachedGlyph GlyphCache::Store(GlyphBitmap glyph) {
@@ -72,7 +100,7 @@ CachedGlyph GlyphCache::Store(GlyphBitmap glyph) {
 // frame. The batches of the present frame keep the old pages alive.
 void GlyphCache::StartPage() {
     if (mPageCount == kMaxPages) {
-        mGlyphs.clear();
+        Forget();
         mPageCount = 0;
     }
     ++mPageCount;

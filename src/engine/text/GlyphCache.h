@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
@@ -34,10 +34,22 @@ public:
     const CachedGlyph& Get(const Font& font, unsigned glyph, GlyphLook look);
 
 private:
+    struct Slot {
+        bool used = false;
+        uint64_t key = 0;
+        CachedGlyph glyph;
+    };
+
     CachedGlyph Store(GlyphBitmap glyph);
     void StartPage();
+    /// Where the key is, or the free slot where it would go.
+    Slot& SlotFor(uint64_t key);
+    void Forget();
 
-    std::unordered_map<uint64_t, CachedGlyph> mGlyphs;
+    // Every glyph of every label is looked up in every frame, so the slots lie in one array, found by open
+    // addressing, at most half of them used; their number is a power of two.
+    std::vector<Slot> mSlots;
+    size_t mUsed = 0;
     TexturePtr mPage;
     int mPageCount = 0;
     // Glyphs go left to right on a shelf; this is the next free place.

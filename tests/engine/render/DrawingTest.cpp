@@ -3,6 +3,7 @@
 #include <stb/stb_image_write.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -18,6 +19,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicComponents.h"
 #include "engine/ui/Image.h"
@@ -233,6 +236,48 @@ TEST_F(Drawing, HitsFollowTheDrawingOrderMasksAndGroups) {
 
     mCanvas->Components().front()->SetEnabled(false);
     EXPECT_THAT(HitNames({0, 0}), IsEmpty());
+}
+
+// What a walk learns of the hierarchy is kept for the next, so each change is made after one walk and looked
+// for in the next.
+TEST_F(Drawing, TheDrawListFollowsEveryChangeOfTheHierarchyAndOrder) {
+    SceneObject& a = Ui("{name: a, Image: {}}");
+    SceneObject& box = Ui("{name: box, children: [{name: b, Image: {}}, {name: c, Image: {}}]}");
+    SceneObject& b = box.transform().Find("b")->object();
+    SceneObject& c = box.transform().Find("c")->object();
+    SceneObject* d = nullptr;
+    Component& rootCanvas = *mCanvas->GetComponent<Canvas>();
+    const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+        {[] {}, {"a", "b", "c"}},
+        {[&] { a.transform().SetAsLastSibling(); }, {"b", "c", "a"}},
+        {[&] { b.transform().SetSiblingIndex(1); }, {"c", "b", "a"}},
+        {[&] { c.transform().SetParent(&mCanvas->transform()); }, {"b", "a", "c"}},
+        {[&] { a.transform().SetSiblingIndex(0); }, {"a", "b", "c"}},
+        {[&] { d = &Ui("{name: d, active: false, Image: {}}"); }, {"a", "b", "c"}},
+        {[&] { d->SetActive(true); }, {"a", "b", "c", "d"}},
+        {[&] { box.SetActive(false); }, {"a", "c", "d"}},
+        {[&] { b.GetComponent<Image>()->SetEnabled(false); }, {"a", "c", "d"}},
+        {[&] { box.SetActive(true); }, {"a", "c", "d"}},
+        {[&] { rootCanvas.SetEnabled(false); }, {}},
+        {[&] { rootCanvas.SetEnabled(true); }, {"a", "c", "d"}},
+        {[&] { box.AddComponent<Image>(); }, {"a", "box", "c", "d"}},
+        {[&] { c.AddComponent<Canvas>(); }, {"a", "box", "c", "d"}},
+        {[&] {
+             auto& canvas = *c.GetComponent<Canvas>();
+             canvas.overrideSorting = true;
+             canvas.sortingOrder = 1;
+         },
+         {"a", "box", "d", "c"}},
+        {[&] { d->Destroy(); }, {"a", "box", "c"}},
+    };
+    for (const auto& [change, expected] : steps) {
+        SCOPED_TRACE(testing::PrintToString(expected));
+        change();
+        Scene::Instance().FlushDestroyed();
+        std::vector<std::string> drawn;
+        for (const DrawItem& item : CollectDrawItems()) drawn.push_back(item.drawable->object().name);
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
@@ -472,6 +517,23 @@ TEST_F(Drawing, TextSurvivesGrowingAndAFullGlyphCache) {
         for (int x = 0; x < after.width; ++x) changed += !Near(after.At(x, y), before.At(x, y));
     }
     EXPECT_EQ(changed, 0);
+}
+
+TEST_F(Drawing, AGlyphIsStoredOnceHoweverManyLooksFollowIt) {
+    const FontPtr font = Font::Default();
+    GlyphCache& cache = GlyphCache::Instance();
+    // Small looks, many more than the cache first has room for, and few enough pixels not to fill a page.
+    std::vector<GlyphLook> looks;
+    for (int glyph = 1; glyph <= 300; ++glyph) {
+        for (int shift = 0; shift < 3; ++shift) looks.push_back({.size = 40, .shift = shift});
+    }
+    std::vector<CachedGlyph> first;
+    for (size_t i = 0; i < looks.size(); ++i) first.push_back(cache.Get(*font, 1 + i / 3, looks[i]));
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const CachedGlyph& again = cache.Get(*font, 1 + i / 3, looks[i]);
+        ASSERT_EQ(again.texture, first[i].texture) << i;
+        ASSERT_EQ(again.uv, first[i].uv) << i;
+    }
 }
 
 TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
