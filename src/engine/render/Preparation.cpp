@@ -1,11 +1,14 @@
 #include "engine/render/Preparation.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Problems.h"
 #include "engine/render/GlTexture.h"
@@ -24,6 +27,12 @@ public:
         }
         mWake.notify_one();
         if (mThread.joinable()) mThread.join();
+    }
+
+    /// Unless it has begun.
+    void Remove(const TexturePtr& texture) {
+        const std::lock_guard lock(mMutex);
+        std::erase(mQueue, texture);
     }
 
     void Add(TexturePtr texture) {
@@ -65,9 +74,14 @@ struct State {
     std::deque<Step> steps;
     std::optional<Step> running;
     size_t bytesAhead = 0;
+    size_t bytesLent = 0;
     // Those named by the steps so far and not yet on the GPU, in the order named.
     std::deque<TexturePtr> textures;
-    Worker worker;  // Last, so that it stops before the textures go.
+    // Those beyond `kMostBytesAhead`, which are given back when the player leaves.
+    std::vector<TexturePtr> lent;
+    bool away = false;
+    bool givenBack = false;  // Since the last frame.
+    Worker worker;           // Last, so that it stops before the textures go.
 };
 
 State& Current() {
@@ -82,6 +96,21 @@ void WriteSome() {
         written += (*at)->WritePrepared(kBytesPerFrame - written);
         at = (*at)->IsOnGpu() ? textures.erase(at) : std::next(at);
     }
+}
+
+// The heap keeps what is freed for later (see the trim threshold set at launch); pages given back go to the
+// system, once the frame after leaving has drawn what is new and taken what it could use of them. About 2 ms.
+void ReturnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void Prepare(const TexturePtr& texture) {
+    State& state = Current();
+    state.textures.push_back(texture);
+    GlTexture::SwapsChannels();  // Settled here, with a GL context, for the worker.
+    state.worker.Add(texture);
 }
 
 }  // namespace
@@ -100,6 +129,7 @@ void Soon(Action step) {
 
 void Continue() {
     State& state = Current();
+    if (std::exchange(state.givenBack, false)) ReturnFreePages();
     WriteSome();
     if (state.steps.empty()) return;
     state.running = std::move(state.steps.front());
@@ -123,13 +153,36 @@ void Noticed(const SpritePtr& sprite) {
         std::ranges::count(state.textures, texture) > 0) {
         return;
     }
-    if (!state.running->soon) {
-        if (state.bytesAhead + texture->Bytes() > kMostBytesAhead) return;
+    if (!state.running->soon && state.bytesAhead + texture->Bytes() <= kMostBytesAhead) {
         state.bytesAhead += texture->Bytes();
+    } else if (!state.running->soon) {
+        if (state.bytesLent + texture->Bytes() > kMostBytesLent ||
+            std::ranges::count(state.lent, texture) > 0)
+            return;
+        state.bytesLent += texture->Bytes();
+        state.lent.push_back(texture);
+        texture->KeepSource();
+        if (state.away) return;
     }
-    state.textures.push_back(texture);
-    GlTexture::SwapsChannels();  // Settled here, with a GL context, for the worker.
-    state.worker.Add(texture);
+    Prepare(texture);
+}
+
+void Leave() {
+    State& state = Current();
+    state.away = true;
+    for (const TexturePtr& texture : state.lent) {
+        state.worker.Remove(texture);
+        if (texture->GiveBack()) state.givenBack = true;
+        if (!texture->IsOnGpu()) std::erase(state.textures, texture);
+    }
+}
+
+void Return() {
+    State& state = Current();
+    state.away = false;
+    for (const TexturePtr& texture : state.lent) {
+        if (!texture->IsOnGpu() && std::ranges::count(state.textures, texture) == 0) Prepare(texture);
+    }
 }
 
 }  // namespace engine::Preparation

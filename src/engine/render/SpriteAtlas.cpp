@@ -43,17 +43,18 @@ std::string Compress(std::string_view bytes) {
     return packed;
 }
 
-/// Unpacks a page strip by strip, so that it never lies in main memory as a whole.
+/// Unpacks a page strip by strip, so that it never lies in main memory as a whole. A copy made before the
+/// first strip starts from the top, and shares the packed bytes.
 class PageReader {
 public:
     PageReader(int width, int height, std::string_view packed)
-        : mWidth(width), mRowsLeft(height), mPacked(packed) {}
+        : mWidth(width), mRowsLeft(height), mPacked(std::make_shared<const std::string>(packed)) {}
 
     std::optional<Bitmap> operator()() {
         if (!mContext) mContext.reset(ZSTD_createDCtx(), ZSTD_freeDCtx);
         Bitmap strip = Bitmap::Blank(mWidth, std::min(mRowsLeft, Texture::kStripRows));
         mRowsLeft -= strip.height;
-        ZSTD_inBuffer in{mPacked.data(), mPacked.size(), mPosition};
+        ZSTD_inBuffer in{mPacked->data(), mPacked->size(), mPosition};
         ZSTD_outBuffer out{strip.pixels.data(), strip.pixels.size(), 0};
         // With all the input at hand, one call fills the strip; the last also checks the sum and gives 0.
         const size_t result = ZSTD_decompressStream(mContext.get(), &out, &in);
@@ -66,7 +67,7 @@ public:
 private:
     int mWidth;
     int mRowsLeft;
-    std::string mPacked;
+    std::shared_ptr<const std::string> mPacked;
     size_t mPosition = 0;
     std::shared_ptr<ZSTD_DCtx> mContext;
 };

@@ -173,6 +173,11 @@ const Affine& Texture::LevelFor(float texelsPerPixel) const {
 }
 
 void Texture::Bind() {
+    if (!mDrawn) {
+        const std::lock_guard lock(mPreparing);
+        mDrawn = true;
+        mSpare = nullptr;
+    }
     if (mHandle == 0 || mPrepared) {
         Upload();
     } else {
@@ -235,6 +240,23 @@ void Texture::WriteBlank() {
 void Texture::Prepare() {
     const std::lock_guard lock(mPreparing);
     if (mSource && mHandle == 0 && !mPrepared) PrepareSheet(0);
+}
+
+void Texture::KeepSource() {
+    const std::lock_guard lock(mPreparing);
+    // Not yet called, so a copy starts from the top.
+    if (!mDrawn && mHandle == 0 && !mPrepared) mSpare = mSource;
+}
+
+bool Texture::GiveBack() {
+    const std::lock_guard lock(mPreparing);
+    if (mDrawn || !mSpare || (mHandle == 0 && !mPrepared)) return false;
+    if (mHandle != 0) glDeleteTextures(1, &mHandle);
+    mHandle = 0;
+    mPrepared.reset();
+    mSource = mSpare;
+    mGeneration = NextGeneration();
+    return true;
 }
 
 void Texture::PrepareSheet(int helpers) {

@@ -72,6 +72,12 @@ public:
     /// Decodes and halves the picture into main memory, unless that is done or under way, or the texture is
     /// already on the GPU. Safe on any thread; `Bind` waits for a preparation that is under way.
     void Prepare();
+    /// Until it is drawn, keeps what it needs to decode the picture again, so that it can be given back.
+    void KeepSource();
+    /// Takes a texture that was prepared after `KeepSource` and has not been drawn off the GPU and out of
+    /// memory, to be decoded again when it is drawn or prepared. Whether it had anything to give back. Only
+    /// on the main thread.
+    bool GiveBack();
     /// Whether it is all on the GPU. Only on the main thread.
     bool IsOnGpu() const { return mHandle != 0 && !mPrepared; }
     /// Writes the next bands of a prepared sheet, at most about `bytes`, and returns how many it wrote. Needs
@@ -119,6 +125,8 @@ private:
     int mWidth;
     int mHeight;
     Source mSource;
+    Source mSpare;  // The source as it was before a preparation, until the texture is drawn.
+    bool mDrawn = false;
     std::vector<Level> mLevels;
     std::vector<TexturePtr> mReductions;  // From half the size down.
     Vec2 mSheetSize{0.0f};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Problems.h"
 #include "engine/reactive/Timers.h"
+#include "engine/render/Preparation.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
 #include "framework/constants/Res.h"
@@ -145,6 +146,8 @@ void BoardStarter::LoadSavedGame(const BoardSnapData& snapshot) {
 }
 
 void BoardStarter::Build(const SavedLayers& layers, BoardEntry entry) {
+    // What the home page lent the GPU makes room for the board, which is drawn next.
+    Preparation::Leave();
     mPlay.Scope().LockTouch();
     Play::SendNotification(NotiName::PLAY_GAME_BG_MUSIC);
     Play::SendNotification(NotiName::FADE_IN_GAME_BG_MUSIC);

@@ -448,6 +448,74 @@ TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheG
     EXPECT_FALSE(picture->texture->IsOnGpu());
 }
 
+TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPreparedAgainOnReturn) {
+    Rendering::DrawOffscreen();  // For a GL context.
+    auto& image = *Ui("{size: [600, 900], Image: {}}").GetComponent<Image>();
+    std::map<std::string, int> decodes;
+    // Without mipmaps, so that a sheet is its picture with a rim of one pixel: 2048 pixels wide with it.
+    const auto texture = [&decodes](const std::string& name, int rows) {
+        return std::make_shared<Texture>(
+            2046, rows,
+            [&decodes, name, rows] {
+                ++decodes[name];
+                return std::optional(Bitmap{2046, rows, std::string(size_t{2046} * rows * 4, '\xff')});
+            },
+            /*mipmapped=*/false);
+    };
+    const auto mebibytes = [](int count) { return count * 128 - 2; };  // The rows of a sheet of so many.
+    // Within the bound, whatever small textures earlier steps may have put on the GPU; then lent; then beyond
+    // both.
+    const TexturePtr kept = texture("kept", mebibytes(20));
+    const TexturePtr lent = texture("lent", mebibytes(8));
+    const TexturePtr drawn = texture("drawn", mebibytes(6));
+    const TexturePtr beyond = texture("beyond", mebibytes(16));
+    const auto prepareAll = [] {
+        for (int frame = 0; frame < 1000 && !Preparation::Finished(); ++frame) {
+            Preparation::Continue();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Preparation::Finished());
+    };
+    const auto drawsWhite = [&](const TexturePtr& shown) {
+        image.sprite = Sprite::FromTexture(shown);
+        return Near(Rendering::Capture().At(270, 480), Color(1, 1, 1));
+    };
+
+    Preparation::Ahead({[&] {
+        for (const TexturePtr& named : {kept, lent, drawn, beyond})
+            Preparation::Noticed(Sprite::FromTexture(named));
+    }});
+    prepareAll();
+    EXPECT_TRUE(kept->IsOnGpu() && lent->IsOnGpu() && drawn->IsOnGpu());
+    EXPECT_FALSE(beyond->IsOnGpu());
+    EXPECT_TRUE(drawsWhite(drawn));
+
+    Preparation::Leave();
+    EXPECT_TRUE(kept->IsOnGpu() && drawn->IsOnGpu());
+    EXPECT_FALSE(lent->IsOnGpu());
+    Preparation::Return();
+    prepareAll();
+    EXPECT_TRUE(lent->IsOnGpu());
+    EXPECT_TRUE(drawsWhite(lent));
+    EXPECT_EQ(decodes, (std::map<std::string, int>{{"drawn", 1}, {"kept", 1}, {"lent", 2}}));
+
+    // Leaving while a lent texture is still being prepared or written ends its preparation too; away, one
+    // that a step names waits for the return.
+    const TexturePtr late = texture("late", mebibytes(5));
+    Preparation::Ahead({[&] { Preparation::Noticed(Sprite::FromTexture(late)); }});
+    Preparation::Continue();
+    Preparation::Leave();
+    const TexturePtr away = texture("away", mebibytes(5));
+    Preparation::Ahead({[&] { Preparation::Noticed(Sprite::FromTexture(away)); }});
+    prepareAll();
+    EXPECT_FALSE(late->IsOnGpu() || away->IsOnGpu());
+    Preparation::Return();
+    prepareAll();
+    EXPECT_TRUE(late->IsOnGpu() && away->IsOnGpu());
+    EXPECT_TRUE(drawsWhite(late));
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
 TEST_F(Drawing, CanvasAndCameraFollowTheScreen) {
     const Transform& canvas = mCanvas->transform();
     EXPECT_EQ(canvas.Size(), Vec2(1080, 1920));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Preparation.h"
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
@@ -81,6 +82,7 @@ void HomePageUI::Bind(Fields& fields) {
 
 void HomePageUI::OnOpen() {
     UIWindowBase::OnOpen();
+    Preparation::Return();
     if (!Tweens::IsTweening(*sunLight)) {
         RotateTo(sunLight, -360.0f, kSunTurnSeconds).Ease(Ease::Linear).Loops(kForever);
     }
