@@ -3,6 +3,7 @@
 #include "assets/Assets.h"
 #include "engine/core/Problems.h"
 #include "engine/reactive/Timers.h"
+#include "engine/render/Preparation.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/constants/Res.h"
 #include "framework/core/LogManager.h"
@@ -23,6 +24,13 @@ SpritePtr FindInAtlas(const std::string& spriteName, const std::string& atlasPat
         ResPool::Push(atlasPath, atlas);
     }
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
+}
+
+/// Found by name, as a sprite that a window made ahead looks up, so that its picture is prepared with the
+/// rest.
+SpritePtr Noticed(SpritePtr sprite) {
+    Preparation::Noticed(sprite);
+    return sprite;
 }
 
 }  // namespace
@@ -76,10 +84,10 @@ SpritePtr AssetLoader::LoadSprite(std::string spriteName, const std::string& spr
         spriteName.erase(at, kPictureExtension.size());
     }
     if (!spriteAtlas.empty()) {
-        if (SpritePtr sprite = FindInAtlas(spriteName, spriteAtlas)) return sprite;
+        if (SpritePtr sprite = FindInAtlas(spriteName, spriteAtlas)) return Noticed(sprite);
     }
     for (const std::string& path : AtlasSprites()) {
-        if (SpritePtr sprite = FindInAtlas(spriteName, path)) return sprite;
+        if (SpritePtr sprite = FindInAtlas(spriteName, path)) return Noticed(sprite);
     }
     const std::string message = "没有找到名为" + spriteName + "的图片...";
     CorvaneLog::LogError(message);

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Problems.h"
+#include "engine/render/Preparation.h"
+#include "engine/render/Rendering.h"
 #include "framework/constants/Res.h"
 #include "framework/res/AssetLoader.h"
 #include "framework/res/AtlasLoader.h"
@@ -41,6 +46,19 @@ TEST_F(AssetFront, LoadSpriteSearchesTheGivenAtlasAndThenTheSixInOrder) {
     EXPECT_EQ(AssetLoader::LoadSprite("late", Res::ATLAS_WHEEL)->size.x, 2);
     EXPECT_EQ(AssetLoader::LoadSprite("nowhere"), nullptr);
     EXPECT_THAT(Problems::All(), testing::Contains("没有找到名为nowhere的图片..."));
+}
+
+TEST_F(AssetFront, ASpriteThatTheLoaderFindsWhilePreparingAheadIsPreparedToo) {
+    Start();
+    Rendering::Capture();  // For a GL context.
+    SpritePtr sprite;
+    Preparation::Ahead({[&] { sprite = AssetLoader::LoadSprite("late", Res::ATLAS_WHEEL); }});
+    for (int frame = 0; frame < 1000 && (!sprite || !Preparation::Finished()); ++frame) {
+        Preparation::Continue();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->texture->IsOnGpu());
 }
 
 TEST_F(AssetFront, PreloadingCallsBackOnceWhetherAtlasesAreCachedPendingOrMissing) {
