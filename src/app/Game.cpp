@@ -10,6 +10,7 @@
 #include "framework/startup/BuildinSceneLoader.h"
 #include "framework/startup/LoadingPage.h"
 #include "framework/ui/UIManager.h"
+#include "game/board/Tile.h"
 #include "player/GMCommand.h"
 
 namespace TileGame::Scripts {
@@ -26,6 +27,11 @@ void PrepareAhead() {
     for (std::string_view key : kOpenedSoonest)
         steps.emplace_back([key] { Corvane::UI::Windows().Prepare(key); });
     Preparation::Ahead(std::move(steps));
+    // Whatever the player opens, the next board draws the faces of the tiles, and on the home page it is
+    // what the player is likeliest to start.
+    Preparation::Soon([] {
+        for (TileKind kind = 1; kind <= kLastKind; ++kind) Tile::FaceSprite(kind);
+    });
 }
 
 }  // namespace

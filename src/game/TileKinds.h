@@ -10,6 +10,8 @@ namespace TileGame::Scripts {
 
 /// 1-9 dots, 10-18 bamboos, 19-27 characters, 28-31 winds, 32-34 dragons, 35-38 seasons, 39-42 flowers.
 using TileKind = int16_t;
+/// The last kind; they run from 1.
+inline constexpr TileKind kLastKind = 42;
 /// One kind for each stone of a layout, in layout order.
 using TileKinds = std::vector<TileKind>;
 

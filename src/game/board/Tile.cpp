@@ -86,9 +86,13 @@ void Tile::ResetData() {
 
 void Tile::SetType(TileKind type) {
     mType = type;
+    icon->sprite = FaceSprite(type);
+}
+
+SpritePtr Tile::FaceSprite(TileKind type) {
     const std::string atlas =
         fmt::format("Assets/Game/GameRes/Atlas/atlas_tiles_{}.spriteatlas", Player().CurTileThemeIndex());
-    icon->sprite = AssetLoader::LoadSprite(fmt::format("icon{}.png", type), atlas);
+    return AssetLoader::LoadSprite(fmt::format("icon{}.png", type), atlas);
 }
 
 void Tile::SetIsGolden(bool golden) {

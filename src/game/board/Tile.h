@@ -7,6 +7,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 #include "game/TileKinds.h"
 
@@ -49,6 +50,8 @@ public:
     // What it shows.
     TileKind Type() const { return mType; }
     void SetType(TileKind type);
+    /// The face of a tile of that kind in the player's set of tiles.
+    static SpritePtr FaceSprite(TileKind type);
     /// Reloads the face from the current tile theme.
     void ChangeTheme() { SetType(mType); }
     bool IsGolden() const { return mIsGolden; }

@@ -52,7 +52,7 @@ void ShowTile(const Tile& tile, Image& face, Image& icon) {
     const std::string atlas =
         fmt::format("Assets/Game/GameRes/Atlas/atlas_tiles_{}.spriteatlas", Player().CurTileThemeIndex());
     face.sprite = AssetLoader::LoadSprite(tile.IsGolden() ? "tex_bg_golden" : "tex_bg_white", atlas);
-    icon.sprite = AssetLoader::LoadSprite(fmt::format("icon{}.png", tile.Type()), atlas);
+    icon.sprite = Tile::FaceSprite(tile.Type());
 }
 
 }  // namespace
