@@ -246,6 +246,11 @@ void GlDevice::TargetOffscreen(Vec2 pixels) {
 }
 
 double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes) {
+    mTextures.clear();
+    for (const Batch& batch : batcher.Batches()) {
+        if (batch.texture && !batch.texture->IsOnGpu()) mTextures.push_back(batch.texture);
+    }
+    Texture::PrepareTogether(mTextures);
     UploadVertices(batcher, picture.Size());
     const Rect whole{Vec2(0.0f), picture.Size()};
     const double screen = double{whole.Width()} * whole.Height();

@@ -60,7 +60,8 @@ private:
     Program mTextured;
     Program mPlain;
     std::vector<ScreenVertex> mVertices;
-    unsigned mTarget = 0;  // The framebuffer that the picture goes to.
+    std::vector<TexturePtr> mTextures;  // Those that the frame draws and are not yet on the GPU.
+    unsigned mTarget = 0;               // The framebuffer that the picture goes to.
     unsigned mFramebuffer = 0;
     unsigned mColorBuffer = 0;
     Vec2 mOffscreenSize{0.0f};

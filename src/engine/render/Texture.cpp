@@ -259,6 +259,28 @@ bool Texture::GiveBack() {
     return true;
 }
 
+void Texture::PrepareTogether(std::span<const TexturePtr> textures) {
+    std::vector<Texture*> waiting;
+    for (const TexturePtr& texture : textures) {
+        const std::lock_guard lock(texture->mPreparing);
+        if (texture->mSource && texture->mHandle == 0 && !texture->mPrepared &&
+            texture->Bytes() < kBytesHalvedInParallel && std::ranges::count(waiting, texture.get()) == 0) {
+            waiting.push_back(texture.get());
+        }
+    }
+    if (waiting.size() < 2) return;
+    GlTexture::SwapsChannels();  // Settled here, with a GL context, for the helpers.
+    std::atomic<size_t> next = 0;
+    const auto help = [&] {
+        for (size_t at = next++; at < waiting.size(); at = next++) waiting[at]->Prepare();
+    };
+    std::vector<std::thread> threads;
+    for (int helper = 0; helper < std::min<int>(kHelpers, static_cast<int>(waiting.size()) - 1); ++helper)
+        threads.emplace_back(help);
+    help();
+    for (std::thread& thread : threads) thread.join();
+}
+
 void Texture::PrepareSheet(int helpers) {
     auto prepared =
         std::make_unique<PreparedSheet>(static_cast<int>(mSheetSize.x), static_cast<int>(mSheetSize.y));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -72,6 +73,10 @@ public:
     /// Decodes and halves the picture into main memory, unless that is done or under way, or the texture is
     /// already on the GPU. Safe on any thread; `Bind` waits for a preparation that is under way.
     void Prepare();
+    /// Prepares those of the textures that are yet to be decoded, and small enough to be decoded on one
+    /// thread, on helper threads and this one together, when there are several: the textures that a frame
+    /// draws for the first time, such as a window's pictures, need not then be decoded one after another.
+    static void PrepareTogether(std::span<const TexturePtr> textures);
     /// Until it is drawn, keeps what it needs to decode the picture again, so that it can be given back.
     void KeepSource();
     /// Takes a texture that was prepared after `KeepSource` and has not been drawn off the GPU and out of

@@ -3,7 +3,9 @@
 #include <stb/stb_image_write.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -446,6 +448,35 @@ TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheG
     Preparation::Noticed(picture);
     EXPECT_TRUE(Preparation::Finished());
     EXPECT_FALSE(picture->texture->IsOnGpu());
+}
+
+TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogether) {
+    // Each decoding waits a while for the other to begin, which it can only do on another thread.
+    std::mutex mutex;
+    std::condition_variable begun;
+    int decoding = 0;
+    bool together = true;
+    const auto texture = [&](char shade) {
+        return std::make_shared<Texture>(
+            8, 8,
+            [&, shade] {
+                std::unique_lock lock(mutex);
+                ++decoding;
+                begun.notify_all();
+                together =
+                    begun.wait_for(lock, std::chrono::seconds(2), [&] { return decoding == 2; }) && together;
+                return std::optional(Bitmap{8, 8, std::string(8 * 8 * 4, shade)});
+            },
+            /*mipmapped=*/false);
+    };
+    Ui("{pos: [-200, 0], size: [300, 300], Image: {}}").GetComponent<Image>()->sprite =
+        Sprite::FromTexture(texture('\xff'));
+    Ui("{pos: [200, 0], size: [300, 300], Image: {}}").GetComponent<Image>()->sprite =
+        Sprite::FromTexture(texture('\x40'));
+    const Bitmap picture = Rendering::Capture();
+    EXPECT_TRUE(together);
+    EXPECT_TRUE(Near(picture.At(170, 480), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(picture.At(370, 480), Color(0.25f, 0.25f, 0.25f)));
 }
 
 TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPreparedAgainOnReturn) {
