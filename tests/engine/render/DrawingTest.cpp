@@ -40,6 +40,8 @@ constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
 constexpr Vec2 kScreen{540.0f, 960.0f};  // Two canvas units to a pixel.
+// How long preparing ahead may take, a frame a millisecond, in the slowest builds.
+constexpr std::chrono::seconds kPatience{30};
 
 bool Near(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <
@@ -432,7 +434,8 @@ TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheG
     EXPECT_THAT(ran, ElementsAre("quarters"));
     EXPECT_FALSE(Preparation::Finished());
     Preparation::Soon(step("soon", [&] { Preparation::Noticed(soon); }));
-    for (int frame = 0; frame < 1000 && !Preparation::Finished(); ++frame) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         !Preparation::Finished() && std::chrono::steady_clock::now() < end;) {
         Preparation::Continue();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -501,7 +504,8 @@ TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPrepar
     const TexturePtr drawn = texture("drawn", mebibytes(6));
     const TexturePtr beyond = texture("beyond", mebibytes(16));
     const auto prepareAll = [] {
-        for (int frame = 0; frame < 1000 && !Preparation::Finished(); ++frame) {
+        for (const auto end = std::chrono::steady_clock::now() + kPatience;
+             !Preparation::Finished() && std::chrono::steady_clock::now() < end;) {
             Preparation::Continue();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
