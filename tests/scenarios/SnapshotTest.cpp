@@ -148,9 +148,9 @@ TEST(Resume, AWinIsKeptWholeAndOnceFromItsLastPairOn) {
         start(reference);
         reference.Send("solve 2");
         const engine::Value before = Earnings(reference);
-        TapOpenPair(reference).WaitUntil("the button", [&](const State& state) {
-            return state.CanTap(std::string(screen) + ".nextLevelBtn");
-        });
+        const std::string button = std::string(screen) + ".nextLevelBtn";
+        TapOpenPair(reference).WaitUntil("the button",
+                                         [&](const State& state) { return state.CanTap(button); });
         const engine::Value won = Earnings(reference);
         for (const char* counted : {"points", "passScore", "goldenTiles", "tasks"})
             ASSERT_NE(won[counted].ToJson(), before[counted].ToJson()) << board << ": " << counted;

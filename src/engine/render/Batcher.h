@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -20,7 +22,10 @@ struct ScreenVertex {
 struct BatchPlace {
     size_t batch = 0;
     size_t vertex = 0;
-    auto operator<=>(const BatchPlace&) const = default;
+    bool operator==(const BatchPlace&) const = default;
+    std::strong_ordering operator<=>(const BatchPlace& other) const {
+        return std::tie(batch, vertex) <=> std::tie(other.batch, other.vertex);
+    }
 };
 
 /// One draw call.

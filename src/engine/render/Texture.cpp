@@ -364,6 +364,7 @@ bool Texture::WriteFromInParallel(const Source& source, const Sink& sink, bool& 
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(helpers);
     for (int helper = 0; helper < helpers; ++helper) threads.emplace_back(help);
 
     bool whole = mHeight > 0;

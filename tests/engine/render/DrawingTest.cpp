@@ -478,8 +478,8 @@ TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogether) {
         Sprite::FromTexture(texture('\x40'));
     const Bitmap picture = Rendering::Capture();
     EXPECT_TRUE(together);
-    EXPECT_TRUE(Near(picture.At(170, 480), Color(1, 1, 1)));
-    EXPECT_TRUE(Near(picture.At(370, 480), Color(0.25f, 0.25f, 0.25f)));
+    EXPECT_TRUE(Near(picture.At(170, 480), Color{1, 1, 1}));
+    EXPECT_TRUE(Near(picture.At(370, 480), Color{0.25f, 0.25f, 0.25f}));
 }
 
 TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPreparedAgainOnReturn) {
@@ -513,7 +513,7 @@ TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPrepar
     };
     const auto drawsWhite = [&](const TexturePtr& shown) {
         image.sprite = Sprite::FromTexture(shown);
-        return Near(Rendering::Capture().At(270, 480), Color(1, 1, 1));
+        return Near(Rendering::Capture().At(270, 480), Color{1, 1, 1});
     };
 
     Preparation::Ahead({[&] {
