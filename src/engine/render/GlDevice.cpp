@@ -280,7 +280,7 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     // pixels of painting it all, as a board at rest does with a highlight or a digit changing.
     if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
         BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-        for (const Rect& area : mKeptValid ? squares : std::vector{whole})
+        for (const Rect& area : mKeptValid ? std::span(squares) : std::span(&whole, 1))
             Paint(batcher, whole, area, background);
         glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
         DrawPicture(mKeptColorBuffer, picture, picture);
