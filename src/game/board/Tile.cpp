@@ -90,9 +90,11 @@ void Tile::SetType(TileKind type) {
 }
 
 SpritePtr Tile::FaceSprite(TileKind type) {
-    const std::string atlas =
-        fmt::format("Assets/Game/GameRes/Atlas/atlas_tiles_{}.spriteatlas", Player().CurTileThemeIndex());
-    return AssetLoader::LoadSprite(fmt::format("icon{}.png", type), atlas);
+    return AssetLoader::LoadSprite(fmt::format("icon{}.png", type), SetAtlas());
+}
+
+std::string Tile::SetAtlas() {
+    return fmt::format("Assets/Game/GameRes/Atlas/atlas_tiles_{}.spriteatlas", Player().CurTileThemeIndex());
 }
 
 void Tile::SetIsGolden(bool golden) {

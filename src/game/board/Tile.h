@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Tween.h"
@@ -52,6 +53,8 @@ public:
     void SetType(TileKind type);
     /// The face of a tile of that kind in the player's set of tiles.
     static SpritePtr FaceSprite(TileKind type);
+    /// The atlas of the player's set of tiles.
+    static std::string SetAtlas();
     /// Reloads the face from the current tile theme.
     void ChangeTheme() { SetType(mType); }
     bool IsGolden() const { return mIsGolden; }

@@ -49,9 +49,8 @@ bool IsNormalGame() {
 }
 
 void ShowTile(const Tile& tile, Image& face, Image& icon) {
-    const std::string atlas =
-        fmt::format("Assets/Game/GameRes/Atlas/atlas_tiles_{}.spriteatlas", Player().CurTileThemeIndex());
-    face.sprite = AssetLoader::LoadSprite(tile.IsGolden() ? "tex_bg_golden" : "tex_bg_white", atlas);
+    face.sprite =
+        AssetLoader::LoadSprite(tile.IsGolden() ? "tex_bg_golden" : "tex_bg_white", Tile::SetAtlas());
     icon.sprite = Tile::FaceSprite(tile.Type());
 }
 
