@@ -72,7 +72,11 @@ constexpr std::array<Vec2, 6> kPictureQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)
                                               Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)};
 // The software driver paints in squares of this many pixels, and how it rounds the colours of one depends
 // on all that it holds, so a square is painted again whole or not at all.
-constexpr float kSquare = 32.0f;
+constexpr float kSquare = 64.0f;
+// Over the last picture in the target, the changed areas are painted again in squares of this side, which fit
+// a turning picture or scattered petals more closely than the driver's. A square of the driver's that is
+// painted again in part may round a few colours differently, by as much as two paintings of it can differ.
+constexpr float kPart = 32.0f;
 // The share of painting whole under which painting only the changed squares is the cheaper, by its pixels.
 constexpr double kSquaresPayBelow = 0.5;
 // The same over the last picture in the target, which costs no drawing of a kept one.
@@ -100,12 +104,10 @@ void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size,
     size = pixels;
 }
 
-/// Whole squares that cover the areas, in a few rectangles.
-std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture) {
-    const auto count = [](float pixels) { return static_cast<int>(std::ceil(pixels / kSquare)); };
-    const auto first = [](float pixels) {
-        return std::max(static_cast<int>(std::floor(pixels / kSquare)), 0);
-    };
+/// Whole squares of a side that cover the areas, in a few rectangles.
+std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture, float side) {
+    const auto count = [&](float pixels) { return static_cast<int>(std::ceil(pixels / side)); };
+    const auto first = [&](float pixels) { return std::max(static_cast<int>(std::floor(pixels / side)), 0); };
     const int columns = count(picture.x);
     const int rows = count(picture.y);
     std::vector<bool> marked(static_cast<size_t>(columns) * rows);
@@ -123,7 +125,7 @@ std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture) {
             if (!marked[row * columns + column]) continue;
             const int start = column;
             while (column + 1 < columns && marked[row * columns + column + 1]) ++column;
-            const Rect run{{start * kSquare, row * kSquare}, {(column + 1) * kSquare, (row + 1) * kSquare}};
+            const Rect run{{start * side, row * side}, {(column + 1) * side, (row + 1) * side}};
             const auto below = std::find_if(squares.begin(), squares.end(), [&](const Rect& earlier) {
                 return earlier.min.x == run.min.x && earlier.max.x == run.max.x && earlier.max.y == run.min.y;
             });
@@ -274,15 +276,16 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     const BatchPlace steady = std::min(changes.unchanged, mLastUnchanged);
     mLastUnchanged = changes.unchanged;
     const Fills fills = FillsOf(batcher, whole, {mStill.value_or(BatchPlace{}), steady});
-    const std::vector<Rect> squares = InSquares(changes.areas, picture.Size());
     // Over the picture of what is still, if there is one: a copy, which costs a few times less than the
     // shaded and blended layers that it stands for, and what lies over it.
-    const auto over = [&](const Rect& area) {
-        return mStill ? double{area.Width()} * area.Height() + FillOf(batcher, area, *mStill)
-                      : FillOf(batcher, area);
+    const auto over = [&](std::span<const Rect> areas) {
+        double pixels = 0.0;
+        for (const Rect& area : areas) {
+            pixels += mStill ? double{area.Width()} * area.Height() + FillOf(batcher, area, *mStill)
+                             : FillOf(batcher, area);
+        }
+        return pixels;
     };
-    double squaresFilled = 0.0;
-    for (const Rect& area : squares) squaresFilled += over(area);
     double wholeFilled = mStill ? screen + fills.whole - fills.before[0] : fills.whole;
 
     // Painting only the changed squares costs drawing the kept picture into the target, and every batch is
@@ -290,15 +293,19 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     // pixels of painting it all, as a board at rest does with a highlight or a digit changing. A target that
     // still holds the last picture needs no kept one (below).
     const bool overLast = changes.overLast && !changes.areas.empty();
-    if (!overLast && kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
-        BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-        for (const Rect& area : mKeptValid ? std::span(squares) : std::span(&whole, 1))
-            Paint(batcher, whole, area, background);
-        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-        DrawPicture(mKeptColorBuffer, picture, picture);
-        const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
-        mKeptValid = true;
-        return painted;
+    if (!overLast) {
+        const std::vector<Rect> squares = InSquares(changes.areas, picture.Size(), kSquare);
+        const double squaresFilled = over(squares);
+        if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
+            BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
+            for (const Rect& area : mKeptValid ? std::span(squares) : std::span(&whole, 1))
+                Paint(batcher, whole, area, background);
+            glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+            DrawPicture(mKeptColorBuffer, picture, picture);
+            const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
+            mKeptValid = true;
+            return painted;
+        }
     }
     mKeptValid = false;
     // Otherwise, when much of what is painted lies under all that changes, as when pairs fly over a board,
@@ -315,11 +322,11 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     if (overLast) {
-        squaresFilled = 0.0;
-        for (const Rect& area : squares) squaresFilled += over(area);
-        if (kOverLastPaysBelow * wholeFilled > squaresFilled) {
-            for (const Rect& area : squares) Paint(batcher, picture, area, background);
-            return painted + squaresFilled;
+        const std::vector<Rect> parts = InSquares(changes.areas, picture.Size(), kPart);
+        const double partsFilled = over(parts);
+        if (kOverLastPaysBelow * wholeFilled > partsFilled) {
+            for (const Rect& area : parts) Paint(batcher, picture, area, background);
+            return painted + partsFilled;
         }
     }
     Paint(batcher, picture, whole, background);
