@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <span>
 #include <stdexcept>
 
@@ -72,8 +73,14 @@ constexpr std::array<Vec2, 6> kPictureQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)
 // The software driver paints in squares of this many pixels, and how it rounds the colours of one depends
 // on all that it holds, so a square is painted again whole or not at all.
 constexpr float kSquare = 64.0f;
+// Over the last picture in the target, the changed areas are painted again in squares of this side, which fit
+// a turning picture or scattered petals more closely than the driver's. A square of the driver's that is
+// painted again in part may round a few colours differently, by as much as two paintings of it can differ.
+constexpr float kPart = 32.0f;
 // The share of painting whole under which painting only the changed squares is the cheaper, by its pixels.
 constexpr double kSquaresPayBelow = 0.5;
+// The same over the last picture in the target, which costs no drawing of a kept one.
+constexpr double kOverLastPaysBelow = 0.8;
 // The screens' worth of pixels under the first change from which painting them into a picture of their own
 // pays. It costs them once more in that frame; after that, drawing the picture costs one screen of opaque
 // copying in their place, which the software driver does several times faster than shading and blending.
@@ -86,6 +93,10 @@ void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size,
     if (pixels == size) return;
     glDeleteTextures(1, &colorBuffer);
     colorBuffer = GlTexture::Create(pixels);
+    // Drawn at one texel a pixel, where the nearest texel is the same colour as a blend of the four around
+    // and costs the software driver much less.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw off screen at this size");
@@ -93,12 +104,10 @@ void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size,
     size = pixels;
 }
 
-/// Whole squares that cover the areas, in a few rectangles.
-std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture) {
-    const auto count = [](float pixels) { return static_cast<int>(std::ceil(pixels / kSquare)); };
-    const auto first = [](float pixels) {
-        return std::max(static_cast<int>(std::floor(pixels / kSquare)), 0);
-    };
+/// Whole squares of a side that cover the areas, in a few rectangles.
+std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture, float side) {
+    const auto count = [&](float pixels) { return static_cast<int>(std::ceil(pixels / side)); };
+    const auto first = [&](float pixels) { return std::max(static_cast<int>(std::floor(pixels / side)), 0); };
     const int columns = count(picture.x);
     const int rows = count(picture.y);
     std::vector<bool> marked(static_cast<size_t>(columns) * rows);
@@ -116,7 +125,7 @@ std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture) {
             if (!marked[row * columns + column]) continue;
             const int start = column;
             while (column + 1 < columns && marked[row * columns + column + 1]) ++column;
-            const Rect run{{start * kSquare, row * kSquare}, {(column + 1) * kSquare, (row + 1) * kSquare}};
+            const Rect run{{start * side, row * side}, {(column + 1) * side, (row + 1) * side}};
             const auto below = std::find_if(squares.begin(), squares.end(), [&](const Rect& earlier) {
                 return earlier.min.x == run.min.x && earlier.max.x == run.max.x && earlier.max.y == run.min.y;
             });
@@ -207,6 +216,9 @@ GlDevice::GlDevice() : mTextured(Link(kTexturedShader)), mPlain(Link(kPlainShade
     glBindVertexArray(layout);
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    GLuint indices = 0;
+    glGenBuffers(1, &indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     DeclareAttribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
     DeclareAttribute(1, 2, GL_FLOAT, offsetof(ScreenVertex, uv));
     DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color));
@@ -264,29 +276,36 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     const BatchPlace steady = std::min(changes.unchanged, mLastUnchanged);
     mLastUnchanged = changes.unchanged;
     const Fills fills = FillsOf(batcher, whole, {mStill.value_or(BatchPlace{}), steady});
-    const std::vector<Rect> squares = InSquares(changes.areas, picture.Size());
     // Over the picture of what is still, if there is one: a copy, which costs a few times less than the
     // shaded and blended layers that it stands for, and what lies over it.
-    const auto over = [&](const Rect& area) {
-        return mStill ? double{area.Width()} * area.Height() + FillOf(batcher, area, *mStill)
-                      : FillOf(batcher, area);
+    const auto over = [&](std::span<const Rect> areas) {
+        double pixels = 0.0;
+        for (const Rect& area : areas) {
+            pixels += mStill ? double{area.Width()} * area.Height() + FillOf(batcher, area, *mStill)
+                             : FillOf(batcher, area);
+        }
+        return pixels;
     };
-    double squaresFilled = 0.0;
-    for (const Rect& area : squares) squaresFilled += over(area);
     double wholeFilled = mStill ? screen + fills.whole - fills.before[0] : fills.whole;
 
     // Painting only the changed squares costs drawing the kept picture into the target, and every batch is
     // set up again for each rectangle of squares. Measured, that pays only when it fills at most half the
-    // pixels of painting it all, as a board at rest does with a highlight or a digit changing.
-    if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
-        BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-        for (const Rect& area : mKeptValid ? std::span(squares) : std::span(&whole, 1))
-            Paint(batcher, whole, area, background);
-        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-        DrawPicture(mKeptColorBuffer, picture, picture);
-        const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
-        mKeptValid = true;
-        return painted;
+    // pixels of painting it all, as a board at rest does with a highlight or a digit changing. A target that
+    // still holds the last picture needs no kept one (below).
+    const bool overLast = changes.overLast && !changes.areas.empty();
+    if (!overLast) {
+        const std::vector<Rect> squares = InSquares(changes.areas, picture.Size(), kSquare);
+        const double squaresFilled = over(squares);
+        if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
+            BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
+            for (const Rect& area : mKeptValid ? std::span(squares) : std::span(&whole, 1))
+                Paint(batcher, whole, area, background);
+            glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+            DrawPicture(mKeptColorBuffer, picture, picture);
+            const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
+            mKeptValid = true;
+            return painted;
+        }
     }
     mKeptValid = false;
     // Otherwise, when much of what is painted lies under all that changes, as when pairs fly over a board,
@@ -302,6 +321,14 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
         wholeFilled = screen + fills.whole - fills.before[1];
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    if (overLast) {
+        const std::vector<Rect> parts = InSquares(changes.areas, picture.Size(), kPart);
+        const double partsFilled = over(parts);
+        if (kOverLastPaysBelow * wholeFilled > partsFilled) {
+            for (const Rect& area : parts) Paint(batcher, picture, area, background);
+            return painted + partsFilled;
+        }
+    }
     Paint(batcher, picture, whole, background);
     return painted + wholeFilled;
 }
@@ -331,6 +358,11 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rec
     if (area.Empty()) return;
     if (from == BatchPlace{} && !batcher.Covered())
         Fill({picture.min + area.min, picture.min + area.max}, background);
+    // Within a part of the picture only the triangles that reach it are sent, as the driver would otherwise
+    // set up every triangle of a batch again for each part, only to find most of them outside it.
+    const bool part = area != Rect{Vec2(0.0f), picture.Size()};
+    mCalls.clear();
+    mIndices.clear();
     GLint first = 0;
     const std::span<const Batch> batches = batcher.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
@@ -339,15 +371,42 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rec
         const size_t end = i == to.batch ? to.vertex : batch.vertices.size();
         const Rect within = batch.clip.Intersection(area);
         if (i >= from.batch && i <= to.batch && begin < end && !within.Empty()) {
-            const Program& program = batch.texture ? mTextured : mPlain;
-            glUseProgram(program.handle);
-            glUniform2f(program.screenSize, picture.Width(), picture.Height());
-            if (batch.texture) batch.texture->Bind();
-            (batch.opaque ? glDisable : glEnable)(GL_BLEND);
-            SetArea(glScissor, {picture.min + within.min, picture.min + within.max});
-            glDrawArrays(GL_TRIANGLES, first + static_cast<GLint>(begin), static_cast<GLsizei>(end - begin));
+            if (!part) {
+                mCalls.push_back({i, first + static_cast<GLint>(begin), static_cast<GLsizei>(end - begin)});
+            } else {
+                const size_t before = mIndices.size();
+                for (size_t at = first + begin; at < first + end; at += kTriangle) {
+                    if (mBoxes[at / kTriangle].Intersection(within).Empty()) continue;
+                    for (size_t corner = at; corner < at + kTriangle; ++corner)
+                        mIndices.push_back(static_cast<GLuint>(corner));
+                }
+                if (mIndices.size() > before) {
+                    mCalls.push_back(
+                        {i, static_cast<GLint>(before), static_cast<GLsizei>(mIndices.size() - before)});
+                }
+            }
         }
         first += static_cast<GLint>(batch.vertices.size());
+    }
+    if (part) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndices.size() * sizeof(GLuint)),
+                     mIndices.data(), GL_STREAM_DRAW);
+    }
+    for (const Call& call : mCalls) {
+        const Batch& batch = batches[call.batch];
+        const Program& program = batch.texture ? mTextured : mPlain;
+        glUseProgram(program.handle);
+        glUniform2f(program.screenSize, picture.Width(), picture.Height());
+        if (batch.texture) batch.texture->Bind();
+        (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+        const Rect within = batch.clip.Intersection(area);
+        SetArea(glScissor, {picture.min + within.min, picture.min + within.max});
+        if (part) {
+            glDrawElements(GL_TRIANGLES, call.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(call.first * sizeof(GLuint)));
+        } else {
+            glDrawArrays(GL_TRIANGLES, call.first, call.count);
+        }
     }
 }
 
@@ -355,6 +414,11 @@ void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
     mVertices.clear();
     for (const Batch& batch : batcher.Batches()) {
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
+    mBoxes.clear();
+    for (size_t at = 0; at + kTriangle <= mVertices.size(); at += kTriangle) {
+        const Vec2 a = mVertices[at].position, b = mVertices[at + 1].position, c = mVertices[at + 2].position;
+        mBoxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
     }
     for (const Vec2 corner : kPictureQuad) {
         mVertices.push_back({.position = corner * picture, .uv = corner, .color = {255, 255, 255, 255}});

@@ -23,14 +23,16 @@ public:
         std::span<const Rect> areas;  ///< In the picture's own pixels.
         BatchPlace unchanged;         ///< How far it is drawn as that picture, from its first batch on.
         bool followsLast = false;     ///< Whether the last frame that the device drew was that picture.
+        bool overLast = false;        ///< Whether the target still holds it, so that it can be painted over.
     };
 
     /// Paints a frame into `picture`, the part of the target that stands for the screen, and returns the
     /// pixels it painted or copied, counting a pixel each time. What lies under all that changed since the
     /// frame before, when it is much, is painted once into a picture of the device's own, which later frames
     /// copy in its place as long as it stays the same. When the changes are few, the device also keeps a
-    /// picture of the whole frame, paints only the changed squares over it, and draws it into the target.
-    /// Otherwise the frame is painted whole into the target.
+    /// picture of the whole frame, paints only the changed squares over it, and draws it into the target;
+    /// or, when the target still holds the last picture, paints them over that. Otherwise the frame is
+    /// painted whole into the target.
     double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes);
     void Finish();
     /// Of the off-screen target.
@@ -60,6 +62,14 @@ private:
     Program mTextured;
     Program mPlain;
     std::vector<ScreenVertex> mVertices;
+    std::vector<Rect> mBoxes;        // Around each of the frame's triangles.
+    std::vector<unsigned> mIndices;  // Of the triangles that a part of the picture draws.
+    struct Call {
+        size_t batch;
+        int first;  ///< Vertex, or index when drawing a part.
+        int count;
+    };
+    std::vector<Call> mCalls;
     std::vector<TexturePtr> mTextures;  // Those that the frame draws and are not yet on the GPU.
     unsigned mTarget = 0;               // The framebuffer that the picture goes to.
     unsigned mFramebuffer = 0;

@@ -58,12 +58,16 @@ Color Background(const Camera* only) {
     return camera ? camera->background : kBlack;
 }
 
-/// Paints the frame, as `shown` found it changed just now, or whole.
-void Paint(const Batcher& batcher, const Rect& picture, Color background, const ShownFrame& shown) {
+/// Paints the frame, as `shown` found it changed just now, or whole; over the last picture when the target
+/// `keeps` it.
+void Paint(const Batcher& batcher, const Rect& picture, Color background, const ShownFrame& shown,
+           bool keeps = false) {
     const Rect everywhere{Vec2(0.0f), picture.Size()};
-    const GlDevice::Changes changes =
-        gChangesOnly ? GlDevice::Changes{shown.Changed(), shown.Unchanged(), gLast == &shown}
-                     : GlDevice::Changes{std::span(&everywhere, 1), {}, false};
+    const bool followsLast = gLast == &shown;
+    const GlDevice::Changes changes = gChangesOnly
+                                          ? GlDevice::Changes{shown.Changed(), shown.Unchanged(), followsLast,
+                                                              followsLast && keeps && !shown.WasLost()}
+                                          : GlDevice::Changes{std::span(&everywhere, 1), {}, false, false};
     gPixelsFilled = GlDevice::Instance().Draw(batcher, picture, background, changes);
     gLast = &shown;
 }
@@ -95,7 +99,7 @@ void RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown) {
+bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, bool keeps) {
     const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
     const Rect picture{origin, origin + PictureSize()};
     const Batcher& batcher = BatchScene(nullptr);
@@ -105,7 +109,7 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown) {
         return false;
     }
     GlDevice::Instance().TargetWindow(windowPixels, picture);
-    Paint(batcher, picture, background, shown);
+    Paint(batcher, picture, background, shown, keeps);
     return true;
 }
 

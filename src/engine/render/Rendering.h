@@ -19,8 +19,9 @@ void RequestContextAttributes();
 
 /// Draws into the current context's window, with the picture's lower left corner at `pictureOrigin`
 /// and bars around it, unless that would draw the same picture as `shown`, what the window shows; then
-/// nothing is submitted. Returns whether it drew; only then does the caller swap.
-bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown);
+/// nothing is submitted. Returns whether it drew; only then does the caller swap. When the window `keeps` its
+/// picture from one swap to the next, only what changed is painted over it.
+bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, bool keeps = false);
 
 /// Draws off screen and waits for the result, always the whole picture, though what did not change since the
 /// last one drawn off screen is copied from it. Without a current context it makes a headless one, and

@@ -1,8 +1,10 @@
 #include "engine/render/ShownFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <glm/common.hpp>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -30,14 +32,50 @@ std::pair<size_t, size_t> CommonEnds(std::span<const ScreenVertex> a, std::span<
     return {start, end};
 }
 
-/// The box around each triangle, within the clip, where any of it is, once for the two of a quad. Boxes of
-/// single triangles keep the changes of scattered small things, such as falling petals, from covering all
-/// that lies between them.
+// Rows of pixels in each band of a tall triangle's area.
+constexpr float kBand = 16.0f;
+
+/// Where a triangle lies between two heights, from the left of it to the right.
+std::pair<float, float> Across(const std::array<Vec2, kTriangle>& corners, float top, float bottom) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    const auto take = [&](float x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    for (size_t i = 0; i < kTriangle; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % kTriangle];
+        if (a.y >= top && a.y <= bottom) take(a.x);
+        for (const float y : {top, bottom}) {
+            if ((a.y < y) != (b.y < y)) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+        }
+    }
+    return {left, right};
+}
+
+/// The area of each triangle within the clip, where any of it is, once for the two of a quad: its box, or
+/// for a tall one the box of each band of it, so that a turning picture does not cover the corners around it.
+/// Areas of single triangles keep the changes of scattered small things, such as falling petals, from
+/// covering all that lies between them.
 void Include(std::vector<Rect>& areas, std::span<const ScreenVertex> vertices, const Rect& clip) {
+    const auto add = [&](const Rect& area) {
+        const Rect within = area.Intersection(clip);
+        if (!within.Empty() && (areas.empty() || areas.back() != within)) areas.push_back(within);
+    };
     for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle) {
-        const Vec2 a = vertices[at].position, b = vertices[at + 1].position, c = vertices[at + 2].position;
-        const Rect around = Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Intersection(clip);
-        if (!around.Empty() && (areas.empty() || areas.back() != around)) areas.push_back(around);
+        const std::array<Vec2, kTriangle> corners{vertices[at].position, vertices[at + 1].position,
+                                                  vertices[at + 2].position};
+        const Rect around{glm::min(corners[0], glm::min(corners[1], corners[2])),
+                          glm::max(corners[0], glm::max(corners[1], corners[2]))};
+        if (around.Height() <= 2 * kBand) {
+            add(around);
+            continue;
+        }
+        for (float top = around.min.y; top < around.max.y; top = std::floor(top / kBand) * kBand + kBand) {
+            const float bottom = std::min(std::floor(top / kBand) * kBand + kBand, around.max.y);
+            const auto [left, right] = Across(corners, top, bottom);
+            if (left <= right) add({{left, top}, {right, bottom}});
+        }
     }
 }
 
@@ -52,10 +90,11 @@ bool ShownFrame::Take(const Batcher& batcher, const Rect& picture, Vec2 targetPi
     } else {
         FindChanges(batcher.Batches());
     }
-    if (mChanged.empty()) return std::exchange(mLost, false);
+    if (mChanged.empty() && !mLost) return false;
+    mWasLost = std::exchange(mLost, false);
+    if (mChanged.empty()) return true;
 
     mKnown = true;
-    mLost = false;
     mSetting = setting;
     mBatches.clear();
     mVertices.clear();

@@ -27,6 +27,8 @@ public:
     const BatchPlace& Unchanged() const { return mUnchanged; }
     /// The target lost its picture, or may have: the next frame is drawn, whatever it holds.
     void Forget() { mLost = true; }
+    /// Whether the target may have lost its picture before the one that was taken last.
+    bool WasLost() const { return mWasLost; }
 
 private:
     struct Setting {
@@ -53,6 +55,7 @@ private:
 
     bool mKnown = false;  // Whether there is a picture taken before.
     bool mLost = false;
+    bool mWasLost = false;
     Setting mSetting;
     std::vector<BatchState> mBatches;
     std::vector<ScreenVertex> mVertices;

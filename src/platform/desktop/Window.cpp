@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -35,12 +36,27 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("{}: {}", kNoDisplay, SDL_GetError()));
     }
     // Left to itself SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driverChosen && (driver == "offscreen" || driver == "dummy")) throw std::runtime_error(kNoDisplay);
+}
+
+/// Asks that the picture in the window's buffer outlast each swap, so that a frame need paint only what
+/// changed over it. Whether the system agreed: without EGL, or on a surface that cannot, every frame that is
+/// drawn is drawn whole.
+bool KeepPictureAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
@@ -55,6 +71,7 @@ Window::Window(const char* title, std::optional<Vec2> size) {
     if (!mWindow) Fail("cannot open a window");
     if (!SDL_GL_CreateContext(mWindow)) Fail("cannot start OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
+    mKeepsPicture = KeepPictureAcrossSwaps();
     SDL_SetWindowMinimumSize(mWindow, static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
     Measure();
 }
@@ -91,7 +108,8 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 bool Window::Present() {
-    if (!engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin, mShown)) return false;
+    if (!engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin, mShown, mKeepsPicture))
+        return false;
     SDL_GL_SwapWindow(mWindow);
     return true;
 }

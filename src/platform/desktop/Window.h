@@ -40,6 +40,7 @@ private:
     Picture mPicture;
     float mPixelsPerPoint = 1.0f;
     engine::ShownFrame mShown;
+    bool mKeepsPicture = false;  // Whether what is drawn in the window's buffer is still there after a swap.
 };
 
 }  // namespace platform

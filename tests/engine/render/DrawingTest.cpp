@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <glm/gtc/constants.hpp>
 #include <mutex>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Problems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlDevice.h"
 #include "engine/render/Preparation.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Rendering.h"
@@ -746,6 +748,52 @@ TEST_F(Drawing, WhatStaysTheSameUnderAllThatChangesIsPaintedOnceAndDrawnUnderThe
         top.color.a = fade += 0.02f;
         const Bitmap painted = Rendering::Capture();
         EXPECT_LE(support::LargestDifference(painted, fresh()), support::kDriverRounding);
+    }
+}
+
+TEST_F(Drawing, PaintedOverTheLastPictureInItsTargetAFrameGivesThePixelsOfAFreshOne) {
+    Rendering::Capture();  // Makes the context.
+    const Rect picture{Vec2(0.0f), kScreen};
+    const auto quad = [](Batcher& batcher, Vec2 min, Vec2 max, std::array<uint8_t, 4> color) {
+        const auto corner = [&](float x, float y) { return ScreenVertex{{x, y}, {0, 0}, color}; };
+        batcher.AddQuad(nullptr, {corner(min.x, min.y), corner(max.x, min.y), corner(max.x, max.y),
+                                  corner(min.x, max.y)});
+    };
+    // A background, veils over it, a square and a turning one between them, and a veil over all.
+    const auto frame = [&](Batcher& batcher, Vec2 square, float turn) {
+        batcher.Begin(kScreen);
+        quad(batcher, Vec2(0.0f), kScreen, {32, 64, 96, 255});
+        quad(batcher, Vec2(0.0f), kScreen, {64, 0, 0, 64});
+        quad(batcher, square, square + 50.0f, {0, 128, 0, 128});
+        std::array<ScreenVertex, 4> turned{};
+        for (size_t i = 0; i < turned.size(); ++i) {
+            const float at = turn + static_cast<float>(i) * glm::half_pi<float>();
+            turned[i] = {Vec2(270, 480) + 200.0f * Vec2(std::cos(at), std::sin(at)), {0, 0}, {40, 40, 0, 80}};
+        }
+        batcher.AddQuad(nullptr, turned);
+        quad(batcher, {0, 300}, {540, 700}, {0, 0, 48, 48});
+    };
+    GlDevice& device = GlDevice::Instance();
+    ShownFrame shown;
+    Batcher batcher;
+    const double screen = kScreen.x * kScreen.y;
+    int step = 0;
+    for (const auto& [square, turn] : {std::pair{Vec2(100, 100), 0.0f},
+                                       {Vec2(110, 130), 0.0f},
+                                       {Vec2(110, 130), 0.02f},
+                                       {Vec2(400, 800), 0.04f}}) {
+        SCOPED_TRACE(step++);
+        frame(batcher, square, turn);
+        device.TargetOffscreen(kScreen);
+        ASSERT_TRUE(shown.Take(batcher, picture, kScreen, kBlack));
+        const double painted =
+            device.Draw(batcher, picture, kBlack, {shown.Changed(), shown.Unchanged(), true, true});
+        const Bitmap over = device.ReadPixels();
+        if (step > 1) {
+            EXPECT_LT(painted, screen) << "only around the squares";
+        }
+        device.Draw(batcher, picture, kBlack, {std::span(&picture, 1), {}, false, false});
+        EXPECT_LE(support::LargestDifference(over, device.ReadPixels()), support::kDriverRounding);
     }
 }
 

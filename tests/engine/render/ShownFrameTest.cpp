@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/anim/MotionComponents.h"
 #include "engine/anim/ParticleSystem.h"
@@ -94,10 +97,20 @@ TEST(ShownFrame, TellsWhereThePictureChanged) {
     scene.alpha = 128;
     scene.TakenBy(shown);
     EXPECT_EQ(shown.Unchanged(), (BatchPlace{0, 0}));
+    EXPECT_FALSE(shown.WasLost());
     shown.Forget();
     EXPECT_TRUE(scene.TakenBy(shown));
     EXPECT_THAT(shown.Changed(), IsEmpty()) << "a lost picture is drawn again as it was";
     EXPECT_EQ(shown.Unchanged(), (BatchPlace{2, 0}));
+    EXPECT_TRUE(shown.WasLost());
+    EXPECT_FALSE(scene.TakenBy(shown));
+    shown.Forget();
+    scene.textured.x += 5.0f;
+    EXPECT_TRUE(scene.TakenBy(shown));
+    EXPECT_TRUE(shown.WasLost()) << "lost and changed";
+    scene.textured.x += 5.0f;
+    scene.TakenBy(shown);
+    EXPECT_FALSE(shown.WasLost());
     scene.background = kWhite;
     scene.TakenBy(shown);
     EXPECT_THAT(shown.Changed(), ElementsAre(Rect{Vec2(0.0f), kTarget}));
@@ -121,6 +134,57 @@ TEST(ShownFrame, ThingsFarApartThatChangeInOneBatchLeaveWhatLiesBetweenThemOut) 
     EXPECT_THAT(shown.Changed(), Each(AnyOfArray(squares))) << "as they were and as they are";
     for (const Rect& square : squares) EXPECT_THAT(shown.Changed(), Contains(square));
     EXPECT_EQ(shown.Unchanged(), (BatchPlace{0, 0}));
+}
+
+TEST(ShownFrame, ATurningPictureChangesInBandsAlongItsEdgesNotInTheCornersAroundIt) {
+    constexpr Vec2 kSide{432, 432};
+    constexpr Vec2 kCentre = kSide / 2.0f;
+    constexpr float kReach = 180.0f;
+    const auto turned = [&](float angle) {
+        std::array<ScreenVertex, 4> corners{};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const float at = angle + static_cast<float>(i) * glm::half_pi<float>();
+            corners[i].position = kCentre + kReach * Vec2(std::cos(at), std::sin(at));
+            corners[i].color = {128, 128, 128, 128};
+        }
+        return corners;
+    };
+    ShownFrame shown;
+    const auto take = [&](float angle) {
+        Batcher batcher;
+        batcher.Begin(kSide);
+        batcher.AddQuad(nullptr, turned(angle));
+        shown.Take(batcher, {Vec2(0.0f), kSide}, kSide, kBlack);
+    };
+    take(0.3f);
+    take(0.31f);
+    const auto inBand = [&](Vec2 pixel) {
+        return std::ranges::any_of(shown.Changed(), [&](const Rect& band) { return band.Contains(pixel); });
+    };
+    int banded = 0;
+    for (float y = 0.5f; y < kSide.y; y += 1.0f) {
+        for (float x = 0.5f; x < kSide.x; x += 1.0f) banded += inBand({x, y});
+    }
+    const float across = kReach * std::sqrt(2.0f) * (std::cos(0.3f) + std::sin(0.3f));
+    EXPECT_LT(banded, 0.8f * across * across) << "less than the box around the square";
+    // Every pixel that either square covers lies in a band.
+    for (const float angle : {0.3f, 0.31f}) {
+        const std::array<ScreenVertex, 4> corners = turned(angle);
+        for (float y = 0.5f; y < kSide.y; y += 1.0f) {
+            for (float x = 0.5f; x < kSide.x; x += 1.0f) {
+                const Vec2 pixel{x, y};
+                bool inside = true;
+                for (size_t i = 0; i < corners.size(); ++i) {
+                    const Vec2 edge = corners[(i + 1) % 4].position - corners[i].position;
+                    const Vec2 to = pixel - corners[i].position;
+                    inside = inside && edge.x * to.y - edge.y * to.x >= 0.0f;
+                }
+                if (inside) {
+                    ASSERT_TRUE(inBand(pixel)) << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(ShownFrame, OneSlowPetalIsDrawnWhileItMovesAndThenNothingIs) {
