@@ -144,6 +144,8 @@ public:
         : mSize(size),
           mStart(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) {
         if (mStart == MAP_FAILED) throw std::bad_alloc();
+        // Huge pages are found and cleared a few at a time as the sheet is written, and unmapped at once.
+        madvise(mStart, size, MADV_HUGEPAGE);
     }
     Pages(const Pages&) = delete;
     Pages& operator=(const Pages&) = delete;
