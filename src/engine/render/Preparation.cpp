@@ -113,6 +113,22 @@ void Prepare(const TexturePtr& texture) {
     state.worker.Add(texture);
 }
 
+// For a step held to the bounds: counts the texture against the one that it fits within, lending it if that
+// is the second, and says whether to prepare it now.
+bool WithinBounds(const TexturePtr& texture) {
+    State& state = Current();
+    const size_t bytes = texture->Bytes();
+    if (state.bytesAhead + bytes <= kMostBytesAhead) {
+        state.bytesAhead += bytes;
+        return true;
+    }
+    if (state.bytesLent + bytes > kMostBytesLent || std::ranges::count(state.lent, texture) > 0) return false;
+    state.bytesLent += bytes;
+    state.lent.push_back(texture);
+    texture->KeepSource();
+    return !state.away;
+}
+
 }  // namespace
 
 void Ahead(std::vector<Action> steps) {
@@ -153,18 +169,7 @@ void Noticed(const SpritePtr& sprite) {
         std::ranges::count(state.textures, texture) > 0) {
         return;
     }
-    if (!state.running->soon && state.bytesAhead + texture->Bytes() <= kMostBytesAhead) {
-        state.bytesAhead += texture->Bytes();
-    } else if (!state.running->soon) {
-        if (state.bytesLent + texture->Bytes() > kMostBytesLent ||
-            std::ranges::count(state.lent, texture) > 0)
-            return;
-        state.bytesLent += texture->Bytes();
-        state.lent.push_back(texture);
-        texture->KeepSource();
-        if (state.away) return;
-    }
-    Prepare(texture);
+    if (state.running->soon || WithinBounds(texture)) Prepare(texture);
 }
 
 void Leave() {

@@ -39,6 +39,84 @@ constexpr size_t kBandBytes = size_t{1} << 20;
 constexpr size_t kBytesHalvedInParallel = size_t{4} << 20;
 constexpr int kHelpers = 3;
 
+/// Threads kept for work that a frame shares out, so that no frame waits for threads to start. Each use hands
+/// one job to so many of them while the caller goes on with its own part, and ends when all have finished.
+class Helpers {
+public:
+    ~Helpers() {
+        {
+            const std::lock_guard lock(mMutex);
+            mStopping = true;
+        }
+        mWake.notify_all();
+        for (std::thread& thread : mThreads) thread.join();
+    }
+
+    /// Lends `count` helpers, at most `kHelpers`, to `job` for the life of a `Use`, which waits for them.
+    class Use {
+    public:
+        Use(int count, std::function<void()> job) : mTurn(Instance().mTaken) {
+            Instance().Start(count, std::move(job));
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        ~Use() { Instance().Finish(); }
+
+    private:
+        std::unique_lock<std::mutex> mTurn;  // One use at a time.
+    };
+
+private:
+    static Helpers& Instance() {
+        static Helpers helpers;
+        return helpers;
+    }
+
+    void Start(int count, std::function<void()> job) {
+        {
+            const std::lock_guard lock(mMutex);
+            // A thread joins after the round that it has seen, so that it takes this one.
+            while (std::ssize(mThreads) < count) mThreads.emplace_back([this, seen = mRound] { Run(seen); });
+            mJob = std::move(job);
+            mUnclaimed = count;
+            mRunning = count;
+            ++mRound;
+        }
+        mWake.notify_all();
+    }
+
+    void Finish() {
+        std::unique_lock lock(mMutex);
+        mDone.wait(lock, [this] { return mRunning == 0; });
+        mJob = nullptr;
+    }
+
+    void Run(uint64_t seen) {
+        std::unique_lock lock(mMutex);
+        while (true) {
+            mWake.wait(lock, [&] { return mStopping || (mRound != seen && mUnclaimed > 0); });
+            if (mStopping) return;
+            seen = mRound;
+            --mUnclaimed;
+            lock.unlock();
+            mJob();
+            lock.lock();
+            if (--mRunning == 0) mDone.notify_all();
+        }
+    }
+
+    std::mutex mTaken;
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::condition_variable mDone;
+    std::vector<std::thread> mThreads;
+    std::function<void()> mJob;
+    uint64_t mRound = 0;
+    int mUnclaimed = 0;
+    int mRunning = 0;
+    bool mStopping = false;
+};
+
 /// Writes the rows from `first` up to `end`, which may reach into the rim above and below the bitmap. A few
 /// at a time, because a second copy of a whole picture costs more time than the upload itself.
 template <class Sink>
@@ -66,6 +144,8 @@ public:
         : mSize(size),
           mStart(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) {
         if (mStart == MAP_FAILED) throw std::bad_alloc();
+        // Huge pages are found and cleared a few at a time as the sheet is written, and unmapped at once.
+        madvise(mStart, size, MADV_HUGEPAGE);
     }
     Pages(const Pages&) = delete;
     Pages& operator=(const Pages&) = delete;
@@ -274,11 +354,8 @@ void Texture::PrepareTogether(std::span<const TexturePtr> textures) {
     const auto help = [&] {
         for (size_t at = next++; at < waiting.size(); at = next++) waiting[at]->Prepare();
     };
-    std::vector<std::thread> threads;
-    for (int helper = 0; helper < std::min<int>(kHelpers, static_cast<int>(waiting.size()) - 1); ++helper)
-        threads.emplace_back(help);
+    const Helpers::Use helpers(std::min<int>(kHelpers, static_cast<int>(waiting.size()) - 1), help);
     help();
-    for (std::thread& thread : threads) thread.join();
 }
 
 void Texture::PrepareSheet(int helpers) {
@@ -363,31 +440,29 @@ bool Texture::WriteFromInParallel(const Source& source, const Sink& sink, bool& 
             lock.lock();
         }
     };
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (int helper = 0; helper < helpers; ++helper) threads.emplace_back(help);
-
     bool whole = mHeight > 0;
-    for (int top = 0; top < mHeight;) {
-        std::optional<Bitmap> strip = source();
-        if (!Fits(strip, top)) {
-            whole = false;
-            break;
-        }
-        const int height = strip->height;
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return waiting.size() < mostWaiting; });
-        waiting.emplace_back(top, std::move(*strip));
-        lock.unlock();
-        changed.notify_all();
-        top += height;
-    }
     {
-        const std::lock_guard lock(mutex);
-        decoded = true;
+        const Helpers::Use helping(helpers, help);
+        for (int top = 0; top < mHeight;) {
+            std::optional<Bitmap> strip = source();
+            if (!Fits(strip, top)) {
+                whole = false;
+                break;
+            }
+            const int height = strip->height;
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return waiting.size() < mostWaiting; });
+            waiting.emplace_back(top, std::move(*strip));
+            lock.unlock();
+            changed.notify_all();
+            top += height;
+        }
+        {
+            const std::lock_guard lock(mutex);
+            decoded = true;
+        }
+        changed.notify_all();
     }
-    changed.notify_all();
-    for (std::thread& thread : threads) thread.join();
     opaque = opaque && !translucent;
     return whole;
 }

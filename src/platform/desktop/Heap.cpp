@@ -15,8 +15,10 @@ constexpr int kMiB = 1 << 20;
 constexpr int kReserve = 256 * kMiB;
 constexpr int kLargestOnHeap = 32 * kMiB;  // The most that the allocator allows.
 constexpr int kUsualPadding = kMiB / 8;
-// Less than any launch fills before its first screen, so that no more becomes resident than would anyway.
-constexpr size_t kFilledAtLaunch = 48 * kMiB;
+// Less than any launch fills before its first screen, 80 to 90 MiB, so that no more becomes resident than
+// would anyway. The first screen's largest pictures go to the GPU above 48 MiB, where each page would be
+// found and cleared as they are written.
+constexpr size_t kFilledAtLaunch = 80 * kMiB;
 
 }  // namespace
 

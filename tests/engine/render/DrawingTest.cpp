@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <stb/stb_image_write.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <glm/gtc/constants.hpp>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -455,33 +457,45 @@ TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheG
     EXPECT_FALSE(picture->texture->IsOnGpu());
 }
 
-TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogether) {
-    // Each decoding waits a while for the other to begin, which it can only do on another thread.
+TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogetherOnHelpersThatAreKept) {
+    // Each decoding waits a while for the other of its frame to begin, which it can only do on another
+    // thread.
     std::mutex mutex;
     std::condition_variable begun;
     int decoding = 0;
     bool together = true;
+    const pid_t self = gettid();
+    std::set<pid_t> helpers;
     const auto texture = [&](char shade) {
-        return std::make_shared<Texture>(
+        return Sprite::FromTexture(std::make_shared<Texture>(
             8, 8,
             [&, shade] {
                 std::unique_lock lock(mutex);
+                if (gettid() != self) helpers.insert(gettid());
                 ++decoding;
                 begun.notify_all();
-                together =
-                    begun.wait_for(lock, std::chrono::seconds(2), [&] { return decoding == 2; }) && together;
+                together = begun.wait_for(lock, std::chrono::seconds(2), [&] { return decoding % 2 == 0; }) &&
+                           together;
                 return std::optional(Bitmap{8, 8, std::string(8 * 8 * 4, shade)});
             },
-            /*mipmapped=*/false);
+            /*mipmapped=*/false));
     };
-    Ui("{pos: [-200, 0], size: [300, 300], Image: {}}").GetComponent<Image>()->sprite =
-        Sprite::FromTexture(texture('\xff'));
-    Ui("{pos: [200, 0], size: [300, 300], Image: {}}").GetComponent<Image>()->sprite =
-        Sprite::FromTexture(texture('\x40'));
-    const Bitmap picture = Rendering::Capture();
+    Image& left = *Ui("{pos: [-200, 0], size: [300, 300], Image: {}}").GetComponent<Image>();
+    Image& right = *Ui("{pos: [200, 0], size: [300, 300], Image: {}}").GetComponent<Image>();
+    for (const auto& [leftShade, rightShade] : {std::pair{'\xff', '\x40'}, std::pair{'\x40', '\x80'}}) {
+        left.sprite = texture(leftShade);
+        right.sprite = texture(rightShade);
+        const auto grey = [](char shade) {
+            const float level = static_cast<float>(static_cast<uint8_t>(shade)) / 255.0f;
+            return Color{level, level, level};
+        };
+        const Bitmap picture = Rendering::Capture();
+        EXPECT_TRUE(Near(picture.At(170, 480), grey(leftShade)));
+        EXPECT_TRUE(Near(picture.At(370, 480), grey(rightShade)));
+    }
     EXPECT_TRUE(together);
-    EXPECT_TRUE(Near(picture.At(170, 480), Color{1, 1, 1}));
-    EXPECT_TRUE(Near(picture.At(370, 480), Color{0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(decoding, 4);
+    EXPECT_EQ(helpers.size(), 1U);  // The second frame's helper is the first's.
 }
 
 TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPreparedAgainOnReturn) {
