@@ -48,8 +48,18 @@ class Program:
 class Game(Program):
     """The real game in a real window; see window/Probe.cpp."""
 
+    # What the probe writes only when it changes, once the game has loaded.
+    SITUATION = ("top", "tiles", "takesTaps")
+
     def __init__(self, build, saves):
         super().__init__([build / "tessaly-probe", "--data-dir", saves, "--size", "540x960", "--lang", "en"])
+        self.situation = {}
+
+    def read(self):
+        """A frame, with the situation of the last frame that gave one where it gives none."""
+        frame = {**self.situation, **super().read()}
+        self.situation = {key: frame[key] for key in self.SITUATION if key in frame}
+        return frame
 
     def frames_until(self, done):
         """The frames up to and including the first one for which `done` holds."""

@@ -9,7 +9,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "Seconds.h"
 #include "app/Game.h"
@@ -39,17 +43,39 @@ std::string ReadCommand() {
     return line;
 }
 
-/// A number that is not negative, with so many decimals, written as two integers, which is much cheaper in
-/// every frame than formatting it as a floating-point number.
+/// Appends a number that is not negative with so many decimals, written as two integers, which is much
+/// cheaper in every frame than formatting it as a floating-point number.
 template <int kDecimals>
-std::string Fixed(double value) {
+void AppendFixed(std::string& out, double value) {
     constexpr int64_t kScale = [] {
         int64_t scale = 1;
         for (int i = 0; i < kDecimals; ++i) scale *= 10;
         return scale;
     }();
     const int64_t whole = std::llround(value * static_cast<double>(kScale));
-    return fmt::format("{}.{:0{}}", whole / kScale, whole % kScale, kDecimals);
+    std::array<char, 24> digits{};
+    char* point = std::to_chars(digits.data(), digits.data() + digits.size(), whole / kScale).ptr;
+    // The decimals with their leading zeros, after a 1 that the point replaces.
+    const char* end = std::to_chars(point, digits.data() + digits.size(), kScale + whole % kScale).ptr;
+    *point = '.';
+    out.append(digits.data(), static_cast<size_t>(end - digits.data()));
+}
+
+/// What the report says of the game once it has loaded. It is written only in a frame where it differs from
+/// the frame before, so that a board at rest sends short lines; measure.py carries it forward.
+struct Situation {
+    std::string top;  // The uppermost window, or the advertisement over it; empty for none.
+    int tiles = 0;
+    bool takesTaps = false;
+    bool operator==(const Situation&) const = default;
+};
+
+Situation Now() {
+    const GameManager& game = GameManager::Instance();
+    const std::vector<drive::Surface> windows = drive::Surfaces();
+    return {.top = windows.empty() ? "" : windows.back().name,
+            .tiles = game.GetAllLeftTilesNum(),
+            .takesTaps = game.GameState() != GameState::Init && UI::Windows().TouchLocks() <= 0};
 }
 
 void Tap(Vec2 point) {
@@ -123,29 +149,44 @@ private:
         const double now = Seconds(CLOCK_MONOTONIC);
         const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
         const Vec2 screen = Application::Instance().ScreenSize();
-        fmt::memory_buffer line;
-        const auto out = std::back_inserter(line);
-        fmt::format_to(out, R"({{"at":{},"seconds":{},"cpu":{},"cpuSoFar":{},"drawn":{},"screens":{})",
-                       Fixed<6>(now), Fixed<6>(now - mBegan), Fixed<6>(cpu - mCpuAtBeginning), Fixed<6>(cpu),
-                       drawn, Fixed<3>(Rendering::PixelsFilled() / (screen.x * screen.y)));
+        AppendFixed<6>(mLines.append(R"({"at":)"), now);
+        AppendFixed<6>(mLines.append(R"(,"seconds":)"), now - mBegan);
+        AppendFixed<6>(mLines.append(R"(,"cpu":)"), cpu - mCpuAtBeginning);
+        AppendFixed<6>(mLines.append(R"(,"cpuSoFar":)"), cpu);
+        mLines.append(drawn ? R"(,"drawn":true)" : R"(,"drawn":false)");
+        AppendFixed<3>(mLines.append(R"(,"screens":)"), Rendering::PixelsFilled() / (screen.x * screen.y));
         // Loading happens once, and asking whether it is over walks the whole scene.
         mLoaded = mLoaded || !IsLoading();
+        bool changed = false;
         if (mLoaded) {
-            const GameManager& game = GameManager::Instance();
-            const std::vector<drive::Surface> windows = drive::Surfaces();
-            const bool takesTaps = game.GameState() != GameState::Init && UI::Windows().TouchLocks() <= 0;
-            fmt::format_to(out, R"(,"top":"{}","tiles":{},"takesTaps":{})",
-                           windows.empty() ? "" : windows.back().name, game.GetAllLeftTilesNum(), takesTaps);
+            Situation situation = Now();
+            changed = !mSituation || situation != *mSituation;
+            if (changed) {
+                fmt::format_to(std::back_inserter(mLines), R"(,"top":"{}","tiles":{},"takesTaps":{})",
+                               situation.top, situation.tiles, situation.takesTaps);
+                mSituation = std::move(situation);
+            }
         }
-        line.append(std::string_view("}\n"));
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
+        mLines.append("}\n");
+        // What measure.py waits for, a drawn frame or a change, is sent at once; other lines wait a little,
+        // so that a board at rest does not pay for a write in every frame.
+        if (drawn || changed || now >= mSendBy) {
+            std::fwrite(mLines.data(), 1, mLines.size(), stdout);
+            std::fflush(stdout);
+            mLines.clear();
+            mSendBy = now + kLongestWait;
+        }
     }
+
+    static constexpr double kLongestWait = 0.1;  // Seconds.
 
     double mBegan = 0.0;
     double mCpuAtBeginning = 0.0;
     std::function<void()> mInNextFrame;
     bool mLoaded = false;
+    std::optional<Situation> mSituation;
+    std::string mLines;  // Not yet sent.
+    double mSendBy = 0.0;
     bool mRedrawing = false;
     int mMarks = 0;
 };

@@ -109,7 +109,8 @@ private:
 /// used.
 class DrawSort {
 public:
-    std::vector<DrawItem> Sort(const std::vector<DrawItem>& items, const DrawFilter& wanted) {
+    /// Indexes of `items` in drawing order.
+    const std::vector<uint32_t>& Order(const std::vector<DrawItem>& items) {
         const bool same =
             items.size() == mOrders.size() &&
             std::equal(items.begin(), items.end(), mOrders.begin(),
@@ -122,18 +123,23 @@ public:
             std::stable_sort(mPermutation.begin(), mPermutation.end(),
                              [this](uint32_t a, uint32_t b) { return mOrders[a] < mOrders[b]; });
         }
-        std::vector<DrawItem> sorted;
-        sorted.reserve(items.size());
-        for (const uint32_t index : mPermutation) {
-            if (!wanted || wanted(items[index])) sorted.push_back(items[index]);
-        }
-        return sorted;
+        return mPermutation;
     }
 
 private:
     std::vector<DrawOrder> mOrders;
     std::vector<uint32_t> mPermutation;
 };
+
+DrawTree& TheTree() {
+    static DrawTree tree;
+    return tree;
+}
+
+DrawSort& TheSort() {
+    static DrawSort sort;
+    return sort;
+}
 
 DrawOrder OrderOf(const SceneObject& object) {
     const auto* renderer = object.GetComponentInChildren<Renderer>();
@@ -160,9 +166,22 @@ Affine DrawItem::WorldToScreen() const {
 }
 
 std::vector<DrawItem> CollectDrawItems(const DrawFilter& wanted) {
-    static DrawTree tree;
-    static DrawSort sort;
-    return sort.Sort(tree.Walk(), wanted);
+    const std::vector<DrawItem>& items = TheTree().Walk();
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items.size());
+    for (const uint32_t index : TheSort().Order(items)) {
+        if (!wanted || wanted(items[index])) sorted.push_back(items[index]);
+    }
+    return sorted;
+}
+
+const std::vector<DrawItem>& DrawItemsInOrder() {
+    // Its own, so that a call of the other kind while these are read leaves them be.
+    static std::vector<DrawItem> sorted;
+    const std::vector<DrawItem>& items = TheTree().Walk();
+    sorted.clear();
+    for (const uint32_t index : TheSort().Order(items)) sorted.push_back(items[index]);
+    return sorted;
 }
 
 bool DrawsAbove(const SceneObject& a, const SceneObject& b) {

@@ -1,7 +1,6 @@
 #include "engine/render/Painter.h"
 
 #include <bit>
-#include <cmath>
 
 #include "engine/render/Batcher.h"
 #include "engine/scene/Fields.h"
@@ -12,11 +11,16 @@ namespace {
 
 using PackedColor = std::array<uint8_t, 4>;
 
+/// Rounds a value from 0 to 255 as `std::lround` does, half away from zero, but inline: every vertex of every
+/// frame rounds its channels, and `std::lround` is a call into the library.
+uint8_t RoundedByte(float value) {
+    const auto whole = static_cast<int>(value);
+    return static_cast<uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 PackedColor Pack(Color color, Blend blend) {
     const float alpha = Clamp01(color.a) * 255.0f;
-    const auto channel = [&](float value) {
-        return static_cast<uint8_t>(std::lround(Clamp01(value) * alpha));
-    };
+    const auto channel = [&](float value) { return RoundedByte(Clamp01(value) * alpha); };
     return {channel(color.r), channel(color.g), channel(color.b),
             channel(blend == Blend::Normal ? 1.0f : 0.0f)};
 }
@@ -63,8 +67,14 @@ void Painter::Quad(const TexturePtr& texture, const Rect& area, const Rect& uv, 
 }
 
 void Painter::Quad(const TexturePtr& texture, const std::array<Vertex, 4>& corners) {
-    const std::array onScreen{Project(corners[0]), Project(corners[1]), Project(corners[2]),
-                              Project(corners[3])};
+    std::array<ScreenVertex, 4> onScreen;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        // The corners of a glyph mostly share a colour, which is then packed once.
+        onScreen[i] =
+            i > 0 && corners[i].color == corners[i - 1].color
+                ? ScreenVertex{mToScreen.Apply(corners[i].position), corners[i].uv, onScreen[i - 1].color}
+                : Project(corners[i]);
+    }
     if (!std::all_of(onScreen.begin(), onScreen.end(), Invisible)) mBatcher.AddQuad(texture, onScreen);
 }
 

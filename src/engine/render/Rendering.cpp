@@ -45,7 +45,7 @@ void PaintItem(const DrawItem& item, Batcher& batcher) {
 const Batcher& BatchScene(const Camera* only) {
     Batcher& batcher = TheBatcher();
     batcher.Begin(PictureSize());
-    for (const DrawItem& item : CollectDrawItems()) {
+    for (const DrawItem& item : DrawItemsInOrder()) {
         if (!only || item.camera == only) PaintItem(item, batcher);
     }
     batcher.SetClip(std::nullopt);

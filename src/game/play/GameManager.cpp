@@ -1,5 +1,7 @@
 #include "game/play/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/reactive/Timers.h"
 #include "framework/constants/ConstDefine.h"
@@ -178,7 +180,11 @@ TileList GameManager::GetAllTiles() const {
 }
 
 int GameManager::GetAllLeftTilesNum() const {
-    return static_cast<int>(GetAllTiles().size());
+    int left = 0;
+    for (const TileLayer* layer : TileLayers()) {
+        left += static_cast<int>(std::ranges::count_if(layer->layerTiles, [](Tile* tile) { return tile; }));
+    }
+    return left;
 }
 
 TileList GameManager::GetAllTouchableTiles() const {
