@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/render/Rendering.h"
@@ -36,8 +37,6 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("{}: {}", kNoDisplay, SDL_GetError()));
     }
@@ -62,14 +61,27 @@ bool KeepPictureAcrossSwaps() {
 }  // namespace
 
 Window::Window(const char* title, std::optional<Vec2> size) {
-    StartVideo();
-    engine::Rendering::RequestContextAttributes();
-    const Vec2 points = size ? *size : SizeForScreen();
-    mWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(points.x), static_cast<int>(points.y),
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!mWindow) Fail("cannot open a window");
-    if (!SDL_GL_CreateContext(mWindow)) Fail("cannot start OpenGL ES 3");
+    // Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone;
+    // where there is no EGL, X11's own GL draws it. SDL reads the choice when video starts and keeps the GL
+    // library it loaded until video stops, so the second try starts video again.
+    const char* failure = nullptr;
+    for (const char* egl : {"1", "0"}) {
+        if (failure) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+        StartVideo();
+        engine::Rendering::RequestContextAttributes();
+        const Vec2 points = size ? *size : SizeForScreen();
+        mWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(points.x), static_cast<int>(points.y),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        failure = mWindow ? nullptr : "cannot open a window";
+        if (mWindow && SDL_GL_CreateContext(mWindow)) break;
+        if (mWindow) {
+            SDL_DestroyWindow(std::exchange(mWindow, nullptr));
+            failure = "cannot start OpenGL ES 3";
+        }
+    }
+    if (!mWindow) Fail(failure);
     SDL_GL_SetSwapInterval(1);
     mKeepsPicture = KeepPictureAcrossSwaps();
     SDL_SetWindowMinimumSize(mWindow, static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
