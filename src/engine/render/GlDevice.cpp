@@ -298,10 +298,9 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
         const double squaresFilled = over(squares);
         if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
             BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-            for (const Rect& area : mKeptValid ? std::span(squares) : std::span(&whole, 1))
-                Paint(batcher, whole, area, background);
+            Paint(batcher, whole, mKeptValid ? std::span(squares) : std::span(&whole, 1), background);
             glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-            DrawPicture(mKeptColorBuffer, picture, picture);
+            DrawPicture(mKeptColorBuffer, picture, std::span(&picture, 1));
             const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
             mKeptValid = true;
             return painted;
@@ -315,7 +314,7 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     if (fills.before[1] - (mStill ? fills.before[0] : 0.0) >= kStillPaysFrom * screen) {
         BindTextureTarget(mStillFramebuffer, mStillColorBuffer, mStillSize, picture.Size());
         SetArea(glViewport, whole);
-        DrawWithin(batcher, whole, whole, background, {}, steady);
+        DrawWithin(batcher, whole, std::span(&whole, 1), background, {}, steady);
         mStill = steady;
         painted = fills.before[1];
         wholeFilled = screen + fills.whole - fills.before[1];
@@ -325,42 +324,48 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
         const std::vector<Rect> parts = InSquares(changes.areas, picture.Size(), kPart);
         const double partsFilled = over(parts);
         if (kOverLastPaysBelow * wholeFilled > partsFilled) {
-            for (const Rect& area : parts) Paint(batcher, picture, area, background);
+            Paint(batcher, picture, parts, background);
             return painted + partsFilled;
         }
     }
-    Paint(batcher, picture, whole, background);
+    Paint(batcher, picture, std::span(&whole, 1), background);
     return painted + wholeFilled;
 }
 
-void GlDevice::Paint(const Batcher& batcher, const Rect& picture, const Rect& area, Color background) {
+void GlDevice::Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
+                     Color background) {
     SetArea(glViewport, picture);
-    if (!mStill) return DrawWithin(batcher, picture, area, background);
-    DrawPicture(mStillColorBuffer, picture, {picture.min + area.min, picture.min + area.max});
-    DrawWithin(batcher, picture, area, background, *mStill);
+    if (!mStill) return DrawWithin(batcher, picture, areas, background);
+    mPictureAreas.clear();
+    for (const Rect& area : areas) mPictureAreas.push_back({picture.min + area.min, picture.min + area.max});
+    DrawPicture(mStillColorBuffer, picture, mPictureAreas);
+    DrawWithin(batcher, picture, areas, background, *mStill);
 }
 
 // As a picture drawn opaque at one texel a pixel, with the same routine as any such picture. A copy between
 // framebuffers would make the driver compile a routine of its own the first time, which takes frames.
-void GlDevice::DrawPicture(unsigned texture, const Rect& picture, const Rect& area) {
+void GlDevice::DrawPicture(unsigned texture, const Rect& picture, std::span<const Rect> areas) {
     SetArea(glViewport, picture);
-    SetArea(glScissor, area);
     glUseProgram(mTextured.handle);
     glUniform2f(mTextured.screenSize, picture.Width(), picture.Height());
     glBindTexture(GL_TEXTURE_2D, texture);
     glDisable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(mVertices.size() - kPictureQuad.size()),
-                 static_cast<GLsizei>(kPictureQuad.size()));
+    for (const Rect& area : areas) {
+        SetArea(glScissor, area);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(mVertices.size() - kPictureQuad.size()),
+                     static_cast<GLsizei>(kPictureQuad.size()));
+    }
 }
 
-void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background,
-                          BatchPlace from, BatchPlace to) {
-    if (area.Empty()) return;
-    if (from == BatchPlace{} && !batcher.Covered())
-        Fill({picture.min + area.min, picture.min + area.max}, background);
-    // Within a part of the picture only the triangles that reach it are sent, as the driver would otherwise
+void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
+                          Color background, BatchPlace from, BatchPlace to) {
+    const Rect whole{Vec2(0.0f), picture.Size()};
+    if (from == BatchPlace{} && !batcher.Covered()) {
+        for (const Rect& area : areas) Fill({picture.min + area.min, picture.min + area.max}, background);
+    }
+    // Within parts of the picture only the triangles that reach each are sent, as the driver would otherwise
     // set up every triangle of a batch again for each part, only to find most of them outside it.
-    const bool part = area != Rect{Vec2(0.0f), picture.Size()};
+    const bool parts = areas.size() != 1 || areas[0] != whole;
     mCalls.clear();
     mIndices.clear();
     GLint first = 0;
@@ -369,39 +374,43 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, const Rec
         const Batch& batch = batches[i];
         const size_t begin = i == from.batch ? from.vertex : 0;
         const size_t end = i == to.batch ? to.vertex : batch.vertices.size();
-        const Rect within = batch.clip.Intersection(area);
-        if (i >= from.batch && i <= to.batch && begin < end && !within.Empty()) {
-            if (!part) {
-                mCalls.push_back({i, first + static_cast<GLint>(begin), static_cast<GLsizei>(end - begin)});
-            } else {
-                const size_t before = mIndices.size();
-                for (size_t at = first + begin; at < first + end; at += kTriangle) {
-                    if (mBoxes[at / kTriangle].Intersection(within).Empty()) continue;
-                    for (size_t corner = at; corner < at + kTriangle; ++corner)
-                        mIndices.push_back(static_cast<GLuint>(corner));
-                }
-                if (mIndices.size() > before) {
-                    mCalls.push_back(
-                        {i, static_cast<GLint>(before), static_cast<GLsizei>(mIndices.size() - before)});
-                }
+        for (const Rect& area : areas) {
+            const Rect within = batch.clip.Intersection(area);
+            if (i < from.batch || i > to.batch || begin >= end || within.Empty()) continue;
+            if (!parts) {
+                mCalls.push_back(
+                    {i, within, first + static_cast<GLint>(begin), static_cast<GLsizei>(end - begin)});
+                continue;
+            }
+            const size_t before = mIndices.size();
+            for (size_t at = first + begin; at < first + end; at += kTriangle) {
+                if (mBoxes[at / kTriangle].Intersection(within).Empty()) continue;
+                for (size_t corner = at; corner < at + kTriangle; ++corner)
+                    mIndices.push_back(static_cast<GLuint>(corner));
+            }
+            if (mIndices.size() > before) {
+                mCalls.push_back(
+                    {i, within, static_cast<GLint>(before), static_cast<GLsizei>(mIndices.size() - before)});
             }
         }
         first += static_cast<GLint>(batch.vertices.size());
     }
-    if (part) {
+    if (parts) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndices.size() * sizeof(GLuint)),
                      mIndices.data(), GL_STREAM_DRAW);
     }
-    for (const Call& call : mCalls) {
+    for (size_t c = 0; c < mCalls.size(); ++c) {
+        const Call& call = mCalls[c];
         const Batch& batch = batches[call.batch];
-        const Program& program = batch.texture ? mTextured : mPlain;
-        glUseProgram(program.handle);
-        glUniform2f(program.screenSize, picture.Width(), picture.Height());
-        if (batch.texture) batch.texture->Bind();
-        (batch.opaque ? glDisable : glEnable)(GL_BLEND);
-        const Rect within = batch.clip.Intersection(area);
-        SetArea(glScissor, {picture.min + within.min, picture.min + within.max});
-        if (part) {
+        if (c == 0 || mCalls[c - 1].batch != call.batch) {
+            const Program& program = batch.texture ? mTextured : mPlain;
+            glUseProgram(program.handle);
+            glUniform2f(program.screenSize, picture.Width(), picture.Height());
+            if (batch.texture) batch.texture->Bind();
+            (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+        }
+        SetArea(glScissor, {picture.min + call.within.min, picture.min + call.within.max});
+        if (parts) {
             glDrawElements(GL_TRIANGLES, call.count, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(call.first * sizeof(GLuint)));
         } else {

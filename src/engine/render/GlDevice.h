@@ -49,15 +49,17 @@ private:
     /// The batches' vertices, and after them those that draw a picture of the device's own into one
     /// `picture` large.
     void UploadVertices(const Batcher& batcher, Vec2 picture);
-    /// Paints what falls within `area` of the picture, of the batches from one place to another; `picture`
-    /// as for `Draw`. The background is painted first when painting from the start.
-    void DrawWithin(const Batcher& batcher, const Rect& picture, const Rect& area, Color background,
-                    BatchPlace from = {}, BatchPlace to = {SIZE_MAX, 0});
-    /// Paints what falls within `area` of the picture, over the picture of what is still if there is one.
-    void Paint(const Batcher& batcher, const Rect& picture, const Rect& area, Color background);
-    /// Draws what falls within `area` of one of the device's own pictures into `picture` of the bound target,
-    /// both in the target's pixels.
-    void DrawPicture(unsigned texture, const Rect& picture, const Rect& area);
+    /// Paints what falls within areas of the picture that do not overlap, of the batches from one place to
+    /// another; `picture` as for `Draw`. The background is painted first when painting from the start. Each
+    /// batch is drawn into every area before the next, so that its texture and blending are set once.
+    void DrawWithin(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
+                    Color background, BatchPlace from = {}, BatchPlace to = {SIZE_MAX, 0});
+    /// Paints what falls within those areas of the picture, over the picture of what is still if there is
+    /// one.
+    void Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas, Color background);
+    /// Draws what falls within areas of one of the device's own pictures into `picture` of the bound target,
+    /// all in the target's pixels.
+    void DrawPicture(unsigned texture, const Rect& picture, std::span<const Rect> areas);
 
     Program mTextured;
     Program mPlain;
@@ -66,10 +68,12 @@ private:
     std::vector<unsigned> mIndices;  // Of the triangles that a part of the picture draws.
     struct Call {
         size_t batch;
-        int first;  ///< Vertex, or index when drawing a part.
+        Rect within;  ///< Of the picture, for the scissor.
+        int first;    ///< Vertex, or index when drawing a part.
         int count;
     };
     std::vector<Call> mCalls;
+    std::vector<Rect> mPictureAreas;    // Those areas in the target's pixels.
     std::vector<TexturePtr> mTextures;  // Those that the frame draws and are not yet on the GPU.
     unsigned mTarget = 0;               // The framebuffer that the picture goes to.
     unsigned mFramebuffer = 0;
