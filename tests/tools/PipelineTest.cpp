@@ -157,5 +157,84 @@ TEST(Sprites, ArePackedWithTheirOwnColourAllAroundAndSpillOntoASmallPage) {
     EXPECT_THROW(PackAtlas(sprites), DataError);
 }
 
+/// Whether a point, in pixels from the top left, lies in the fan from the centre to the outline.
+bool InFan(const std::vector<Vec2>& outline, Vec2 size, Vec2 point) {
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const Vec2 centre = size * 0.5f;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const auto pixels = [&](Vec2 fraction) { return Vec2(fraction.x, 1.0f - fraction.y) * size; };
+        const Vec2 a = pixels(outline[i]) - centre, b = pixels(outline[(i + 1) % outline.size()]) - centre;
+        const Vec2 p = point - centre;
+        const float turn = cross(a, b);
+        if (turn == 0.0f) continue;
+        const float s = cross(p, b) / turn, t = cross(a, p) / turn;
+        if (s >= -1e-4f && t >= -1e-4f && s + t <= 1.0f + 1e-4f) return true;
+    }
+    return false;
+}
+
+TEST(Sprites, AnOutlineCoversEveryPointWhereAPixelThatShowsIsSampledAndLeavesOutTheRest) {
+    const auto picture = [](int width, int height, const std::function<bool(int, int)>& shows) {
+        Bitmap bitmap = Bitmap::Blank(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (shows(x, y)) bitmap.Set(x, y, {0.02f, 0.02f, 0.02f, 0.02f});
+            }
+        }
+        return bitmap;
+    };
+    const auto within = [](int x, int y, float cx, float cy, float radius) {
+        return std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= radius;
+    };
+    const struct {
+        const char* name;
+        Bitmap bitmap;
+        bool outlined;
+    } cases[] = {
+        {"a disc", picture(64, 64, [&](int x, int y) { return within(x, y, 32, 32, 30); }), true},
+        {"a ring off the centre of a wide picture",
+         picture(120, 50, [&](int x, int y) { return within(x, y, 80, 20, 12) && !within(x, y, 80, 20, 6); }),
+         true},
+        {"rays", picture(96, 96, [](int x, int y) { return (x == 48 || y == 48 || x == y) && x % 7 != 3; }),
+         true},
+        {"a pixel in each corner",
+         picture(40, 40, [](int x, int y) { return (x == 0 || x == 39) && (y == 0 || y == 39); }), true},
+        {"a border",
+         picture(40, 30,
+                 [](int x, int y) {
+                     return std::min({x, y, 39 - x, 29 - y}) == 1;
+                 }),
+         false},
+        {"all of it", picture(30, 20, [](int, int) { return true; }), false},
+    };
+    for (const auto& [name, bitmap, outlined] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<Vec2> outline = OutlineOf(bitmap);
+        ASSERT_EQ(!outline.empty(), outlined);
+        if (!outlined) continue;
+        const Vec2 size(bitmap.width, bitmap.height);
+        double area = 0.0;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            area += (double{a.x} * b.y - double{b.x} * a.y) / 2;
+            EXPECT_TRUE(a.x >= 0.0f && a.x <= 1.0f && a.y >= 0.0f && a.y <= 1.0f) << a.x << ", " << a.y;
+        }
+        EXPECT_LT(std::abs(area), 0.8);
+        // Sampling at a point mixes the four pixels whose centres lie within one pixel of it.
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                if (bitmap.At(x, y).a == 0.0f) continue;
+                for (float dy = -0.99f; dy <= 0.99f; dy += 0.33f) {
+                    for (float dx = -0.99f; dx <= 0.99f; dx += 0.33f) {
+                        const Vec2 point(std::clamp(x + 0.5f + dx, 0.0f, size.x),
+                                         std::clamp(y + 0.5f + dy, 0.0f, size.y));
+                        ASSERT_TRUE(InFan(outline, size, point)) << point.x << ", " << point.y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace content

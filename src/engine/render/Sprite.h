@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -28,6 +29,10 @@ struct Sprite : Asset {
     Rect uv = kWholeTexture;
     Vec2 size{0.0f};  ///< Native size in canvas units; the pivot is the centre.
     Borders borders;
+    /// Points around every pixel of the sprite that shows, as fractions of it, in order round its centre: a
+    /// fan of triangles from the centre to them covers all that it draws. Empty where only its rectangle
+    /// does.
+    std::vector<Vec2> outline;
 
     /// Covers a whole texture, at one canvas unit to a pixel unless a size is given. None for none.
     static SpritePtr FromTexture(TexturePtr texture, std::optional<Vec2> size = {});

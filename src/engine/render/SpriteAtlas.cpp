@@ -81,16 +81,39 @@ TexturePtr ReadPage(const Value& page, std::string_view packed) {
     return std::make_shared<Texture>(width, height, PageReader(width, height, packed));
 }
 
+// An outline, when there is one, follows the other numbers as a list of its points' coordinates.
 Value WriteSprite(const AtlasSheet::Entry& entry) {
     const Borders& borders = entry.borders;
-    return Value::List{entry.page,   entry.x,      entry.y,     entry.width,   entry.height,  entry.size.x,
-                       entry.size.y, borders.left, borders.top, borders.right, borders.bottom};
+    Value::List numbers{entry.page,   entry.x,      entry.y,     entry.width,   entry.height,  entry.size.x,
+                        entry.size.y, borders.left, borders.top, borders.right, borders.bottom};
+    if (!entry.outline.empty()) {
+        Value::List outline;
+        for (const Vec2 point : entry.outline) outline.insert(outline.end(), {point.x, point.y});
+        numbers.emplace_back(std::move(outline));
+    }
+    return numbers;
+}
+
+/// Throws `DataError` unless it is at least a triangle of points within the sprite.
+std::vector<Vec2> ReadOutline(const std::string& name, const Value::List& coordinates) {
+    std::vector<Vec2> outline;
+    for (size_t i = 0; i + 1 < coordinates.size(); i += 2) {
+        const Vec2 point(coordinates[i].AsFloat(), coordinates[i + 1].AsFloat());
+        // Written as a test that a NaN fails too.
+        if (!(point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f)) break;
+        outline.push_back(point);
+    }
+    if (coordinates.size() % 2 != 0 || outline.size() < 3 || outline.size() * 2 != coordinates.size()) {
+        throw DataError("The sprite atlas has a malformed outline for " + name);
+    }
+    return outline;
 }
 
 SpritePtr ReadSprite(const std::string& name, const Value& numbers, const std::vector<TexturePtr>& pages) {
     enum Slot { Page, X, Y, Width, Height, SizeX, SizeY, Left, Top, Right, Bottom, SlotCount };
     const Value::List& list = numbers.AsList();
-    if (list.size() != SlotCount || static_cast<size_t>(list[Page].AsInt()) >= pages.size()) {
+    if ((list.size() != SlotCount && list.size() != SlotCount + 1) ||
+        static_cast<size_t>(list[Page].AsInt()) >= pages.size()) {
         throw DataError("The sprite atlas has a malformed entry for " + name);
     }
     const auto at = [&](Slot slot) { return list[slot].AsFloat(); };
@@ -103,6 +126,7 @@ SpritePtr ReadSprite(const std::string& name, const Value& numbers, const std::v
     sprite->uv = {bottomLeft / pageSize, (bottomLeft + Vec2(at(Width), at(Height))) / pageSize};
     sprite->size = {at(SizeX), at(SizeY)};
     sprite->borders = {at(Left), at(Top), at(Right), at(Bottom)};
+    if (list.size() > SlotCount) sprite->outline = ReadOutline(name, list[SlotCount].AsList());
     return sprite;
 }
 

@@ -19,6 +19,7 @@ struct AtlasSheet {
         int x = 0, y = 0, width = 0, height = 0;  ///< Pixels from the page's top left, without padding.
         Vec2 size{0.0f};                          ///< Canvas units.
         Borders borders;
+        std::vector<Vec2> outline;  ///< As `Sprite::outline`.
     };
 
     std::vector<Bitmap> pages;

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <span>
+
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -90,6 +92,37 @@ void PaintRadial(Painter& painter, const Picture& picture, float amount, bool re
     painter.Triangles(picture.texture, vertices, indices);
 }
 
+/// Whether a whole sprite drawn so is better drawn within its outline: only when it is turned, as the
+/// software driver then shades every pixel under its triangles, and only where no smaller copy of its
+/// texture stands in for it, whose pixels reach farther than the outline allows for.
+bool WithinOutline(const Painter& painter, const Sprite& sprite, const Picture& picture) {
+    const Affine& toScreen = painter.ToScreen();
+    if (sprite.outline.empty() || picture.uv != sprite.uv ||
+        (toScreen.xAxis.y == 0.0f && toScreen.yAxis.x == 0.0f))
+        return false;
+    const Vec2 texels = picture.uv.Size() * sprite.texture->Size();
+    const Vec2 pixels(Length(toScreen.xAxis) * picture.area.Width(),
+                      Length(toScreen.yAxis) * picture.area.Height());
+    return texels.x <= pixels.x && texels.y <= pixels.y;
+}
+
+void PaintOutlined(Painter& painter, const Picture& picture, std::span<const Vec2> outline) {
+    std::vector<Vertex> vertices;
+    vertices.reserve(outline.size() + 1);
+    const auto add = [&](Vec2 fraction) {
+        vertices.push_back({picture.area.min + picture.area.Size() * fraction,
+                            picture.uv.min + picture.uv.Size() * fraction});
+    };
+    add(Vec2(0.5f));
+    for (const Vec2 point : outline) add(point);
+    std::vector<uint16_t> indices;
+    for (size_t rim = 1; rim <= outline.size(); ++rim) {
+        indices.insert(indices.end(),
+                       {0, static_cast<uint16_t>(rim), static_cast<uint16_t>(rim % outline.size() + 1)});
+    }
+    painter.Triangles(picture.texture, vertices, indices);
+}
+
 }  // namespace
 
 void ReadField(const Value& value, ImageFit& out) {
@@ -126,6 +159,8 @@ void Image::Paint(Painter& painter) const {
         PaintRadial(painter, picture, amount, fillReversed);
     } else if (Sliced()) {
         PaintSliced(painter, *sprite, Part(area, filled), borderScale);
+    } else if (amount == 1.0f && sprite && WithinOutline(painter, *sprite, picture)) {
+        PaintOutlined(painter, picture, sprite->outline);
     } else {
         painter.Quad(picture.texture, Part(picture.area, filled), Part(picture.uv, filled));
     }

@@ -52,19 +52,35 @@ bool Near(Color a, Color b) {
            0.03f;
 }
 
-/// Two sprites of 64 pixels and 200 units. "quarters" is red, green (above) and blue, white (below);
-/// "frame" is green inside a red border of 50 units.
+/// An octagon round the centre of a sprite, as fractions of it, that leaves out its corners.
+std::vector<Vec2> Octagon() {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / 8.0f;
+        points.push_back(Vec2(0.5f) + 0.49f * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return points;
+}
+
+/// Sprites of 64 pixels and 200 units. "quarters" is red, green (above) and blue, white (below);
+/// "frame" is green inside a red border of 50 units; "disc", of 60 pixels with a clear margin round it, is a
+/// disc that fades from blue to red within its outline, and "plain disc" the same without it.
 AtlasSheet SampleSheet() {
     Bitmap page = Bitmap::Blank(128, 128);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             page.Set(x, y, y < 32 ? (x < 32 ? kRed : kGreen) : (x < 32 ? kBlue : kWhite));
             page.Set(64 + x, 64 + y, std::min(x, y) < 16 || std::max(x, y) >= 48 ? kRed : kGreen);
+            const float fade = std::clamp(26.0f - std::hypot(x + 0.5f - 32.0f, y + 0.5f - 32.0f), 0.0f, 1.0f);
+            const float share = static_cast<float>(x) / 63.0f;
+            page.Set(64 + x, y, Color{share, 0.0f, 1.0f - share, 1.0f} * fade);
         }
     }
     return {{page},
             {{"quarters", 0, 0, 0, 64, 64, {200, 200}},
-             {"frame", 0, 64, 64, 64, 64, {200, 200}, {50, 50, 50, 50}}}};
+             {"frame", 0, 64, 64, 64, 64, {200, 200}, {50, 50, 50, 50}},
+             {"disc", 0, 66, 2, 60, 60, {200, 200}, {}, Octagon()},
+             {"plain disc", 0, 66, 2, 60, 60, {200, 200}}}};
 }
 
 std::string AsJpeg(const Bitmap& bitmap) {
@@ -821,6 +837,34 @@ TEST_F(Drawing, ACaptureAfterAFrameInTheWindowIsNotPaintedOverTheWindowsPicture)
     EXPECT_LE(support::LargestDifference(Rendering::Capture(), red), support::kDriverRounding);
 }
 
+// Turned, a sprite is drawn within its outline, which gives the same pixels while shading fewer; upright, it
+// is drawn whole, as the driver fills an upright rectangle faster. Shrunk, it is not, as a smaller copy of
+// its texture is sampled, whose pixels reach beyond the outline.
+TEST_F(Drawing, ATurnedSpriteIsDrawnWithinItsOutlineWithTheSamePixels) {
+    Ui("{anchor: stretch, Image: {color: '#204060'}}");
+    auto& image = *Ui("{size: 400, Image: {sprite: plain disc, color: '#ffffffc0'}}").GetComponent<Image>();
+    const SpritePtr outlined = FindSprite("disc");
+    const SpritePtr plain = FindSprite("plain disc");
+    ASSERT_THAT(outlined->outline, testing::SizeIs(8));
+    for (const auto& [turn, size, within] : {std::tuple{0.0f, 400.0f, false},
+                                             {30.0f, 400.0f, true},
+                                             {-100.0f, 130.0f, true},
+                                             {30.0f, 20.0f, false}}) {
+        SCOPED_TRACE(fmt::format("turned {} at {}", turn, size));
+        image.transform().SetLocalEulerAngles({0.0f, 0.0f, turn});
+        image.transform().SetSize(Vec2(size));
+        image.sprite = plain;
+        const Bitmap whole = Rendering::Capture();
+        const double wholeFill = Rendering::PixelsFilled();
+        image.sprite = outlined;
+        // The fan's triangles interpolate the texture's coordinates from other corners, which may round a
+        // channel differently by a level or two.
+        EXPECT_LE(support::LargestDifference(Rendering::Capture(), whole), 2);
+        const double sprite = size * size / 4;
+        EXPECT_NEAR(Rendering::PixelsFilled(), wholeFill - (within ? 0.32 * sprite : 0.0), 0.02 * sprite);
+    }
+}
+
 TEST_F(Drawing, BadDataIsRefusedOrReported) {
     EXPECT_EQ(Ui("{Image: {sprite: shop/absent}}").GetComponent<Image>()->sprite, nullptr);
     EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("test.yaml:1: unknown sprite \"shop/absent\"")));
@@ -833,6 +877,14 @@ TEST_F(Drawing, BadDataIsRefusedOrReported) {
     for (size_t length = 0; length < payload.size(); ++length) {
         EXPECT_THROW(SpriteAtlas::Decode(payload.substr(0, length)), DataError) << length;
     }
+    AtlasSheet outlined = SampleSheet();
+    EXPECT_EQ(SpriteAtlas::Decode(SpriteAtlas::Encode(outlined))->GetSprite("disc")->outline, Octagon());
+    for (const std::vector<Vec2>& outline :
+         {std::vector{Vec2(0.5f), Vec2(1.0f)}, {Vec2(0.5f), Vec2(1.0f), Vec2(1.5f, 0.0f)}}) {
+        outlined.entries.back().outline = outline;
+        EXPECT_THROW(SpriteAtlas::Decode(SpriteAtlas::Encode(outlined)), DataError);
+    }
+
     payload[payload.size() - 20] ^= 0x55;
     auto& image = *Ui("{size: 100, Image: {}}").GetComponent<Image>();
     for (const bool prepared : {true, false}) {

@@ -4,7 +4,10 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace content {
 namespace {
@@ -17,6 +20,48 @@ constexpr int kCell = 2 * kPadding;
 constexpr int kPageCells = kMaxPageSide / kCell;
 /// The widths that are tried for a page lie this many cells apart.
 constexpr int kWidthStep = 8;
+
+/// An outline is made of this many equal turns round the centre of its sprite.
+constexpr int kTurns = 32;
+/// Sampling between pixels mixes each with those one pixel away, so an outline keeps this far from any that
+/// shows, and a little more, for rounding.
+constexpr double kReach = 1.01;
+/// An outline is kept only when it covers at most this share of the sprite's rectangle.
+constexpr double kOutlinePaysBelow = 0.8;
+
+using Polygon = std::vector<std::array<double, 2>>;
+
+/// Of a polygon that stays round its centre, in whichever direction it runs.
+double AreaOf(const Polygon& polygon) {
+    double twice = 0.0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto& [x0, y0] = polygon[i];
+        const auto& [x1, y1] = polygon[(i + 1) % polygon.size()];
+        twice += x0 * y1 - x1 * y0;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The part of a polygon on the inner side of the line where coordinate `axis` is `bound`, in the same order.
+Polygon ClipTo(const Polygon& polygon, size_t axis, double bound, bool below) {
+    const auto inside = [&](const std::array<double, 2>& p) {
+        return below ? p[axis] <= bound : p[axis] >= bound;
+    };
+    Polygon clipped;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto& from = polygon[i];
+        const auto& to = polygon[(i + 1) % polygon.size()];
+        if (inside(from)) clipped.push_back(from);
+        if (inside(from) != inside(to)) {
+            const double share = (bound - from[axis]) / (to[axis] - from[axis]);
+            std::array<double, 2> crossing{from[0] + (to[0] - from[0]) * share,
+                                           from[1] + (to[1] - from[1]) * share};
+            crossing[axis] = bound;
+            clipped.push_back(crossing);
+        }
+    }
+    return clipped;
+}
 
 /// One page, measured in cells. A rectangle's id is the index of its sprite.
 struct PageLayout {
@@ -88,6 +133,63 @@ std::vector<stbrp_rect> RectanglesFor(const std::vector<SpriteImage>& sprites) {
 
 }  // namespace
 
+std::vector<Vec2> OutlineOf(const Bitmap& picture) {
+    constexpr double kTurn = 2 * std::numbers::pi / kTurns;
+    const double width = picture.width;
+    const double height = picture.height;
+    const double centreX = width / 2;
+    const double centreY = height / 2;
+    // How far from the centre each turn must reach: the farthest corner of the square round any pixel that
+    // shows, within which sampling picks up its colour, in every turn that the square spans.
+    std::array<double, kTurns> reach{};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels[Bitmap::kBytesPerPixel * (static_cast<size_t>(y) * picture.width + x) + 3] ==
+                0)
+                continue;
+            const double left = x + 0.5 - kReach - centreX, right = x + 0.5 + kReach - centreX;
+            const double top = y + 0.5 - kReach - centreY, bottom = y + 0.5 + kReach - centreY;
+            const double farthest = std::hypot(std::max(-left, right), std::max(-top, bottom));
+            if (left <= 0 && right >= 0 && top <= 0 && bottom >= 0) {
+                for (double& turn : reach) turn = std::max(turn, farthest);
+                continue;
+            }
+            // The square lies to one side of the centre, so its corners span less than half a circle.
+            const double first = std::atan2(top, left);
+            double least = 0.0, most = 0.0;
+            for (const auto& [cornerX, cornerY] : {std::pair{right, top}, {right, bottom}, {left, bottom}}) {
+                const double off = std::remainder(std::atan2(cornerY, cornerX) - first, 2 * std::numbers::pi);
+                least = std::min(least, off);
+                most = std::max(most, off);
+            }
+            const auto turnOf = [&](double angle) { return static_cast<int>(std::floor(angle / kTurn)); };
+            for (int turn = turnOf(first + least); turn <= turnOf(first + most); ++turn) {
+                double& at = reach[static_cast<size_t>(((turn % kTurns) + kTurns) % kTurns)];
+                at = std::max(at, farthest);
+            }
+        }
+    }
+    // A point between two turns, far enough out that the edge between it and the next passes outside the
+    // reach of the turn that they bound.
+    Polygon outline;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const double radius = std::max(reach[static_cast<size_t>(turn)],
+                                       reach[static_cast<size_t>((turn + kTurns - 1) % kTurns)]) /
+                              std::cos(kTurn / 2);
+        outline.push_back(
+            {centreX + radius * std::cos(turn * kTurn), centreY + radius * std::sin(turn * kTurn)});
+    }
+    // Within the picture, which the centre lies in, so that the fan from the centre still covers it.
+    outline = ClipTo(ClipTo(ClipTo(ClipTo(outline, 0, 0.0, false), 0, width, true), 1, 0.0, false), 1, height,
+                     true);
+    if (outline.size() < 3 || AreaOf(outline) > kOutlinePaysBelow * width * height) return {};
+    std::vector<Vec2> fractions;
+    for (const auto& [x, y] : outline) {
+        fractions.emplace_back(static_cast<float>(x / width), static_cast<float>(1.0 - y / height));
+    }
+    return fractions;
+}
+
 AtlasSheet PackAtlas(const std::vector<SpriteImage>& sprites) {
     AtlasSheet sheet;
     for (std::vector<stbrp_rect> waiting = RectanglesFor(sprites); !waiting.empty();) {
@@ -98,7 +200,8 @@ AtlasSheet PackAtlas(const std::vector<SpriteImage>& sprites) {
             Paste(sprite.bitmap, cells, page);
             sheet.entries.push_back({sprite.name, static_cast<int>(sheet.pages.size()),
                                      cells.x * kCell + kPadding, cells.y * kCell + kPadding,
-                                     sprite.bitmap.width, sprite.bitmap.height, sprite.size, sprite.borders});
+                                     sprite.bitmap.width, sprite.bitmap.height, sprite.size, sprite.borders,
+                                     OutlineOf(sprite.bitmap)});
         }
         sheet.pages.push_back(std::move(page));
         waiting = std::move(layout.leftOver);
