@@ -27,7 +27,9 @@ Vec2 SizeForScreen() {
     return kPortrait * std::min(room.x, room.y);
 }
 
-void StartVideo() {
+/// Starts SDL's video. `again` when it has just been stopped: started again straight away, it now and then
+/// fails once to reach the display and reaches it at the next try, so then it is tried twice.
+void StartVideo(bool again) {
     constexpr const char* kNoDisplay = "there is no display to open a window on";
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
@@ -37,7 +39,7 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && (!again || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)) {
         throw std::runtime_error(fmt::format("{}: {}", kNoDisplay, SDL_GetError()));
     }
     // Left to itself SDL falls back on a driver that shows nothing.
@@ -68,7 +70,7 @@ Window::Window(const char* title, std::optional<Vec2> size) {
     for (const char* egl : {"1", "0"}) {
         if (failure) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
-        StartVideo();
+        StartVideo(failure != nullptr);
         engine::Rendering::RequestContextAttributes();
         const Vec2 points = size ? *size : SizeForScreen();
         mWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
