@@ -66,30 +66,39 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& area, float
     }
 }
 
-// A fan from the centre: to the top, past each corner that the turn has reached, and to where it ends.
-void PaintRadial(Painter& painter, const Picture& picture, float amount, bool reversed) {
-    constexpr float kFirstCorner = 0.125f;  // Turns.
-    constexpr float kCornerStep = 0.25f;
+/// Triangles from the picture's centre to each point of a rim, and from the last back to the first when the
+/// rim is `closed`; the points are fractions of the picture.
+void PaintFan(Painter& painter, const Picture& picture, std::span<const Vec2> rim, bool closed) {
     std::vector<Vertex> vertices;
+    vertices.reserve(rim.size() + 1);
     const auto add = [&](Vec2 fraction) {
         vertices.push_back({picture.area.min + picture.area.Size() * fraction,
                             picture.uv.min + picture.uv.Size() * fraction});
     };
+    add(Vec2(0.5f));
+    for (const Vec2 point : rim) add(point);
+    std::vector<uint16_t> indices;
+    for (size_t at = 1; at + (closed ? 0 : 1) <= rim.size(); ++at) {
+        indices.insert(indices.end(),
+                       {0, static_cast<uint16_t>(at), static_cast<uint16_t>(at % rim.size() + 1)});
+    }
+    painter.Triangles(picture.texture, vertices, indices);
+}
+
+// A fan from the centre: to the top, past each corner that the turn has reached, and to where it ends.
+void PaintRadial(Painter& painter, const Picture& picture, float amount, bool reversed) {
+    constexpr float kFirstCorner = 0.125f;  // Turns.
+    constexpr float kCornerStep = 0.25f;
+    std::vector<Vec2> rim;
     const auto addOnRim = [&](float turns) {
         const float angle = 2.0f * kPi * (reversed ? -turns : turns);
         const Vec2 direction(std::sin(angle), std::cos(angle));
-        add(0.5f + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y))));
+        rim.push_back(0.5f + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y))));
     };
-    add(Vec2(0.5f));
     addOnRim(0.0f);
     for (float corner = kFirstCorner; corner < amount; corner += kCornerStep) addOnRim(corner);
     addOnRim(amount);
-
-    std::vector<uint16_t> indices;
-    for (size_t rim = 2; rim < vertices.size(); ++rim) {
-        indices.insert(indices.end(), {0, static_cast<uint16_t>(rim - 1), static_cast<uint16_t>(rim)});
-    }
-    painter.Triangles(picture.texture, vertices, indices);
+    PaintFan(painter, picture, rim, false);
 }
 
 /// Whether a whole sprite drawn so is better drawn within its outline: only when it is turned, as the
@@ -104,23 +113,6 @@ bool WithinOutline(const Painter& painter, const Sprite& sprite, const Picture& 
     const Vec2 pixels(Length(toScreen.xAxis) * picture.area.Width(),
                       Length(toScreen.yAxis) * picture.area.Height());
     return texels.x <= pixels.x && texels.y <= pixels.y;
-}
-
-void PaintOutlined(Painter& painter, const Picture& picture, std::span<const Vec2> outline) {
-    std::vector<Vertex> vertices;
-    vertices.reserve(outline.size() + 1);
-    const auto add = [&](Vec2 fraction) {
-        vertices.push_back({picture.area.min + picture.area.Size() * fraction,
-                            picture.uv.min + picture.uv.Size() * fraction});
-    };
-    add(Vec2(0.5f));
-    for (const Vec2 point : outline) add(point);
-    std::vector<uint16_t> indices;
-    for (size_t rim = 1; rim <= outline.size(); ++rim) {
-        indices.insert(indices.end(),
-                       {0, static_cast<uint16_t>(rim), static_cast<uint16_t>(rim % outline.size() + 1)});
-    }
-    painter.Triangles(picture.texture, vertices, indices);
 }
 
 }  // namespace
@@ -160,7 +152,7 @@ void Image::Paint(Painter& painter) const {
     } else if (Sliced()) {
         PaintSliced(painter, *sprite, Part(area, filled), borderScale);
     } else if (amount == 1.0f && sprite && WithinOutline(painter, *sprite, picture)) {
-        PaintOutlined(painter, picture, sprite->outline);
+        PaintFan(painter, picture, sprite->outline, true);
     } else {
         painter.Quad(picture.texture, Part(picture.area, filled), Part(picture.uv, filled));
     }
