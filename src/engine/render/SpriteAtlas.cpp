@@ -96,15 +96,14 @@ Value WriteSprite(const AtlasSheet::Entry& entry) {
 
 /// Throws `DataError` unless it is at least a triangle of points within the sprite.
 std::vector<Vec2> ReadOutline(const std::string& name, const Value::List& coordinates) {
+    const auto malformed = [&] { return DataError("The sprite atlas has a malformed outline for " + name); };
+    if (coordinates.size() % 2 != 0 || coordinates.size() < 6) throw malformed();
     std::vector<Vec2> outline;
-    for (size_t i = 0; i + 1 < coordinates.size(); i += 2) {
+    for (size_t i = 0; i < coordinates.size(); i += 2) {
         const Vec2 point(coordinates[i].AsFloat(), coordinates[i + 1].AsFloat());
         // Written as a test that a NaN fails too.
-        if (!(point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f)) break;
+        if (!(point.x >= 0.0f && point.x <= 1.0f && point.y >= 0.0f && point.y <= 1.0f)) throw malformed();
         outline.push_back(point);
-    }
-    if (coordinates.size() % 2 != 0 || outline.size() < 3 || outline.size() * 2 != coordinates.size()) {
-        throw DataError("The sprite atlas has a malformed outline for " + name);
     }
     return outline;
 }
