@@ -374,9 +374,10 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, std::span
         const Batch& batch = batches[i];
         const size_t begin = i == from.batch ? from.vertex : 0;
         const size_t end = i == to.batch ? to.vertex : batch.vertices.size();
-        for (const Rect& area : areas) {
+        const bool drawn = i >= from.batch && i <= to.batch && begin < end;
+        for (const Rect& area : drawn ? areas : std::span<const Rect>()) {
             const Rect within = batch.clip.Intersection(area);
-            if (i < from.batch || i > to.batch || begin >= end || within.Empty()) continue;
+            if (within.Empty()) continue;
             if (!parts) {
                 mCalls.push_back(
                     {i, within, first + static_cast<GLint>(begin), static_cast<GLsizei>(end - begin)});
