@@ -145,12 +145,14 @@ TEST(RealWindow, APairClickedInTheShippedGameIsGoneFromTheSavedBoard) {
     player.ExpectClean();
 }
 
-TEST(RealWindow, ABoardAtRestIsDrawnAgainWhenItsWindowIsShownAfterBeingHidden) {
+// A tile chosen on a board at rest changes a few squares of the picture, and only those are painted over the
+// window's last one; the window must still show the whole board as painting it afresh does.
+TEST(RealWindow, AChosenTileReachesTheWindowAndTheBoardIsDrawnAgainWhenShownAfterBeingHidden) {
     VirtualDisplay display;
     if (display.Name().empty()) GTEST_SKIP() << "No X server can be started: " << display.Problem();
     Player player({.now = Present(), .settings = kNoAds});
     const Point start = GoHome(player, {.level = 20}).State().FindControl("HomePageUI.startGameButton")->at;
-    ResumableBoard(player);
+    const TilePair pair = FindOpenPair(ResumableBoard(player)).value();
     const std::string settings = player.DataFolder() + "/../settings.yaml";
 
     RealGame game(player.DataFolder(), settings);
@@ -159,10 +161,15 @@ TEST(RealWindow, ABoardAtRestIsDrawnAgainWhenItsWindowIsShownAfterBeingHidden) {
     std::this_thread::sleep_for(kBoardEnters);
     const std::string board = display.Pixels(game.Id());
     ASSERT_FALSE(board.empty());
+    game.Click(pair.first.at);
+    std::this_thread::sleep_for(kPairFlies);
+    const std::string chosen = display.Pixels(game.Id());
+    EXPECT_GT(support::LargestDifference(chosen, board), support::kDriverRounding)
+        << "the chosen tile does not show";
     ASSERT_TRUE(display.HideAndShow(game.Id()));
     std::this_thread::sleep_for(kPairFlies);
     // Shown again, the board may come from the picture kept for painting in squares, not painted anew.
-    EXPECT_LE(support::LargestDifference(display.Pixels(game.Id()), board), support::kDriverRounding)
+    EXPECT_LE(support::LargestDifference(display.Pixels(game.Id()), chosen), support::kDriverRounding)
         << "the window does not show the board it showed";
     EXPECT_EQ(game.Close(display), 0);
 }
