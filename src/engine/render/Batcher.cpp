@@ -9,16 +9,6 @@ constexpr size_t kAlpha = 3;
 constexpr uint8_t kFull = 255;
 constexpr float kHalfPixel = 0.49f;  // A pixel is painted when its centre is covered.
 
-Rect AreaOf(std::span<const ScreenVertex> vertices) {
-    Rect area{vertices.front().position, vertices.front().position};
-    for (const ScreenVertex& vertex : vertices) {
-        const Vec2 p = vertex.position;
-        area.min = {std::min(area.min.x, p.x), std::min(area.min.y, p.y)};
-        area.max = {std::max(area.max.x, p.x), std::max(area.max.y, p.y)};
-    }
-    return area;
-}
-
 bool Overlaps(const Batch& batch, const Rect& area) {
     // The latest shapes are the likeliest neighbours.
     return std::any_of(batch.areas.rbegin(), batch.areas.rend(),

@@ -1,6 +1,7 @@
 /// Gathers a frame's triangles into as few draw calls as their overlaps allow. It makes no GL call.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -17,6 +18,17 @@ struct ScreenVertex {
     Vec2 uv{0.0f};
     std::array<uint8_t, 4> color{};  ///< Premultiplied, so that an alpha of 0 adds light.
 };
+
+/// The box around the positions of some vertices, of which there is at least one.
+inline Rect AreaOf(std::span<const ScreenVertex> vertices) {
+    Rect area{vertices.front().position, vertices.front().position};
+    for (const ScreenVertex& vertex : vertices) {
+        const Vec2 p = vertex.position;
+        area.min = {std::min(area.min.x, p.x), std::min(area.min.y, p.y)};
+        area.max = {std::max(area.max.x, p.x), std::max(area.max.y, p.y)};
+    }
+    return area;
+}
 
 /// A place among a frame's batches: before vertex `vertex` of batch `batch`, all those before it drawn.
 struct BatchPlace {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <glm/common.hpp>
 #include <span>
 #include <stdexcept>
 
@@ -144,8 +143,7 @@ std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture, float sid
 double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& clip) {
     const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
     const double area = std::abs(double{(b.x - a.x) * (c.y - a.y)} - double{(c.x - a.x) * (b.y - a.y)}) / 2;
-    const Rect box{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
-                   {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+    const Rect box = AreaOf(corners);
     const double boxArea = double{box.Width()} * box.Height();
     if (boxArea <= 0.0) return 0.0;
     const Rect inside = box.Intersection(clip);
@@ -426,10 +424,8 @@ void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
     mBoxes.clear();
-    for (size_t at = 0; at + kTriangle <= mVertices.size(); at += kTriangle) {
-        const Vec2 a = mVertices[at].position, b = mVertices[at + 1].position, c = mVertices[at + 2].position;
-        mBoxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
-    }
+    for (size_t at = 0; at + kTriangle <= mVertices.size(); at += kTriangle)
+        mBoxes.push_back(AreaOf(std::span(mVertices).subspan(at, kTriangle)));
     for (const Vec2 corner : kPictureQuad) {
         mVertices.push_back({.position = corner * picture, .uv = corner, .color = {255, 255, 255, 255}});
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <glm/common.hpp>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -65,8 +64,7 @@ void Include(std::vector<Rect>& areas, std::span<const ScreenVertex> vertices, c
     for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle) {
         const std::array<Vec2, kTriangle> corners{vertices[at].position, vertices[at + 1].position,
                                                   vertices[at + 2].position};
-        const Rect around{glm::min(corners[0], glm::min(corners[1], corners[2])),
-                          glm::max(corners[0], glm::max(corners[1], corners[2]))};
+        const Rect around = AreaOf(vertices.subspan(at, kTriangle));
         if (around.Height() <= 2 * kBand) {
             add(around);
             continue;
