@@ -364,6 +364,12 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, std::span
     // Within parts of the picture only the triangles that reach each are sent, as the driver would otherwise
     // set up every triangle of a batch again for each part, only to find most of them outside it.
     const bool parts = areas.size() != 1 || areas[0] != whole;
+    // Made once a frame, by the first painting in parts; the last triangles draw the device's own pictures.
+    if (parts && mBoxes.empty()) {
+        const std::span<const ScreenVertex> batched(mVertices.data(), mVertices.size() - kPictureQuad.size());
+        for (size_t at = 0; at + kTriangle <= batched.size(); at += kTriangle)
+            mBoxes.push_back(AreaOf(batched.subspan(at, kTriangle)));
+    }
     mCalls.clear();
     mIndices.clear();
     GLint first = 0;
@@ -424,8 +430,6 @@ void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
     mBoxes.clear();
-    for (size_t at = 0; at + kTriangle <= mVertices.size(); at += kTriangle)
-        mBoxes.push_back(AreaOf(std::span(mVertices).subspan(at, kTriangle)));
     for (const Vec2 corner : kPictureQuad) {
         mVertices.push_back({.position = corner * picture, .uv = corner, .color = {255, 255, 255, 255}});
     }

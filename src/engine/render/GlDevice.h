@@ -64,7 +64,7 @@ private:
     Program mTextured;
     Program mPlain;
     std::vector<ScreenVertex> mVertices;
-    std::vector<Rect> mBoxes;        // Around each of the frame's triangles.
+    std::vector<Rect> mBoxes;        // Around each of the frame's triangles, once a part needs them.
     std::vector<unsigned> mIndices;  // Of the triangles that a part of the picture draws.
     struct Call {
         size_t batch;
