@@ -186,19 +186,21 @@ TEST(Sprites, AnOutlineCoversEveryPointWhereAPixelThatShowsIsSampledAndLeavesOut
     const auto within = [](int x, int y, float cx, float cy, float radius) {
         return std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= radius;
     };
+    // The share of the picture that its outline may cover at most: the gaps between rays are left out.
     const struct {
         const char* name;
         Bitmap bitmap;
         bool outlined;
+        double most = 0.8;
     } cases[] = {
         {"a disc", picture(64, 64, [&](int x, int y) { return within(x, y, 32, 32, 30); }), true},
         {"a ring off the centre of a wide picture",
          picture(120, 50, [&](int x, int y) { return within(x, y, 80, 20, 12) && !within(x, y, 80, 20, 6); }),
-         true},
+         true, 0.2},
         {"rays", picture(96, 96, [](int x, int y) { return (x == 48 || y == 48 || x == y) && x % 7 != 3; }),
-         true},
+         true, 0.2},
         {"a pixel in each corner",
-         picture(40, 40, [](int x, int y) { return (x == 0 || x == 39) && (y == 0 || y == 39); }), true},
+         picture(40, 40, [](int x, int y) { return (x == 0 || x == 39) && (y == 0 || y == 39); }), true, 0.2},
         {"a border",
          picture(40, 30,
                  [](int x, int y) {
@@ -207,7 +209,7 @@ TEST(Sprites, AnOutlineCoversEveryPointWhereAPixelThatShowsIsSampledAndLeavesOut
          false},
         {"all of it", picture(30, 20, [](int, int) { return true; }), false},
     };
-    for (const auto& [name, bitmap, outlined] : cases) {
+    for (const auto& [name, bitmap, outlined, most] : cases) {
         SCOPED_TRACE(name);
         const std::vector<Vec2> outline = OutlineOf(bitmap);
         ASSERT_EQ(!outline.empty(), outlined);
@@ -219,7 +221,7 @@ TEST(Sprites, AnOutlineCoversEveryPointWhereAPixelThatShowsIsSampledAndLeavesOut
             area += (double{a.x} * b.y - double{b.x} * a.y) / 2;
             EXPECT_TRUE(a.x >= 0.0f && a.x <= 1.0f && a.y >= 0.0f && a.y <= 1.0f) << a.x << ", " << a.y;
         }
-        EXPECT_LT(std::abs(area), 0.8);
+        EXPECT_LT(std::abs(area), most);
         // Sampling at a point mixes the four pixels whose centres lie within one pixel of it.
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {

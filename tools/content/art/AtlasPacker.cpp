@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace content {
@@ -21,8 +22,15 @@ constexpr int kPageCells = kMaxPageSide / kCell;
 /// The widths that are tried for a page lie this many cells apart.
 constexpr int kWidthStep = 8;
 
-/// An outline is made of this many equal turns round the centre of its sprite.
-constexpr int kTurns = 32;
+/// An outline is made of wedges round the centre of its sprite, each of one or more of this many equal turns,
+/// fine enough to leave out the gaps between rays.
+constexpr int kTurns = 256;
+/// A wedge spans at most this many turns, an eighth of a circle, beyond which the triangle round its arc
+/// grows fast.
+constexpr int kWedgeTurns = 32;
+/// What one more wedge costs, in pixels for each pixel that it reaches out: along an edge that two triangles
+/// share, the software driver shades the small squares of pixels that it crosses once for each of them.
+constexpr double kEdgeCost = 2.0;
 /// Sampling between pixels mixes each with those one pixel away, so an outline keeps this far from any that
 /// shows, and a little more, for rounding.
 constexpr double kReach = 1.01;
@@ -141,7 +149,7 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
     const double centreY = height / 2;
     // How far from the centre each turn must reach: the farthest corner of the square round any pixel that
     // shows, within which sampling picks up its colour, in every turn that the square spans.
-    std::array<double, kTurns> reach{};
+    std::vector<double> reach(kTurns);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             if (picture.pixels[Bitmap::kBytesPerPixel * (static_cast<size_t>(y) * picture.width + x) + 3] ==
@@ -169,16 +177,52 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
             }
         }
     }
-    // A point between two turns, far enough out that the edge between it and the next passes outside the
-    // reach of the turn that they bound.
-    Polygon outline;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        const double radius = std::max(reach[static_cast<size_t>(turn)],
-                                       reach[static_cast<size_t>((turn + kTurns - 1) % kTurns)]) /
-                              std::cos(kTurn / 2);
-        outline.push_back(
-            {centreX + radius * std::cos(turn * kTurn), centreY + radius * std::sin(turn * kTurn)});
+    // The wedges that cover every turn's reach with the fewest pixels, counting what each edge costs. A
+    // wedge's two points lie as far out as its widest turn needs for the edge between them to pass outside
+    // that reach; where two wedges meet at different distances, the outline has a point for each. They are
+    // counted from the turn where the reach changes most, at the edge of a ray, where a wedge best ends.
+    const auto turnAt = [&](int turn) {
+        return reach[static_cast<size_t>(((turn % kTurns) + kTurns) % kTurns)];
+    };
+    int start = 0;
+    for (int turn = 1; turn < kTurns; ++turn) {
+        if (std::abs(turnAt(turn) - turnAt(turn - 1)) > std::abs(turnAt(start) - turnAt(start - 1)))
+            start = turn;
     }
+    std::vector<double> least(kTurns + 1, std::numeric_limits<double>::infinity());
+    std::vector<int> from(kTurns + 1, 0);
+    least[0] = 0.0;
+    for (int end = 1; end <= kTurns; ++end) {
+        double widest = 0.0;
+        for (int begin = end - 1; begin >= std::max(0, end - kWedgeTurns); --begin) {
+            widest = std::max(widest, turnAt(start + begin));
+            const double cost = least[static_cast<size_t>(begin)] +
+                                widest * widest * std::tan((end - begin) * kTurn / 2) + kEdgeCost * widest;
+            if (cost < least[static_cast<size_t>(end)]) {
+                least[static_cast<size_t>(end)] = cost;
+                from[static_cast<size_t>(end)] = begin;
+            }
+        }
+    }
+    std::vector<int> bounds{kTurns};
+    while (bounds.back() > 0) bounds.push_back(from[static_cast<size_t>(bounds.back())]);
+    std::reverse(bounds.begin(), bounds.end());
+    Polygon outline;
+    const auto add = [&](int turn, double radius) {
+        const double angle = ((start + turn) % kTurns) * kTurn;
+        const std::array<double, 2> point{centreX + radius * std::cos(angle),
+                                          centreY + radius * std::sin(angle)};
+        if (outline.empty() || outline.back() != point) outline.push_back(point);
+    };
+    for (size_t wedge = 0; wedge + 1 < bounds.size(); ++wedge) {
+        double widest = 0.0;
+        for (int turn = bounds[wedge]; turn < bounds[wedge + 1]; ++turn)
+            widest = std::max(widest, turnAt(start + turn));
+        const double radius = widest / std::cos((bounds[wedge + 1] - bounds[wedge]) * kTurn / 2);
+        add(bounds[wedge], radius);
+        add(bounds[wedge + 1], radius);
+    }
+    if (outline.size() > 1 && outline.back() == outline.front()) outline.pop_back();
     // Within the picture, which the centre lies in, so that the fan from the centre still covers it.
     outline = ClipTo(ClipTo(ClipTo(ClipTo(outline, 0, 0.0, false), 0, width, true), 1, 0.0, false), 1, height,
                      true);
