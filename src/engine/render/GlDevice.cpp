@@ -1,9 +1,11 @@
 #include "engine/render/GlDevice.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_video.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -65,6 +67,7 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
 }
 
 constexpr size_t kTriangle = 3;
+constexpr GLenum kBgra = 0x80e1;  // GL_BGRA_EXT
 // The corners of the two triangles that draw a picture of the device's own, as shares of the target's
 // picture and of the texture alike.
 constexpr std::array<Vec2, 6> kPictureQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1),
@@ -241,9 +244,15 @@ GlDevice::Program GlDevice::Link(const char* fragmentSource) {
     return {program, glGetUniformLocation(program, "screenSize")};
 }
 
-void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture) {
-    mTarget = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture, bool held) {
+    if (held) {
+        BindTextureTarget(mWindowFramebuffer, mWindowColorBuffer, mWindowSize, windowPixels);
+        mTarget = mWindowFramebuffer;
+    } else {
+        mTarget = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    }
+    mTargetSize = windowPixels;
     Fill({Vec2(0.0f), {picture.min.x, windowPixels.y}}, Rendering::kBarColor);
     Fill({{picture.max.x, 0.0f}, windowPixels}, Rendering::kBarColor);
     Fill({Vec2(0.0f), {windowPixels.x, picture.min.y}}, Rendering::kBarColor);
@@ -253,6 +262,7 @@ void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture) {
 void GlDevice::TargetOffscreen(Vec2 pixels) {
     BindTextureTarget(mFramebuffer, mColorBuffer, mOffscreenSize, pixels);
     mTarget = mFramebuffer;
+    mTargetSize = pixels;
 }
 
 double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes) {
@@ -299,6 +309,7 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
             Paint(batcher, whole, mKeptValid ? std::span(squares) : std::span(&whole, 1), background);
             glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
             DrawPicture(mKeptColorBuffer, picture, std::span(&picture, 1));
+            mPainted.assign(1, {Vec2(0.0f), mTargetSize});
             const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
             mKeptValid = true;
             return painted;
@@ -323,10 +334,14 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
         const double partsFilled = over(parts);
         if (kOverLastPaysBelow * wholeFilled > partsFilled) {
             Paint(batcher, picture, parts, background);
+            mPainted.clear();
+            for (const Rect& part : parts)
+                mPainted.push_back({picture.min + part.min, picture.min + part.max});
             return painted + partsFilled;
         }
     }
     Paint(batcher, picture, std::span(&whole, 1), background);
+    mPainted.assign(1, {Vec2(0.0f), mTargetSize});
     return painted + wholeFilled;
 }
 
@@ -439,6 +454,34 @@ void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
 
 void GlDevice::Finish() {
     glFinish();
+}
+
+void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
+    // Where the driver can hand over its pixels in the window system's order, they are copied as they are.
+    static const bool asStored = SDL_GL_ExtensionSupported("GL_EXT_read_format_bgra");
+    constexpr size_t kPixel = 4;
+    const int width = static_cast<int>(area.Width());
+    const int height = static_cast<int>(area.Height());
+    const size_t row = kPixel * width;
+    mRows.resize(row * height);
+    glBindFramebuffer(GL_FRAMEBUFFER, mWindowFramebuffer);
+    glReadPixels(static_cast<GLint>(area.min.x), static_cast<GLint>(area.min.y), width, height,
+                 asStored ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, mRows.data());
+    const ptrdiff_t top = static_cast<ptrdiff_t>(mWindowSize.y - area.max.y);
+    for (int y = 0; y < height; ++y) {
+        const char* from = mRows.data() + row * (height - 1 - y);  // GL hands over the bottom row first.
+        char* to = pixels + (top + y) * pitch + static_cast<ptrdiff_t>(kPixel * area.min.x);
+        if (asStored) {
+            std::memcpy(to, from, row);
+            continue;
+        }
+        for (size_t at = 0; at < row; at += kPixel) {
+            to[at] = from[at + 2];
+            to[at + 1] = from[at + 1];
+            to[at + 2] = from[at];
+            to[at + 3] = from[at + 3];
+        }
+    }
 }
 
 Bitmap GlDevice::ReadPixels() const {

@@ -14,8 +14,9 @@ public:
     /// Needs a current context. Throws `std::runtime_error` when the driver refuses the shaders.
     static GlDevice& Instance();
 
-    /// Directs drawing to the window, and paints the bars if the picture does not fill it.
-    void TargetWindow(Vec2 windowPixels, const Rect& picture);
+    /// Directs drawing to the window, or to a picture of the device's own that stands for it when it is
+    /// `held`, and paints the bars if the picture does not fill it.
+    void TargetWindow(Vec2 windowPixels, const Rect& picture, bool held);
     void TargetOffscreen(Vec2 pixels);
 
     /// How a frame differs from the last picture of its target.
@@ -37,6 +38,12 @@ public:
     void Finish();
     /// Of the off-screen target.
     Bitmap ReadPixels() const;
+    /// Of the last frame drawn into the held window: the areas it painted, in the target's pixels; the whole
+    /// window when it was painted whole.
+    std::span<const Rect> Painted() const { return mPainted; }
+    /// Copies an area of the held window into the same place of rows `pitch` bytes apart from its top left,
+    /// as blue, green, red and alpha bytes.
+    void ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch);
 
 private:
     struct Program {
@@ -76,9 +83,16 @@ private:
     std::vector<Rect> mPictureAreas;    // Those areas in the target's pixels.
     std::vector<TexturePtr> mTextures;  // Those that the frame draws and are not yet on the GPU.
     unsigned mTarget = 0;               // The framebuffer that the picture goes to.
+    Vec2 mTargetSize{0.0f};
     unsigned mFramebuffer = 0;
     unsigned mColorBuffer = 0;
     Vec2 mOffscreenSize{0.0f};
+
+    unsigned mWindowFramebuffer = 0;  // Of the held window.
+    unsigned mWindowColorBuffer = 0;
+    Vec2 mWindowSize{0.0f};
+    std::vector<Rect> mPainted;
+    std::vector<char> mRows;  // Read from the held window.
 
     unsigned mKeptFramebuffer = 0;  // A copy of the last frame drawn, when painting its changes pays.
     unsigned mKeptColorBuffer = 0;

@@ -61,7 +61,7 @@ Color Background(const Camera* only) {
 /// Paints the frame, as `shown` found it changed just now, or whole; over the last picture when the target
 /// `keeps` it.
 void Paint(const Batcher& batcher, const Rect& picture, Color background, const ShownFrame& shown,
-           bool keeps = false) {
+           bool keeps) {
     const Rect everywhere{Vec2(0.0f), picture.Size()};
     const bool followsLast = gLast == &shown;
     const GlDevice::Changes changes = gChangesOnly
@@ -99,7 +99,7 @@ void RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, bool keeps) {
+bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, WindowBuffer buffer) {
     const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
     const Rect picture{origin, origin + PictureSize()};
     const Batcher& batcher = BatchScene(nullptr);
@@ -108,9 +108,17 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, bool
         gPixelsFilled = 0.0;
         return false;
     }
-    GlDevice::Instance().TargetWindow(windowPixels, picture);
-    Paint(batcher, picture, background, shown, keeps);
+    GlDevice::Instance().TargetWindow(windowPixels, picture, buffer == WindowBuffer::Held);
+    Paint(batcher, picture, background, shown, buffer != WindowBuffer::Swapped);
     return true;
+}
+
+std::span<const Rect> WindowPainted() {
+    return GlDevice::Instance().Painted();
+}
+
+void ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
+    GlDevice::Instance().ReadWindow(area, pixels, pitch);
 }
 
 void DrawOffscreen(const Camera* only) {
@@ -123,7 +131,7 @@ void DrawOffscreen(const Camera* only) {
     device.TargetOffscreen(picture.Size());
     // Never left out: when nothing changed, the last picture is copied in whole.
     shown.Take(batcher, picture, picture.Size(), background);
-    Paint(batcher, picture, background, shown);
+    Paint(batcher, picture, background, shown, false);
     device.Finish();
 }
 

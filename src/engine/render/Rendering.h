@@ -1,6 +1,10 @@
 /// Draws the scene, into the window or off screen. The picture is `Application::ScreenSize()` large.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
+#include "engine/core/Math.h"
 #include "engine/reactive/Subject.h"
 #include "engine/render/Bitmap.h"
 
@@ -17,11 +21,28 @@ inline constexpr Color kBarColor{0.03f, 0.09f, 0.08f, 1.0f};
 /// Tells SDL what kind of GL context is needed; call before creating the window.
 void RequestContextAttributes();
 
+/// Where a window's frames are drawn.
+enum class WindowBuffer {
+    Swapped,  ///< Into the window's own buffer, whose picture does not outlast a swap.
+    Kept,     ///< Into the window's own buffer, which keeps its picture from one swap to the next.
+    /// Into a picture of the device's own, which the platform then hands to the window (`ReadWindow`). It
+    /// keeps its picture, and a frame need hand over only what it painted.
+    Held,
+};
+
 /// Draws into the current context's window, with the picture's lower left corner at `pictureOrigin`
 /// and bars around it, unless that would draw the same picture as `shown`, what the window shows; then
-/// nothing is submitted. Returns whether it drew; only then does the caller swap. When the window `keeps` its
-/// picture from one swap to the next, only what changed is painted over it.
-bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, bool keeps = false);
+/// nothing is submitted. Returns whether it drew; only then does the caller swap or hand the picture over.
+/// Where the buffer keeps its picture, only what changed is painted over it.
+bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown,
+                  WindowBuffer buffer = WindowBuffer::Swapped);
+/// Of the last frame drawn to a `Held` window: the areas that it painted, in the window's pixels from its
+/// bottom left, or the whole window when it was painted whole.
+std::span<const Rect> WindowPainted();
+/// Copies an area of a `Held` window's picture, given as `WindowPainted` gives it, into the same place of
+/// rows `pitch` bytes apart that begin at the window's top left, each pixel as blue, green, red and a fourth
+/// byte.
+void ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch);
 
 /// Draws off screen and waits for the result, always the whole picture, though what did not change since the
 /// last one drawn off screen is copied from it. Without a current context it makes a headless one, and

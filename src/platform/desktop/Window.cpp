@@ -1,11 +1,13 @@
 #include "platform/desktop/Window.h"
 
 #include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -60,6 +62,15 @@ bool KeepPictureAcrossSwaps() {
            behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// Whether the context draws in the processor's memory. Its window is then better handed the parts of each
+/// picture that changed, through memory that the window system shares, than swapped: a swap of this driver's
+/// EGL on X11 sends the whole picture down the display's socket.
+bool DrawsInMemory() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
 Window::Window(const char* title, std::optional<Vec2> size) {
@@ -84,10 +95,27 @@ Window::Window(const char* title, std::optional<Vec2> size) {
         }
     }
     if (!mWindow) Fail(failure);
-    SDL_GL_SetSwapInterval(1);
-    mKeepsPicture = KeepPictureAcrossSwaps();
+    if (DrawsInMemory() && CanHandPictures()) {
+        mBuffer = engine::Rendering::WindowBuffer::Held;
+    } else {
+        SDL_GL_SetSwapInterval(1);
+        mBuffer = KeepPictureAcrossSwaps() ? engine::Rendering::WindowBuffer::Kept
+                                           : engine::Rendering::WindowBuffer::Swapped;
+    }
     SDL_SetWindowMinimumSize(mWindow, static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
     Measure();
+}
+
+bool Window::CanHandPictures() {
+    // Left to itself, SDL would draw the window's pictures with a GL context of its own, made current in
+    // place of the game's.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(mWindow);
+    // Its pixels must be blue, green and red bytes and a fourth, as the device hands them over.
+    constexpr Uint32 kBlueFirst =
+        SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGRX8888;
+    return surface &&
+           (surface->format->format == kBlueFirst || surface->format->format == SDL_PIXELFORMAT_BGRA32);
 }
 
 // The context stays until the process ends, because so do the textures of cached assets.
@@ -109,7 +137,11 @@ void Window::SetIcon(const std::string& imageFile) {
 void Window::Measure() {
     Redraw();
     int width = 0, height = 0, pointsAcross = 0;
-    SDL_GL_GetDrawableSize(mWindow, &width, &height);
+    if (mBuffer == engine::Rendering::WindowBuffer::Held) {
+        SDL_GetWindowSizeInPixels(mWindow, &width, &height);
+    } else {
+        SDL_GL_GetDrawableSize(mWindow, &width, &height);
+    }
     SDL_GetWindowSize(mWindow, &pointsAcross, nullptr);
     if (width <= 0 || height <= 0 || pointsAcross <= 0) return;
     mPixelsPerPoint = static_cast<float>(width) / static_cast<float>(pointsAcross);
@@ -122,9 +154,25 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 bool Window::Present() {
-    if (!engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin, mShown, mKeepsPicture))
-        return false;
-    SDL_GL_SwapWindow(mWindow);
+    if (!engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin, mShown, mBuffer)) return false;
+    if (mBuffer != engine::Rendering::WindowBuffer::Held) {
+        SDL_GL_SwapWindow(mWindow);
+        return true;
+    }
+    // Only what the frame painted is handed over, through memory that the window system shares.
+    SDL_Surface* surface = SDL_GetWindowSurface(mWindow);
+    if (!surface || Vec2(surface->w, surface->h) != mPicture.window) {
+        Redraw();
+        return true;
+    }
+    mHanded.clear();
+    for (const engine::Rect& area : engine::Rendering::WindowPainted()) {
+        engine::Rendering::ReadWindow(area, static_cast<char*>(surface->pixels), surface->pitch);
+        mHanded.push_back({static_cast<int>(area.min.x), static_cast<int>(mPicture.window.y - area.max.y),
+                           static_cast<int>(area.Width()), static_cast<int>(area.Height())});
+    }
+    if (SDL_UpdateWindowSurfaceRects(mWindow, mHanded.data(), static_cast<int>(mHanded.size())) != 0)
+        Redraw();
     return true;
 }
 

@@ -3,10 +3,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/render/Rendering.h"
 #include "engine/render/ShownFrame.h"
 #include "platform/desktop/Picture.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace platform {
@@ -27,7 +30,7 @@ public:
     void Measure();
     /// From the units of mouse events, which on a high-DPI display are not pixels.
     engine::Vec2 ToScreen(int x, int y) const;
-    /// Draws the frame and swaps, unless the frame would draw the picture that the window shows. Whether
+    /// Draws the frame and shows it, unless the frame would draw the picture that the window shows. Whether
     /// it did.
     bool Present();
     /// Has the next frame drawn whatever it holds, for the window system may have lost the picture.
@@ -35,12 +38,15 @@ public:
 
 private:
     [[noreturn]] static void Fail(const char* what);
+    /// Whether the window can be handed its pictures through memory that the window system shares.
+    bool CanHandPictures();
 
     SDL_Window* mWindow = nullptr;
     Picture mPicture;
     float mPixelsPerPoint = 1.0f;
     engine::ShownFrame mShown;
-    bool mKeepsPicture = false;  // Whether what is drawn in the window's buffer is still there after a swap.
+    engine::Rendering::WindowBuffer mBuffer = engine::Rendering::WindowBuffer::Swapped;
+    std::vector<SDL_Rect> mHanded;  // The areas of the window that a frame hands over.
 };
 
 }  // namespace platform
