@@ -459,27 +459,32 @@ void GlDevice::Finish() {
 void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
     // Where the driver can hand over its pixels in the window system's order, they are copied as they are.
     static const bool asStored = SDL_GL_ExtensionSupported("GL_EXT_read_format_bgra");
+    // Read a band of rows at a time, so that what is read passes through a small buffer.
+    constexpr size_t kBandBytes = size_t{1} << 18;
     constexpr size_t kPixel = 4;
     const int width = static_cast<int>(area.Width());
-    const int height = static_cast<int>(area.Height());
     const size_t row = kPixel * width;
-    mRows.resize(row * height);
+    const int band = std::max(1, static_cast<int>(kBandBytes / std::max<size_t>(row, 1)));
     glBindFramebuffer(GL_FRAMEBUFFER, mWindowFramebuffer);
-    glReadPixels(static_cast<GLint>(area.min.x), static_cast<GLint>(area.min.y), width, height,
-                 asStored ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, mRows.data());
-    const ptrdiff_t top = static_cast<ptrdiff_t>(mWindowSize.y - area.max.y);
-    for (int y = 0; y < height; ++y) {
-        const char* from = mRows.data() + row * (height - 1 - y);  // GL hands over the bottom row first.
-        char* to = pixels + (top + y) * pitch + static_cast<ptrdiff_t>(kPixel * area.min.x);
-        if (asStored) {
-            std::memcpy(to, from, row);
-            continue;
-        }
-        for (size_t at = 0; at < row; at += kPixel) {
-            to[at] = from[at + 2];
-            to[at + 1] = from[at + 1];
-            to[at + 2] = from[at];
-            to[at + 3] = from[at + 3];
+    for (int bottom = static_cast<int>(area.min.y); bottom < static_cast<int>(area.max.y); bottom += band) {
+        const int height = std::min(band, static_cast<int>(area.max.y) - bottom);
+        mRows.resize(row * height);
+        glReadPixels(static_cast<GLint>(area.min.x), bottom, width, height, asStored ? kBgra : GL_RGBA,
+                     GL_UNSIGNED_BYTE, mRows.data());
+        const ptrdiff_t top = static_cast<ptrdiff_t>(mWindowSize.y) - bottom - height;
+        for (int y = 0; y < height; ++y) {
+            const char* from = mRows.data() + row * (height - 1 - y);  // GL hands over the bottom row first.
+            char* to = pixels + (top + y) * pitch + static_cast<ptrdiff_t>(kPixel * area.min.x);
+            if (asStored) {
+                std::memcpy(to, from, row);
+                continue;
+            }
+            for (size_t at = 0; at < row; at += kPixel) {
+                to[at] = from[at + 2];
+                to[at + 1] = from[at + 1];
+                to[at + 2] = from[at];
+                to[at + 3] = from[at + 3];
+            }
         }
     }
 }
