@@ -150,6 +150,9 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
     // How far from the centre each turn must reach: the farthest corner of the square round any pixel that
     // shows, within which sampling picks up its colour, in every turn that the square spans.
     std::vector<double> reach(kTurns);
+    const auto turnAt = [&](int turn) -> double& {
+        return reach[static_cast<size_t>(((turn % kTurns) + kTurns) % kTurns)];
+    };
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             if (picture.pixels[Bitmap::kBytesPerPixel * (static_cast<size_t>(y) * picture.width + x) + 3] ==
@@ -172,8 +175,7 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
             }
             const auto turnOf = [&](double angle) { return static_cast<int>(std::floor(angle / kTurn)); };
             for (int turn = turnOf(first + least); turn <= turnOf(first + most); ++turn) {
-                double& at = reach[static_cast<size_t>(((turn % kTurns) + kTurns) % kTurns)];
-                at = std::max(at, farthest);
+                turnAt(turn) = std::max(turnAt(turn), farthest);
             }
         }
     }
@@ -181,9 +183,6 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
     // wedge's two points lie as far out as its widest turn needs for the edge between them to pass outside
     // that reach; where two wedges meet at different distances, the outline has a point for each. They are
     // counted from the turn where the reach changes most, at the edge of a ray, where a wedge best ends.
-    const auto turnAt = [&](int turn) {
-        return reach[static_cast<size_t>(((turn % kTurns) + kTurns) % kTurns)];
-    };
     int start = 0;
     for (int turn = 1; turn < kTurns; ++turn) {
         if (std::abs(turnAt(turn) - turnAt(turn - 1)) > std::abs(turnAt(start) - turnAt(start - 1)))
@@ -191,6 +190,7 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
     }
     std::vector<double> least(kTurns + 1, std::numeric_limits<double>::infinity());
     std::vector<int> from(kTurns + 1, 0);
+    std::vector<double> widestOf(kTurns + 1, 0.0);  // The reach of the wedge that ends at each turn.
     least[0] = 0.0;
     for (int end = 1; end <= kTurns; ++end) {
         double widest = 0.0;
@@ -201,6 +201,7 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
             if (cost < least[static_cast<size_t>(end)]) {
                 least[static_cast<size_t>(end)] = cost;
                 from[static_cast<size_t>(end)] = begin;
+                widestOf[static_cast<size_t>(end)] = widest;
             }
         }
     }
@@ -215,10 +216,8 @@ std::vector<Vec2> OutlineOf(const Bitmap& picture) {
         if (outline.empty() || outline.back() != point) outline.push_back(point);
     };
     for (size_t wedge = 0; wedge + 1 < bounds.size(); ++wedge) {
-        double widest = 0.0;
-        for (int turn = bounds[wedge]; turn < bounds[wedge + 1]; ++turn)
-            widest = std::max(widest, turnAt(start + turn));
-        const double radius = widest / std::cos((bounds[wedge + 1] - bounds[wedge]) * kTurn / 2);
+        const double radius = widestOf[static_cast<size_t>(bounds[wedge + 1])] /
+                              std::cos((bounds[wedge + 1] - bounds[wedge]) * kTurn / 2);
         add(bounds[wedge], radius);
         add(bounds[wedge + 1], radius);
     }
