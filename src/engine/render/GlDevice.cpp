@@ -88,22 +88,22 @@ constexpr double kOverLastPaysBelow = 0.8;
 // copying in their place, which the software driver does several times faster than shading and blending.
 constexpr double kStillPaysFrom = 1.25;
 
-/// Binds a framebuffer whose colour is a texture of that size, making or remaking them as needed.
-void BindTextureTarget(unsigned& framebuffer, unsigned& colorBuffer, Vec2& size, Vec2 pixels) {
-    if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (pixels == size) return;
-    glDeleteTextures(1, &colorBuffer);
-    colorBuffer = GlTexture::Create(pixels);
+/// Binds the picture's framebuffer, making or remaking it and its texture as needed for that size.
+void BindTextureTarget(GlDevice::Picture& target, Vec2 pixels) {
+    if (target.framebuffer == 0) glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (pixels == target.size) return;
+    glDeleteTextures(1, &target.texture);
+    target.texture = GlTexture::Create(pixels);
     // Drawn at one texel a pixel, where the nearest texel is the same colour as a blend of the four around
     // and costs the software driver much less.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw off screen at this size");
     }
-    size = pixels;
+    target.size = pixels;
 }
 
 /// Whole squares of a side that cover the areas, in a few rectangles.
@@ -246,8 +246,8 @@ GlDevice::Program GlDevice::Link(const char* fragmentSource) {
 
 void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture, bool held) {
     if (held) {
-        BindTextureTarget(mWindowFramebuffer, mWindowColorBuffer, mWindowSize, windowPixels);
-        mTarget = mWindowFramebuffer;
+        BindTextureTarget(mWindow, windowPixels);
+        mTarget = mWindow.framebuffer;
     } else {
         mTarget = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
@@ -260,8 +260,8 @@ void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture, bool held) {
 }
 
 void GlDevice::TargetOffscreen(Vec2 pixels) {
-    BindTextureTarget(mFramebuffer, mColorBuffer, mOffscreenSize, pixels);
-    mTarget = mFramebuffer;
+    BindTextureTarget(mOffscreen, pixels);
+    mTarget = mOffscreen.framebuffer;
     mTargetSize = pixels;
 }
 
@@ -305,10 +305,11 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
         const std::vector<Rect> squares = InSquares(changes.areas, picture.Size(), kSquare);
         const double squaresFilled = over(squares);
         if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
-            BindTextureTarget(mKeptFramebuffer, mKeptColorBuffer, mKeptSize, picture.Size());
-            Paint(batcher, whole, mKeptValid ? std::span(squares) : std::span(&whole, 1), background);
+            BindTextureTarget(mKept, picture.Size());
+            Paint(batcher, whole, mKeptValid ? std::span(squares) : std::span(&whole, 1), background,
+                  mKept.framebuffer);
             glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-            DrawPicture(mKeptColorBuffer, picture, std::span(&picture, 1));
+            DrawPicture(mKept, mTarget, picture, std::span(&picture, 1));
             mPainted.assign(1, {Vec2(0.0f), mTargetSize});
             const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
             mKeptValid = true;
@@ -321,7 +322,7 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     // long as it stays the same. It is painted again when it has grown by as much.
     double painted = 0.0;
     if (fills.before[1] - (mStill ? fills.before[0] : 0.0) >= kStillPaysFrom * screen) {
-        BindTextureTarget(mStillFramebuffer, mStillColorBuffer, mStillSize, picture.Size());
+        BindTextureTarget(mStillPicture, picture.Size());
         SetArea(glViewport, whole);
         DrawWithin(batcher, whole, std::span(&whole, 1), background, {}, steady);
         mStill = steady;
@@ -333,35 +334,53 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
         const std::vector<Rect> parts = InSquares(changes.areas, picture.Size(), kPart);
         const double partsFilled = over(parts);
         if (kOverLastPaysBelow * wholeFilled > partsFilled) {
-            Paint(batcher, picture, parts, background);
+            Paint(batcher, picture, parts, background, mTarget);
             mPainted.clear();
             for (const Rect& part : parts)
                 mPainted.push_back({picture.min + part.min, picture.min + part.max});
             return painted + partsFilled;
         }
     }
-    Paint(batcher, picture, std::span(&whole, 1), background);
+    Paint(batcher, picture, std::span(&whole, 1), background, mTarget);
     mPainted.assign(1, {Vec2(0.0f), mTargetSize});
     return painted + wholeFilled;
 }
 
 void GlDevice::Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
-                     Color background) {
+                     Color background, unsigned target) {
     SetArea(glViewport, picture);
     if (!mStill) return DrawWithin(batcher, picture, areas, background);
     mPictureAreas.clear();
     for (const Rect& area : areas) mPictureAreas.push_back({picture.min + area.min, picture.min + area.max});
-    DrawPicture(mStillColorBuffer, picture, mPictureAreas);
+    DrawPicture(mStillPicture, target, picture, mPictureAreas);
     DrawWithin(batcher, picture, areas, background, *mStill);
 }
 
-// As a picture drawn opaque at one texel a pixel, with the same routine as any such picture. A copy between
-// framebuffers would make the driver compile a routine of its own the first time, which takes frames.
-void GlDevice::DrawPicture(unsigned texture, const Rect& picture, std::span<const Rect> areas) {
+// Into another of the device's own pictures, which all have one format, as a copy between framebuffers, which
+// the software driver makes a copy of memory, several times cheaper than drawing. Into the window, whose
+// format may differ, as a picture drawn opaque at one texel a pixel, with the same routine as any such
+// picture: a copy would make the driver compile a routine of its own the first time, which takes frames.
+void GlDevice::DrawPicture(const Picture& from, unsigned target, const Rect& picture,
+                           std::span<const Rect> areas) {
+    if (target != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+        // Within a scissor, the driver draws the copy.
+        glDisable(GL_SCISSOR_TEST);
+        const auto pixel = [](float at) { return static_cast<GLint>(at); };
+        for (const Rect& area : areas) {
+            const Rect source{area.min - picture.min, area.max - picture.min};
+            glBlitFramebuffer(pixel(source.min.x), pixel(source.min.y), pixel(source.max.x),
+                              pixel(source.max.y), pixel(area.min.x), pixel(area.min.y), pixel(area.max.x),
+                              pixel(area.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        return;
+    }
     SetArea(glViewport, picture);
     glUseProgram(mTextured.handle);
     glUniform2f(mTextured.screenSize, picture.Width(), picture.Height());
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, from.texture);
     glDisable(GL_BLEND);
     for (const Rect& area : areas) {
         SetArea(glScissor, area);
@@ -465,13 +484,13 @@ void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
     const int width = static_cast<int>(area.Width());
     const size_t row = kPixel * width;
     const int band = std::max(1, static_cast<int>(kBandBytes / std::max<size_t>(row, 1)));
-    glBindFramebuffer(GL_FRAMEBUFFER, mWindowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, mWindow.framebuffer);
     for (int bottom = static_cast<int>(area.min.y); bottom < static_cast<int>(area.max.y); bottom += band) {
         const int height = std::min(band, static_cast<int>(area.max.y) - bottom);
         mRows.resize(row * height);
         glReadPixels(static_cast<GLint>(area.min.x), bottom, width, height, asStored ? kBgra : GL_RGBA,
                      GL_UNSIGNED_BYTE, mRows.data());
-        const ptrdiff_t top = static_cast<ptrdiff_t>(mWindowSize.y) - bottom - height;
+        const ptrdiff_t top = static_cast<ptrdiff_t>(mWindow.size.y) - bottom - height;
         for (int y = 0; y < height; ++y) {
             const char* from = mRows.data() + row * (height - 1 - y);  // GL hands over the bottom row first.
             char* to = pixels + (top + y) * pitch + static_cast<ptrdiff_t>(kPixel * area.min.x);
@@ -490,7 +509,7 @@ void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
 }
 
 Bitmap GlDevice::ReadPixels() const {
-    Bitmap bitmap = Bitmap::Blank(static_cast<int>(mOffscreenSize.x), static_cast<int>(mOffscreenSize.y));
+    Bitmap bitmap = Bitmap::Blank(static_cast<int>(mOffscreen.size.x), static_cast<int>(mOffscreen.size.y));
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     // GL hands over the bottom row first.
     const ptrdiff_t row = ptrdiff_t{bitmap.width} * Bitmap::kBytesPerPixel;

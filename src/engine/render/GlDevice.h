@@ -45,6 +45,13 @@ public:
     /// as blue, green, red and alpha bytes.
     void ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch);
 
+    /// One of the device's own pictures, which it draws into and copies from.
+    struct Picture {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;  ///< The framebuffer's colour.
+        Vec2 size{0.0f};
+    };
+
 private:
     struct Program {
         unsigned handle = 0;
@@ -61,12 +68,13 @@ private:
     /// batch is drawn into every area before the next, so that its texture and blending are set once.
     void DrawWithin(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
                     Color background, BatchPlace from = {}, BatchPlace to = {SIZE_MAX, 0});
-    /// Paints what falls within those areas of the picture, over the picture of what is still if there is
-    /// one.
-    void Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas, Color background);
-    /// Draws what falls within areas of one of the device's own pictures into `picture` of the bound target,
-    /// all in the target's pixels.
-    void DrawPicture(unsigned texture, const Rect& picture, std::span<const Rect> areas);
+    /// Paints what falls within those areas of the picture into the bound framebuffer `target`, over the
+    /// picture of what is still if there is one.
+    void Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas, Color background,
+               unsigned target);
+    /// Draws what falls within areas of one of the device's own pictures, as large as `picture`, into
+    /// `picture` of the bound framebuffer `target`, all in the target's pixels.
+    void DrawPicture(const Picture& from, unsigned target, const Rect& picture, std::span<const Rect> areas);
 
     Program mTextured;
     Program mPlain;
@@ -84,24 +92,15 @@ private:
     std::vector<TexturePtr> mTextures;  // Those that the frame draws and are not yet on the GPU.
     unsigned mTarget = 0;               // The framebuffer that the picture goes to.
     Vec2 mTargetSize{0.0f};
-    unsigned mFramebuffer = 0;
-    unsigned mColorBuffer = 0;
-    Vec2 mOffscreenSize{0.0f};
-
-    unsigned mWindowFramebuffer = 0;  // Of the held window.
-    unsigned mWindowColorBuffer = 0;
-    Vec2 mWindowSize{0.0f};
+    Picture mOffscreen;
+    Picture mWindow;  // The held window's.
     std::vector<Rect> mPainted;
     std::vector<char> mRows;  // Read from the held window.
 
-    unsigned mKeptFramebuffer = 0;  // A copy of the last frame drawn, when painting its changes pays.
-    unsigned mKeptColorBuffer = 0;
-    Vec2 mKeptSize{0.0f};
+    Picture mKept;  // A copy of the last frame drawn, when painting its changes pays.
     bool mKeptValid = false;
 
-    unsigned mStillFramebuffer = 0;  // Of what stays the same under all that changes.
-    unsigned mStillColorBuffer = 0;
-    Vec2 mStillSize{0.0f};
+    Picture mStillPicture;             // Of what stays the same under all that changes.
     std::optional<BatchPlace> mStill;  // What that picture holds, if anything: the batches up to there.
     BatchPlace mLastUnchanged;
 };
