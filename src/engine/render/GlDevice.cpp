@@ -142,28 +142,32 @@ std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture, float sid
     return squares;
 }
 
-/// Of a triangle, in proportion to how much of the box around it lies within the clip.
-double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& clip) {
+/// Of a triangle with that box around it, in proportion to how much of the box lies within the clip.
+double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& box, const Rect& clip) {
+    const Rect inside = box.Intersection(clip);
+    const double boxArea = double{box.Width()} * box.Height();
+    if (inside.Empty() || boxArea <= 0.0) return 0.0;
     const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
     const double area = std::abs(double{(b.x - a.x) * (c.y - a.y)} - double{(c.x - a.x) * (b.y - a.y)}) / 2;
-    const Rect box = AreaOf(corners);
-    const double boxArea = double{box.Width()} * box.Height();
-    if (boxArea <= 0.0) return 0.0;
-    const Rect inside = box.Intersection(clip);
-    return inside.Empty() ? 0.0 : area * (double{inside.Width()} * inside.Height() / boxArea);
+    return area * (double{inside.Width()} * inside.Height() / boxArea);
 }
 
-/// The pixels that painting `area` of the picture fills, the background's among them, or from a place on.
-double FillOf(const Batcher& batcher, const Rect& area, BatchPlace from = {}) {
+/// The pixels that painting `area` of the picture fills, the background's among them, or from a place on;
+/// `boxes` are those around the batches' triangles, in order.
+double FillOf(const Batcher& batcher, std::span<const Rect> boxes, const Rect& area, BatchPlace from = {}) {
     double pixels = batcher.Covered() || from != BatchPlace{} ? 0.0 : double{area.Width()} * area.Height();
     const std::span<const Batch> batches = batcher.Batches();
+    size_t first = 0;  // The first vertex of the batch, among all the batches'.
+    for (size_t i = 0; i < std::min(from.batch, batches.size()); ++i) first += batches[i].vertices.size();
     for (size_t i = from.batch; i < batches.size(); ++i) {
+        const std::span<const ScreenVertex> vertices = batches[i].vertices;
+        const std::span<const Rect> around = boxes.subspan(first / kTriangle, vertices.size() / kTriangle);
+        first += vertices.size();
         const Rect within = batches[i].clip.Intersection(area);
         if (within.Empty()) continue;
-        const std::span<const ScreenVertex> vertices = batches[i].vertices;
         for (size_t at = i == from.batch ? from.vertex : 0; at + kTriangle <= vertices.size();
              at += kTriangle) {
-            pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), within);
+            pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), around[at / kTriangle], within);
         }
     }
     return pixels;
@@ -175,19 +179,21 @@ struct Fills {
     std::array<double, 2> before{};
 };
 
-Fills FillsOf(const Batcher& batcher, const Rect& whole, std::array<BatchPlace, 2> places) {
+Fills FillsOf(const Batcher& batcher, std::span<const Rect> boxes, const Rect& whole,
+              std::array<BatchPlace, 2> places) {
     Fills fills{.whole = batcher.Covered() ? 0.0 : double{whole.Width()} * whole.Height()};
     const auto passing = [&](BatchPlace place) {
         for (size_t i = 0; i < places.size(); ++i)
             if (places[i] == place) fills.before[i] = fills.whole;
     };
     const std::span<const Batch> batches = batcher.Batches();
-    for (size_t i = 0; i < batches.size(); ++i) {
+    for (size_t i = 0, triangle = 0; i < batches.size(); ++i) {
         const Rect within = batches[i].clip.Intersection(whole);
         const std::span<const ScreenVertex> vertices = batches[i].vertices;
-        for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle) {
+        for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle, ++triangle) {
             passing({i, at});
-            if (!within.Empty()) fills.whole += PixelsOf(vertices.subspan(at).first<kTriangle>(), within);
+            if (!within.Empty())
+                fills.whole += PixelsOf(vertices.subspan(at).first<kTriangle>(), boxes[triangle], within);
         }
         passing({i, vertices.size()});
     }
@@ -283,14 +289,14 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     // What stayed the same over the last two frames, as the likelier to stay so than what did over one.
     const BatchPlace steady = std::min(changes.unchanged, mLastUnchanged);
     mLastUnchanged = changes.unchanged;
-    const Fills fills = FillsOf(batcher, whole, {mStill.value_or(BatchPlace{}), steady});
+    const Fills fills = FillsOf(batcher, mBoxes, whole, {mStill.value_or(BatchPlace{}), steady});
     // Over the picture of what is still, if there is one: a copy, which costs a few times less than the
     // shaded and blended layers that it stands for, and what lies over it.
     const auto over = [&](std::span<const Rect> areas) {
         double pixels = 0.0;
         for (const Rect& area : areas) {
-            pixels += mStill ? double{area.Width()} * area.Height() + FillOf(batcher, area, *mStill)
-                             : FillOf(batcher, area);
+            pixels += mStill ? double{area.Width()} * area.Height() + FillOf(batcher, mBoxes, area, *mStill)
+                             : FillOf(batcher, mBoxes, area);
         }
         return pixels;
     };
@@ -398,12 +404,6 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, std::span
     // Within parts of the picture only the triangles that reach each are sent, as the driver would otherwise
     // set up every triangle of a batch again for each part, only to find most of them outside it.
     const bool parts = areas.size() != 1 || areas[0] != whole;
-    // Made once a frame, by the first painting in parts; the last triangles draw the device's own pictures.
-    if (parts && mBoxes.empty()) {
-        const std::span<const ScreenVertex> batched(mVertices.data(), mVertices.size() - kPictureQuad.size());
-        for (size_t at = 0; at + kTriangle <= batched.size(); at += kTriangle)
-            mBoxes.push_back(AreaOf(batched.subspan(at, kTriangle)));
-    }
     mCalls.clear();
     mIndices.clear();
     GLint first = 0;
@@ -464,6 +464,8 @@ void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
     mBoxes.clear();
+    for (size_t at = 0; at + kTriangle <= mVertices.size(); at += kTriangle)
+        mBoxes.push_back(AreaOf(std::span(mVertices).subspan(at, kTriangle)));
     for (const Vec2 corner : kPictureQuad) {
         mVertices.push_back({.position = corner * picture, .uv = corner, .color = {255, 255, 255, 255}});
     }

@@ -61,7 +61,7 @@ private:
     GlDevice();
     static Program Link(const char* fragmentSource);
     /// The batches' vertices, and after them those that draw a picture of the device's own into one
-    /// `picture` large.
+    /// `picture` large; and the boxes around the batches' triangles.
     void UploadVertices(const Batcher& batcher, Vec2 picture);
     /// Paints what falls within areas of the picture that do not overlap, of the batches from one place to
     /// another; `picture` as for `Draw`. The background is painted first when painting from the start. Each
@@ -79,7 +79,7 @@ private:
     Program mTextured;
     Program mPlain;
     std::vector<ScreenVertex> mVertices;
-    std::vector<Rect> mBoxes;        // Around each of the frame's triangles, once a part needs them.
+    std::vector<Rect> mBoxes;        // Around each of the batches' triangles, in order.
     std::vector<unsigned> mIndices;  // Of the triangles that a part of the picture draws.
     struct Call {
         size_t batch;
