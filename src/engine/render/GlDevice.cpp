@@ -482,9 +482,8 @@ void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
     static const bool asStored = SDL_GL_ExtensionSupported("GL_EXT_read_format_bgra");
     // Read a band of rows at a time, so that what is read passes through a small buffer.
     constexpr size_t kBandBytes = size_t{1} << 18;
-    constexpr size_t kPixel = 4;
     const int width = static_cast<int>(area.Width());
-    const size_t row = kPixel * width;
+    const size_t row = size_t{Bitmap::kBytesPerPixel} * width;
     const int band = std::max(1, static_cast<int>(kBandBytes / std::max<size_t>(row, 1)));
     glBindFramebuffer(GL_FRAMEBUFFER, mWindow.framebuffer);
     for (int bottom = static_cast<int>(area.min.y); bottom < static_cast<int>(area.max.y); bottom += band) {
@@ -495,17 +494,10 @@ void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
         const ptrdiff_t top = static_cast<ptrdiff_t>(mWindow.size.y) - bottom - height;
         for (int y = 0; y < height; ++y) {
             const char* from = mRows.data() + row * (height - 1 - y);  // GL hands over the bottom row first.
-            char* to = pixels + (top + y) * pitch + static_cast<ptrdiff_t>(kPixel * area.min.x);
-            if (asStored) {
-                std::memcpy(to, from, row);
-                continue;
-            }
-            for (size_t at = 0; at < row; at += kPixel) {
-                to[at] = from[at + 2];
-                to[at + 1] = from[at + 1];
-                to[at + 2] = from[at];
-                to[at + 3] = from[at + 3];
-            }
+            char* to =
+                pixels + (top + y) * pitch + static_cast<ptrdiff_t>(Bitmap::kBytesPerPixel * area.min.x);
+            std::memcpy(to, from, row);
+            if (!asStored) GlTexture::SwapChannels(to, row);
         }
     }
 }
