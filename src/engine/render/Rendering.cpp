@@ -55,7 +55,7 @@ const Batcher& BatchScene(const Camera* only) {
 
 Color Background(const Camera* only) {
     const Camera* camera = only ? only : Camera::Main();
-    return camera ? camera->background : kBlack;
+    return camera ? camera->background.Get() : kBlack;
 }
 
 /// Paints the frame, as `shown` found it changed just now, or whole; over the last picture when the target

@@ -17,6 +17,7 @@
 #include "engine/core/Problems.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/Jpeg.h"
+#include "engine/scene/DrawnScene.h"
 
 namespace engine {
 
@@ -234,6 +235,7 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, bool mipmapped) {
 uint64_t Texture::NextGeneration() {
     // Textures may be made on any thread.
     static std::atomic<uint64_t> latest = 0;
+    DrawnScene::Changed();
     return ++latest;
 }
 

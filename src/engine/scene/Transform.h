@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/DrawnScene.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ private:
     void Change(T& member, const T& value) {
         if (member == value) return;
         member = value;
+        DrawnScene::Changed();
         Invalidate();
     }
     void Invalidate();

@@ -628,7 +628,7 @@ TEST_F(Drawing, TextHasItsFaceOutlineShadowAndOffsets) {
     label.transform().SetRotation(90);
     EXPECT_NEAR(Extent(kRed).Height(), face.Width(), 5);
     label.transform().SetRotation(0);
-    label.shadow = {};
+    label.shadow = TextShadow{};
     label.SetAlpha(0.5f);
     EXPECT_NEAR(Extent({0.5f, 0, 0}).Width(), face.Width(), 3) << "the outline must not show through";
     label.SetAlpha(0);
@@ -645,7 +645,8 @@ TEST_F(Drawing, TextSurvivesGrowingAndAFullGlyphCache) {
     EXPECT_NEAR(Extent(kWhite).Width(), atRest.Width() * 1.5f, 8);
 
     label.transform().SetLocalScale(1.0f);
-    for (label.fontSize = 600; label.fontSize > 100; label.fontSize -= 10) Rendering::BatchOnly();
+    for (label.fontSize = 600; label.fontSize > 100; label.fontSize = label.fontSize - 10)
+        Rendering::BatchOnly();
     const Bitmap after = Rendering::Capture();
     int changed = 0;
     for (int y = after.height / 2 - 50; y < after.height / 2 + 50; ++y) {
@@ -704,7 +705,7 @@ TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
              tiles[2]->color = {1.0f, 1.0f, 0.5f, 0.75f};
          }},
         {"the lowest tile goes", [&] { tiles[0]->SetActive(false); }},
-        {"a veil under the tiles fades", [&] { veils[1]->color.a = 0.1f; }},
+        {"a veil under the tiles fades", [&] { veils[1]->SetAlpha(0.1f); }},
         {"the window is resized",
          [] {
              Application::Instance().SetScreenSize({600, 900});
@@ -729,7 +730,7 @@ TEST_F(Drawing, AFrameThatChangesNearlyEverywhereIsPaintedWholeWithNothingCopied
     Transform& moving = Ui("{size: 100, Image: {color: '#00ff0080'}}").transform();
     const double whole = 3 * kScreen.x * kScreen.y + 50 * 50;  // The three layers and the square, once each.
     EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole) << "the first frame";
-    veil.color.a = 0.5f;
+    veil.SetAlpha(0.5f);
     EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole);
     moving.SetPosition({10, 0, 0});
     Rendering::Capture();
@@ -758,7 +759,7 @@ TEST_F(Drawing, WhatStaysTheSameUnderAllThatChangesIsPaintedOnceAndDrawnUnderThe
     };
     const std::pair<std::string, std::function<void()>> changes[] = {
         {"only the top one", [] {}},
-        {"a veil under it fades", [&] { veils[1]->color.a = 0.1f; }},
+        {"a veil under it fades", [&] { veils[1]->SetAlpha(0.1f); }},
         {"the lowest veil goes", [&] { veils[0]->SetActive(false); }},
         {"a veil comes back on top of the rest",
          [&] {
@@ -770,12 +771,12 @@ TEST_F(Drawing, WhatStaysTheSameUnderAllThatChangesIsPaintedOnceAndDrawnUnderThe
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         for (int frame = 0; frame < 4; ++frame) {
-            top.color.a = fade += 0.02f;
+            top.SetAlpha(fade += 0.02f);
             Rendering::Capture();
         }
         EXPECT_LT(Rendering::PixelsFilled(), 2.5 * screen) << "only the top one is painted over the rest";
         change();
-        top.color.a = fade += 0.02f;
+        top.SetAlpha(fade += 0.02f);
         const Bitmap painted = Rendering::Capture();
         EXPECT_LE(support::LargestDifference(painted, fresh()), support::kDriverRounding);
     }
