@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/GameWindows.h"
+#include "engine/input/Input.h"
 #include "player/UserProxy.h"
 #include "scenarios/support/BoardFixture.h"
 #include "support/WindowFrames.h"
@@ -26,6 +28,37 @@ TEST_F(ScreenUpdates, ABoardAtRestIsNotDrawnAgainButAHighlightOrACoinIsAtOnce) {
     EXPECT_TRUE(frames.Step()) << "a digit of the coins";
     frames.Drawn(60);
     EXPECT_EQ(frames.Drawn(60), 0);
+}
+
+// Each frame that is left out without batching is batched all the same and compared with what the window
+// shows (see `WindowFrames`); a change that nothing counted would be found there.
+TEST_F(ScreenUpdates, FramesLeftOutUnbatchedWouldHaveShownNothingNew) {
+    Deal(kPlainLevel);
+    support::WindowFrames frames;
+    const auto settle = [&](const char* step, int frameCount = 90) {
+        SCOPED_TRACE(step);
+        const int before = support::WindowFrames::LeftOutUnbatched();
+        frames.Drawn(frameCount);
+        return support::WindowFrames::LeftOutUnbatched() - before;
+    };
+    EXPECT_GT(settle("a board at rest"), 0);
+
+    const TilePair pair = game.FindCanClearTiles().front();
+    Tap(*pair.first);
+    settle("a tile chosen");
+    Tap(*pair.second);
+    settle("a pair flying off and the board refitted", 150);
+    Player().SetCoins(Player().Coins() + 7);
+    settle("the coins counting up");
+
+    drive::OpenWindow("PauseViewUI");
+    EXPECT_GT(settle("the pause window opening, then open"), 0);
+    engine::Input::QueueBack();
+    settle("the pause window closing");
+    drive::OpenWindow("ShopView");
+    settle("the shop, with its tabs and prices");
+    engine::Input::QueueBack();
+    EXPECT_GT(settle("the board again"), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/GlDevice.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ShownFrame.h"
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::Rendering {
@@ -21,6 +22,24 @@ double gPixelsFilled = 0.0;
 // Of the target that the device drew last. What a target's frame changed is known only against that target's
 // last picture, so the device paints a frame whole when another target was drawn after it.
 const ShownFrame* gLast = nullptr;
+
+/// What a window's last batched frame was batched from. While all of it is the same and the window has kept
+/// its picture, batching again would give the batches that the window shows.
+struct Offered {
+    const ShownFrame* shown = nullptr;
+    uint64_t generation = 0;
+    Rect picture;
+    Vec2 windowPixels{0.0f};
+    bool operator==(const Offered&) const = default;
+};
+Offered gOffered;
+
+struct LeftOutCheck {
+    bool on = false;
+    int unbatched = 0;
+    int changed = 0;
+};
+LeftOutCheck gCheck;
 
 Batcher& TheBatcher() {
     static Batcher batcher;
@@ -72,6 +91,15 @@ void Paint(const Batcher& batcher, const Rect& picture, Color background, const 
     gLast = &shown;
 }
 
+/// Under test, batches a frame that was left out unbatched, and counts it when the window's picture would
+/// have changed.
+void CheckLeftOut(const ShownFrame& shown, const Rect& picture, Vec2 windowPixels) {
+    ++gCheck.unbatched;
+    if (!gCheck.on) return;
+    ShownFrame compared = shown;
+    if (compared.Take(BatchScene(nullptr), picture, windowPixels, Background(nullptr))) ++gCheck.changed;
+}
+
 /// The window and its context last as long as the process.
 void MakeHeadlessContext() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -102,6 +130,14 @@ void RequestContextAttributes() {
 bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, WindowBuffer buffer) {
     const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
     const Rect picture{origin, origin + PictureSize()};
+    // Read before batching, so that a change made while batching has the next frame batched too.
+    const Offered offered{&shown, DrawnScene::Generation(), picture, windowPixels};
+    if (offered == gOffered && !shown.Forgotten()) {
+        CheckLeftOut(shown, picture, windowPixels);
+        gPixelsFilled = 0.0;
+        return false;
+    }
+    gOffered = offered;
     const Batcher& batcher = BatchScene(nullptr);
     const Color background = Background(nullptr);
     if (!shown.Take(batcher, picture, windowPixels, background)) {
@@ -150,6 +186,18 @@ int DrawCalls() {
 
 double PixelsFilled() {
     return gPixelsFilled;
+}
+
+void CheckFramesLeftOutUnbatched(bool check) {
+    gCheck = {.on = check};
+}
+
+int FramesLeftOutUnbatched() {
+    return gCheck.unbatched;
+}
+
+int FramesLeftOutThatChanged() {
+    return gCheck.changed;
 }
 
 void RepaintChangesOnly(bool only) {
