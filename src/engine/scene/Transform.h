@@ -7,7 +7,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/DrawnScene.h"
 
 namespace engine {
 
@@ -75,9 +74,10 @@ private:
     void Change(T& member, const T& value) {
         if (member == value) return;
         member = value;
-        DrawnScene::Changed();
-        Invalidate();
+        Moved();
     }
+    /// Counts the change of what is drawn, then invalidates.
+    void Moved();
     void Invalidate();
     void Recompute() const;
     Vec2 AnchorPoint() const;
