@@ -13,6 +13,8 @@ namespace {
 
 using ScreenUpdates = BoardFixture;
 
+constexpr int kWelcomedLevel = 101;  // A board that opens with an event's welcome window.
+
 TEST_F(ScreenUpdates, ABoardAtRestIsNotDrawnAgainButAHighlightOrACoinIsAtOnce) {
     Lay(Apart({1, 1, 2, 2}));
     support::WindowFrames frames;
@@ -51,14 +53,21 @@ TEST_F(ScreenUpdates, FramesLeftOutUnbatchedWouldHaveShownNothingNew) {
     Player().SetCoins(Player().Coins() + 7);
     settle("the coins counting up");
 
-    drive::OpenWindow("PauseViewUI");
+    engine::Input::QueueBack();
     EXPECT_GT(settle("the pause window opening, then open"), 0);
+    const std::vector<drive::Surface> open = drive::OpenWindows();
+    ASSERT_TRUE(!open.empty() && open.back().name == "PauseViewUI");
     engine::Input::QueueBack();
     settle("the pause window closing");
     drive::OpenWindow("ShopView");
     settle("the shop, with its tabs and prices");
     engine::Input::QueueBack();
     EXPECT_GT(settle("the board again"), 0);
+
+    Deal(kWelcomedLevel);
+    settle("a welcome window, its hoard animated and sparkling");
+    Wait(kEntrySeconds);
+    settle("the welcome window, still animated");
 }
 
 }  // namespace

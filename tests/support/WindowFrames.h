@@ -31,8 +31,9 @@ public:
         const std::string picture = engine::Rendering::Capture().pixels;
         if (drawn) mOnScreen = picture;
         EXPECT_TRUE(drawn || picture == mOnScreen) << "a frame that changes the picture was left out";
-        EXPECT_EQ(engine::Rendering::FramesLeftOutThatChanged(), 0)
+        EXPECT_EQ(engine::Rendering::FramesLeftOutThatChanged(), mLeftOutWrongly)
             << "a frame was left out unbatched after a change that nothing counted";
+        mLeftOutWrongly = engine::Rendering::FramesLeftOutThatChanged();
         return drawn;
     }
 
@@ -49,6 +50,7 @@ public:
 private:
     engine::ShownFrame mShown;
     std::string mOnScreen;
+    int mLeftOutWrongly = 0;
 };
 
 }  // namespace support

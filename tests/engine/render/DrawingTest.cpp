@@ -27,11 +27,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Pictures.h"
+#include "support/WindowFrames.h"
 
 namespace engine {
 namespace {
@@ -301,6 +303,76 @@ TEST_F(Drawing, TheDrawListFollowsEveryChangeOfTheHierarchyAndOrder) {
         std::vector<std::string> drawn;
         for (const DrawItem& item : CollectDrawItems()) drawn.push_back(item.drawable->object().name);
         EXPECT_EQ(drawn, expected);
+    }
+}
+
+// Each change is drawn in the next window frame, and once it is shown the frames after it are left out
+// unbatched; `WindowFrames` checks each left-out frame against a fresh picture and a fresh batching.
+TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
+    SceneObject& group =
+        Ui("{size: 400, CanvasGroup: {}, RectMask: {}, children: [{name: under, size: 200, "
+           "Image: {color: '#ff0000'}}, {name: over, pos: [50, 0], size: 200, Canvas: {}, "
+           "Image: {sprite: quarters}}, {name: label, Text: {text: ab, fontSize: 60}}]}");
+    auto& under = *group.transform().Find("under")->object().GetComponent<Image>();
+    auto& over = *group.transform().Find("over")->object().GetComponent<Image>();
+    auto& label = *group.transform().Find("label")->object().GetComponent<Text>();
+    auto& canvas = *over.object().GetComponent<Canvas>();
+    SceneObject& world = Make("{SpriteRenderer: {sprite: quarters}}");
+    support::WindowFrames frames;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a colour", [&] { under.color = kBlue; }},
+        {"an alpha", [&] { under.SetAlpha(0.5f); }},
+        {"a tint", [&] { under.tint = kGreen; }},
+        {"a fill", [&] { under.fillAmount = 0.5f; }},
+        {"a sprite", [&] { under.sprite = FindSprite("frame"); }},
+        {"a text", [&] { label.text = "abc"; }},
+        {"a text's colour", [&] { label.color = kGreen; }},
+        {"a text's size", [&] { label.fontSize = 40.0f; }},
+        {"a character's offset",
+         [&] {
+             label.SetCharacterOffset(1, {0.0f, 10.0f});
+         }},
+        {"the offsets cleared", [&] { label.ClearCharacterOffsets(); }},
+        {"a position",
+         [&] {
+             over.transform().SetAnchoredPosition({60.0f, 0.0f});
+         }},
+        {"a scale", [&] { over.transform().SetLocalScale(0.9f); }},
+        {"a turn", [&] { over.transform().SetRotation(10.0f); }},
+        {"a size",
+         [&] {
+             over.transform().SetSizeDelta({220.0f, 200.0f});
+         }},
+        {"a mask's size",
+         [&] {
+             group.transform().SetSizeDelta({300.0f, 300.0f});
+         }},
+        {"a group's alpha", [&] { group.GetComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"a canvas's order",
+         [&] {
+             canvas.overrideSorting = true;
+             canvas.sortingOrder = -1;
+         }},
+        {"a component switched off", [&] { over.SetEnabled(false); }},
+        {"and on", [&] { over.SetEnabled(true); }},
+        {"an object switched off", [&] { label.SetActive(false); }},
+        {"a camera's background", [&] { mMain->background = kRed; }},
+        {"a camera's size", [&] { mMain->SetOrthographicSize(8.0f); }},
+        {"a render layer", [&] { world.layer = kUILayer; }},
+        {"the screen's size",
+         [] {
+             Application::Instance().SetScreenSize({500.0f, 900.0f});
+         }},
+    };
+    EXPECT_TRUE(frames.Step());
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_TRUE(frames.Step());
+        // A frame that adds a glyph to a page has the next one batched as well.
+        const int unbatched = support::WindowFrames::LeftOutUnbatched();
+        EXPECT_EQ(frames.Drawn(3), 0);
+        EXPECT_GE(support::WindowFrames::LeftOutUnbatched(), unbatched + 2);
     }
 }
 
