@@ -121,8 +121,10 @@ private:
         if (name == "open") mInNextFrame = [rest] { drive::OpenWindow(rest); };
         if (name == "console") mInNextFrame = [rest] { Console::Instance().Execute(rest); };
         if (name == "redraw") mRedrawing = rest == "on";
-        if (name == "mark")
+        if (name == "mark") {
             Rendering::OnOverlay().Subscribe(Owner::Process(), [this](Batcher* batcher) { Mark(*batcher); });
+            DrawnScene::Changed();
+        }
     }
 
     static void Expose() {

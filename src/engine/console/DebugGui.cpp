@@ -92,6 +92,7 @@ void Install() {
 
 Subscription OnGui(Owner owner, Action pass) {
     Install();
+    DrawnScene::Changed();  // So that a frame is batched, in which the pass can draw.
     return TheOverlay().passes.Subscribe(std::move(owner), std::move(pass));
 }
 

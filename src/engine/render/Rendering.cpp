@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlDevice.h"
@@ -40,6 +41,13 @@ struct LeftOutCheck {
     int changed = 0;
 };
 LeftOutCheck gCheck;
+
+// The frames from the first to the last of the latest run of frames that `DrawToWindow` left out unbatched.
+struct Unbatched {
+    int64_t first = -1;
+    int64_t last = -1;
+};
+Unbatched gUnbatched;
 
 Batcher& TheBatcher() {
     static Batcher batcher;
@@ -134,6 +142,9 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, Wind
     const Offered offered{&shown, DrawnScene::Generation(), picture, windowPixels};
     if (offered == gOffered && !shown.Forgotten()) {
         CheckLeftOut(shown, picture, windowPixels);
+        const int64_t frame = Time::FrameCount();
+        if (gUnbatched.last != frame - 1) gUnbatched.first = frame;
+        gUnbatched.last = frame;
         gPixelsFilled = 0.0;
         return false;
     }
@@ -190,6 +201,10 @@ double PixelsFilled() {
 
 void CheckFramesLeftOutUnbatched(bool check) {
     gCheck = {.on = check};
+}
+
+bool LeftOutUnbatchedSince(int64_t frame) {
+    return gUnbatched.last == Time::FrameCount() - 1 && gUnbatched.first <= frame + 1;
 }
 
 int FramesLeftOutUnbatched() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -69,6 +70,10 @@ double PixelsFilled();
 /// by a few levels in a square.
 void RepaintChangesOnly(bool only);
 
+/// Whether every frame after that one, up to the one before this, was left out unbatched, so that what it
+/// batched was still shown in each of them.
+bool LeftOutUnbatchedSince(int64_t frame);
+
 /// Under test: each frame that `DrawToWindow` leaves out unbatched is batched all the same and compared with
 /// what the window shows. Turning it on or off starts the counts again.
 void CheckFramesLeftOutUnbatched(bool check);
@@ -76,8 +81,9 @@ void CheckFramesLeftOutUnbatched(bool check);
 int FramesLeftOutUnbatched();
 int FramesLeftOutThatChanged();
 
-/// Raised after the scene is batched, for what goes on top of everything. A subscriber that adds to the frame
-/// counts it as a change (`DrawnScene::Changed`), so that the next frame is batched as well.
+/// Raised after the scene is batched, for what goes on top of everything. A subscriber counts a change
+/// (`DrawnScene::Changed`) when it begins to add to frames, so that one is batched, and in every frame that it
+/// adds to, so that the next one is batched as well.
 Subject<Batcher*>& OnOverlay();
 
 }  // namespace Rendering

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/GlyphPainter.h"
 
@@ -124,9 +125,12 @@ TextRequest Text::Request() const {
             verticalAlign};
 }
 
-// Only a change since the frame just before counts; a lone screenshot is always sharp.
+// Only a change since the frame just before counts, or since the last one batched when the frames between were
+// left out unbatched, as nothing changed in them; a lone screenshot is always sharp.
 bool Text::ScaleIsChanging(float pixelsPerUnit) const {
-    const bool changing = mPaintedFrame + 1 == Time::FrameCount() && mPaintedScale != 0.0f &&
+    const bool follows =
+        mPaintedFrame + 1 == Time::FrameCount() || Rendering::LeftOutUnbatchedSince(mPaintedFrame);
+    const bool changing = follows && mPaintedScale != 0.0f &&
                           std::abs(pixelsPerUnit - mPaintedScale) > mPaintedScale * kScaleSlack;
     mPaintedFrame = Time::FrameCount();
     mPaintedScale = pixelsPerUnit;
