@@ -82,8 +82,8 @@ int FramesLeftOutUnbatched();
 int FramesLeftOutThatChanged();
 
 /// Raised after the scene is batched, for what goes on top of everything. A subscriber counts a change
-/// (`DrawnScene::Changed`) when it begins to add to frames, so that one is batched, and in every frame that it
-/// adds to, so that the next one is batched as well.
+/// (`DrawnScene::Changed`) when it begins to add to frames, so that one is batched, and in every frame that
+/// it adds to, so that the next one is batched as well.
 Subject<Batcher*>& OnOverlay();
 
 }  // namespace Rendering

@@ -125,8 +125,8 @@ TextRequest Text::Request() const {
             verticalAlign};
 }
 
-// Only a change since the frame just before counts, or since the last one batched when the frames between were
-// left out unbatched, as nothing changed in them; a lone screenshot is always sharp.
+// Only a change since the frame just before counts, or since the last one batched when the frames between
+// were left out unbatched, as nothing changed in them; a lone screenshot is always sharp.
 bool Text::ScaleIsChanging(float pixelsPerUnit) const {
     const bool follows =
         mPaintedFrame + 1 == Time::FrameCount() || Rendering::LeftOutUnbatchedSince(mPaintedFrame);
