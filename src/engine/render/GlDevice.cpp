@@ -152,6 +152,7 @@ void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture, bool held) {
     if (mWindow.own.window == held) {
         glDeleteTextures(1, &mWindow.own.texture);
         mWindow.own = {.framebuffer = mWindow.own.framebuffer, .window = !held};
+        mWindow.shows = 0;
     }
     Bind(mWindow.own, windowPixels);
     Fill({Vec2(0.0f), {picture.min.x, windowPixels.y}}, Rendering::kBarColor);
@@ -180,7 +181,8 @@ void GlDevice::Bind(Picture& picture, Vec2 pixels) {
     }
 }
 
-double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes) {
+double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes,
+                      uint64_t shown) {
     mTextures.clear();
     for (const Batch& batch : batcher.Batches()) {
         if (batch.texture && !batch.texture->IsOnGpu()) mTextures.push_back(batch.texture);
@@ -188,13 +190,14 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     Texture::PrepareTogether(mTextures);
     UploadVertices(batcher, picture.Size());
     const Rect whole{Vec2(0.0f), picture.Size()};
-    mPlan.Start(mHolds, changes, picture.Size());
+    mPlan.Start(mTarget->holds, changes, picture.Size());
     // Of the changed areas, only what lies over the still picture counts when there is one.
     const std::optional<BatchPlace>& still = mPlan.Still();
     const FramePlan::Choice choice = mPlan.Choose(
         FillsOf(batcher, std::span(&whole, 1), {}),
         FillsOf(batcher, mPlan.Areas(), still ? std::min(*still, mPlan.Steady()) : BatchPlace{}));
-    mHolds = choice.holds;
+    mTarget->holds = choice.holds;
+    mTarget->shows = shown;
     CarryOut(choice, batcher, picture, background);
     return choice.pixels;
 }
@@ -206,15 +209,15 @@ void GlDevice::CarryOut(const FramePlan::Choice& choice, const Batcher& batcher,
     const Rect whole{Vec2(0.0f), picture.Size()};
     const std::span<const Rect> areas = choice.changedOnly ? mPlan.Areas() : std::span(&whole, 1);
     if (choice.way == FramePlan::Way::OverKept) {
-        Bind(mKept, picture.Size());
+        Bind(target.kept, picture.Size());
         Paint(batcher, whole, areas, background);
         Bind(own, own.size);
-        DrawPicture(mKept, picture, std::span(&picture, 1));
+        DrawPicture(target.kept, picture, std::span(&picture, 1));
         target.painted.assign(1, {Vec2(0.0f), own.size});
         return;
     }
     if (choice.newStill) {
-        Bind(mStill, picture.Size());
+        Bind(target.still, picture.Size());
         SetArea(glViewport, whole);
         DrawWithin(batcher, whole, std::span(&whole, 1), background, {}, *choice.holds.still);
     }
@@ -272,11 +275,11 @@ FramePlan::Fills GlDevice::FillsOf(const Batcher& batcher, std::span<const Rect>
 void GlDevice::Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
                      Color background) {
     SetArea(glViewport, picture);
-    const std::optional<BatchPlace>& still = mHolds.still;
+    const std::optional<BatchPlace>& still = mTarget->holds.still;
     if (!still) return DrawWithin(batcher, picture, areas, background);
     mPictureAreas.clear();
     for (const Rect& area : areas) mPictureAreas.push_back({picture.min + area.min, picture.min + area.max});
-    DrawPicture(mStill, picture, mPictureAreas);
+    DrawPicture(mTarget->still, picture, mPictureAreas);
     DrawWithin(batcher, picture, areas, background, *still);
 }
 

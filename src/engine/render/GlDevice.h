@@ -24,8 +24,13 @@ public:
     /// Paints a frame into `picture`, the part of the target that stands for the screen, and returns the
     /// pixels it painted or copied, counting a pixel each time. The way is the target's plan (`FramePlan`):
     /// over a kept picture of the whole frame, over the target's own last picture, or whole, over a picture
-    /// of what stays still when there is one.
-    double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes);
+    /// of what stays still when there is one. `shown` names the picture drawn (`ShownFrame::Picture`), which
+    /// the target holds from then on.
+    double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes,
+                uint64_t shown = 0);
+    /// Names the picture that the chosen target last drew, as `Draw` was told: 0 when none, or when the
+    /// target's own picture may no longer hold it.
+    uint64_t Shows() const { return mTarget->shows; }
     void Finish();
     /// Of the off-screen target.
     Bitmap ReadPixels();
@@ -94,11 +99,15 @@ private:
     std::vector<TexturePtr> mTextures;  // Those that the frame draws and are not yet on the GPU.
     std::vector<char> mRows;            // Read from the held window.
 
-    /// Where frames go.
+    /// Where frames go, with the pictures that serve it alone, so that what they hold is always its own.
     struct Target {
         /// Where its frames are shown or read from: the window's buffer, or the held window's picture or the
         /// off-screen one.
         Picture own;
+        Picture kept;   ///< The last frame whole, when painting only its changed squares pays.
+        Picture still;  ///< What stays the same under all that changes.
+        FramePlan::Holdings holds;
+        uint64_t shows = 0;
         std::vector<Rect> painted;  ///< By its last frame, in its own pixels; all of it when painted whole.
     };
     Target mWindow;
@@ -106,10 +115,6 @@ private:
     Target* mTarget = &mWindow;
     Picture* mBound = nullptr;
     FramePlan mPlan;
-    // Of the target drawn last.
-    Picture mKept;   // The last frame whole, when painting only its changed squares pays.
-    Picture mStill;  // What stays the same under all that changes.
-    FramePlan::Holdings mHolds;
 };
 
 }  // namespace engine
