@@ -72,6 +72,7 @@ constexpr GLenum kBgra = 0x80e1;  // GL_BGRA_EXT
 // picture and of the texture alike.
 constexpr std::array<Vec2, 6> kPictureQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1),
                                               Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)};
+
 /// Makes or remakes the bound framebuffer's texture for that size.
 void MakePicture(GlDevice::Picture& picture, Vec2 pixels) {
     glDeleteTextures(1, &picture.texture);
@@ -251,17 +252,19 @@ FramePlan::Fills GlDevice::FillsOf(const Batcher& batcher, std::span<const Rect>
             const std::span<const ScreenVertex> vertices = batches[i].vertices;
             const Rect within = batches[i].clip.Intersection(area);
             const size_t from = i == first.batch ? first.vertex : 0;
-            if (within.Empty()) {
-                // Nothing of it is painted, so a place within it lies after as much as it begins after.
+            // Only a batch that one of the places lies in is followed triangle by triangle. Nothing of one
+            // outside the area is painted, so a place within it lies after as much as the batch begins after.
+            const bool placed = (still && still->batch == i) || steady.batch == i;
+            if (placed && within.Empty()) {
                 if (still && still->batch == i) passing(*still);
                 if (steady.batch == i) passing(steady);
             }
             for (size_t at = from; !within.Empty() && at + kTriangle <= vertices.size(); at += kTriangle) {
-                passing({i, at});
+                if (placed) passing({i, at});
                 pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), mBoxes[triangle + at / kTriangle],
                                    within);
             }
-            passing({i, vertices.size()});
+            if (placed) passing({i, vertices.size()});
             triangle += vertices.size() / kTriangle;
         }
         passing({batches.size(), 0});
