@@ -26,11 +26,11 @@ using Status = UIWindowBase::WindowStatus;
 using UISystemEvent::Dispatch;
 
 bool InOpenSet(const UIWindowBase& ui) {
-    return ui.windowStatus == Status::OpenAnim || ui.windowStatus == Status::Open;
+    return ui.windowStatus() == Status::OpenAnim || ui.windowStatus() == Status::Open;
 }
 
 bool InHiddenSet(const UIWindowBase& ui) {
-    return ui.windowStatus == Status::Create || ui.windowStatus == Status::Close;
+    return ui.windowStatus() == Status::Create || ui.windowStatus() == Status::Close;
 }
 
 void SetTakesTaps(UIWindowBase& ui, bool takesTaps) {
@@ -132,7 +132,7 @@ UI::UIStackManager& UIManager::UIStackManager() {
 
 // The status comes first: the window's place on top counts the open set, which it has then joined.
 void UIManager::BeginOpening(UIWindowBase& ui) {
-    ui.windowStatus = Status::OpenAnim;
+    ui.mWindowStatus = Status::OpenAnim;
     ui.Show();
     UIStackManager().PushBackUI(ui);
     UILayerManager().SetLayer(ui);
@@ -140,17 +140,17 @@ void UIManager::BeginOpening(UIWindowBase& ui) {
 }
 
 void UIManager::EndOpening(UIWindowBase& ui) {
-    if (ui.windowStatus == Status::OpenAnim) ui.windowStatus = Status::Open;
+    if (ui.windowStatus() == Status::OpenAnim) ui.mWindowStatus = Status::Open;
 }
 
 // A second tap on a closing window would pay or restart again.
 void UIManager::BeginClosing(UIWindowBase& ui) {
-    ui.windowStatus = Status::CloseAnim;
+    ui.mWindowStatus = Status::CloseAnim;
     SetTakesTaps(ui, false);
 }
 
 void UIManager::CloseUIWindowCallBack(UIWindowBase& ui) {
-    ui.windowStatus = Status::Close;
+    ui.mWindowStatus = Status::Close;
     Dispatch(&ui, UIEvent::OnClose);
     RunHook(fmt::format("[异常]: {} 关闭(OnClose)出错: ", ui.UIClassName()), [&] { ui.OnClose(); });
     UIStackManager().RemoveUI(ui);
@@ -224,7 +224,7 @@ void UIManager::CloseUIWindow(UIWindowBase& ui, bool isPlayAnim, UICallBack call
     UICallBack closed = [this, callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {
         Guarded([&] { callback(window, args); });
         // Unless the callback opened it again, or closed it at once.
-        if (window.windowStatus == Status::CloseAnim) CloseUIWindowCallBack(window);
+        if (window.windowStatus() == Status::CloseAnim) CloseUIWindowCallBack(window);
     };
     UIAnimManager().StartExitAnim(ui, std::move(closed), std::move(objs));
 }
