@@ -121,7 +121,7 @@ UI::UIStackManager& UIManager::UIStackManager() {
 // A window's lifecycle, kept in its `windowStatus` and changed only by the four transitions below:
 //
 //     closed --BeginOpening--> opening --EndOpening--> open
-//     opening or open --BeginClosing--> closing --CloseUIWindowCallBack--> closed
+//     opening or open --BeginClosing--> closing --EndClosing--> closed
 //
 // A made window counts as closed. Opening or closing a window first brings its running enter or exit
 // animation to its end (`Settle`), so that a late end cannot undo the newer call. A hook or callback
@@ -149,7 +149,7 @@ void UIManager::BeginClosing(UIWindowBase& ui) {
     SetTakesTaps(ui, false);
 }
 
-void UIManager::CloseUIWindowCallBack(UIWindowBase& ui) {
+void UIManager::EndClosing(UIWindowBase& ui) {
     ui.mWindowStatus = Status::Close;
     Dispatch(&ui, UIEvent::OnClose);
     RunHook(fmt::format("[异常]: {} 关闭(OnClose)出错: ", ui.UIClassName()), [&] { ui.OnClose(); });
@@ -217,16 +217,19 @@ void UIManager::CloseUIWindow(UIWindowBase& ui, bool isPlayAnim, UICallBack call
     }
     BeginClosing(ui);
     if (!isPlayAnim) {
-        CloseUIWindowCallBack(ui);
+        EndClosing(ui);
         callback(ui, objs);
         return;
     }
-    UICallBack closed = [this, callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {
+    UIAnimManager().StartExitAnim(ui, CloseUIWindowCallBack(std::move(callback)), std::move(objs));
+}
+
+UICallBack UIManager::CloseUIWindowCallBack(UICallBack callback) {
+    return [this, callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {
         Guarded([&] { callback(window, args); });
         // Unless the callback opened it again, or closed it at once.
-        if (window.windowStatus() == Status::CloseAnim) CloseUIWindowCallBack(window);
+        if (window.windowStatus() == Status::CloseAnim) EndClosing(window);
     };
-    UIAnimManager().StartExitAnim(ui, std::move(closed), std::move(objs));
 }
 
 void UIManager::CloseUIWindow(std::string_view uiClassName, bool isPlayAnim, UICallBack callback,
