@@ -272,7 +272,10 @@ int UIManager::GetExistMaxOrder() const {
     return highest;
 }
 
+// A window destroyed on its way out, as by its exit's callback, is closed first, so that its `OnClose`
+// runs while the window and its mediator are still there; the exit then has no close step left to run.
 void UIManager::DestroyUI(UIWindowBase& uiWindow) {
+    if (uiWindow.windowStatus() == Status::CloseAnim) EndClosing(uiWindow);
     const std::string& key = uiWindow.UIClassName();
     LogManager::Log("UIManager DestroyUI ", key);
     mWindows.erase(key);

@@ -76,7 +76,8 @@ public:
     std::vector<UIWindowBase*> OpenedWindows() const;
     int GetExistMaxOrder() const;
 
-    /// Removes the window's mediator and destroys it; the next opening makes a new one.
+    /// Removes the window's mediator and destroys it; the next opening makes a new one. A closing window
+    /// is closed first, with its `OnClose`.
     void DestroyUI(UIWindowBase& uiWindow);
     void DestroyAllActiveUI();
     void DestroyAllHideUI();

@@ -178,8 +178,15 @@ TEST_F(WindowSystem, TheLatestWindowIsOnTopAndADestroyedOneIsMadeAnew) {
     EXPECT_EQ(dialog.canvas().sortingOrder, std::numeric_limits<int>::min() + 2);
     EXPECT_THAT(Windows().OpenedWindows(), ElementsAre(&dialog, exit.Get()));
 
+    // Its exit's callback destroys it: it is closed first, while its mediator still hears it.
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [this] {
+        const bool mediated = GameFacade::Instance().RetrieveMediator("ExitGameViewMediator") != nullptr;
+        Note(mediated ? "close heard" : "close unheard")();
+    });
+    Record(UIEvent::OnDestroy, "destroy");
     Tap(*exit->no);
     Frame::Run(1.0f);
+    EXPECT_THAT(heard, ElementsAre("close heard", "destroy"));
     EXPECT_FALSE(exit);
     EXPECT_FALSE(GameFacade::Instance().RetrieveMediator("ExitGameViewMediator"));
 
