@@ -128,7 +128,8 @@ UI::UIStackManager& UIManager::UIStackManager() {
 // may open or close the window again in the middle of a transition, and the later call has its way:
 // - a window that its `OnOpen` closed plays no enter animation, and its exit runs;
 // - a window that its exit's callback opened again, or closed at once, skips the close step of that exit;
-// - a window that its `OnClose` opened again stays shown.
+// - a window that its `OnClose` opened again stays shown;
+// - a window destroyed while closing, as by its exit's callback, is closed first and then destroyed.
 
 // The status comes first: the window's place on top counts the open set, which it has then joined.
 void UIManager::BeginOpening(UIWindowBase& ui) {
