@@ -29,8 +29,6 @@ public:
     Scripts::OpType OpType() const;
     /// What is under way on the board, and what it allows.
     const Scripts::Operation& Operation() const;
-    /// The play screen's, after it has sent the bomb's event.
-    void SetOpType(Scripts::OpType operation);
     int Score() const;
     /// Seconds played on this board; the play screen counts them.
     float GameTime() const;

@@ -65,7 +65,7 @@ TEST_F(WindowSystem, CallbacksRunBeforeTheCloseStepOnlyWithAnimation) {
     Record(UIEvent::OnClosed, "closed");
 
     auto& dialog = Windows().OpenUIWindow<CommonTipsDialog>(kAnimated, Note("open callback"));
-    EXPECT_EQ(dialog.windowStatus, Status::OpenAnim);
+    EXPECT_EQ(dialog.windowStatus(), Status::OpenAnim);
     Frame::Run(1.0f);
     dialog.Close(kAnimated, Note("animated"));
     EXPECT_FALSE(Windows().GetUI<CommonTipsDialog>() || Windows().GetHideUI<CommonTipsDialog>());
@@ -86,7 +86,7 @@ TEST_F(WindowSystem, AWindowReopenedDuringItsExitStaysOpen) {
     Windows().OpenUIWindow<CommonTipsDialog>(kAnimated);
     Frame::Run(2.0f);
     EXPECT_THAT(heard, ElementsAre("closed"));
-    EXPECT_EQ(dialog.windowStatus, Status::Open);
+    EXPECT_EQ(dialog.windowStatus(), Status::Open);
     EXPECT_TRUE(dialog.ActiveInHierarchy());
     EXPECT_EQ(dialog.uiRoot->transform().LocalScale(), Vec3(1.0f));
 }
@@ -145,7 +145,7 @@ TEST_F(WindowSystem, AWindowOpenedOrClosedAgainMidwayEndsAsTheLaterCallLeavesIt)
         heard.clear();
         act();
         Frame::Run(1.0f);
-        EXPECT_EQ(dialog.windowStatus, status);
+        EXPECT_EQ(dialog.windowStatus(), status);
         const bool open = status == Status::Open;
         EXPECT_EQ(Windows().GetUI<CommonTipsDialog>(), open ? &dialog : nullptr);
         EXPECT_EQ(Windows().GetHideUI<CommonTipsDialog>(), open ? nullptr : &dialog);
@@ -178,8 +178,15 @@ TEST_F(WindowSystem, TheLatestWindowIsOnTopAndADestroyedOneIsMadeAnew) {
     EXPECT_EQ(dialog.canvas().sortingOrder, std::numeric_limits<int>::min() + 2);
     EXPECT_THAT(Windows().OpenedWindows(), ElementsAre(&dialog, exit.Get()));
 
+    // Its exit's callback destroys it: it is closed first, while its mediator still hears it.
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [this] {
+        const bool mediated = GameFacade::Instance().RetrieveMediator("ExitGameViewMediator") != nullptr;
+        Note(mediated ? "close heard" : "close unheard")();
+    });
+    Record(UIEvent::OnDestroy, "destroy");
     Tap(*exit->no);
     Frame::Run(1.0f);
+    EXPECT_THAT(heard, ElementsAre("close heard", "destroy"));
     EXPECT_FALSE(exit);
     EXPECT_FALSE(GameFacade::Instance().RetrieveMediator("ExitGameViewMediator"));
 
@@ -210,7 +217,7 @@ TEST_F(WindowSystem, FailuresAreNamedAndDoNotStopAnOpening) {
 
     UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, [] { throw std::runtime_error("broken"); });
     UISystemEvent::RegisterEvent("common_tips_dialog", UIEvent::OnOpen, Note("own handler"));
-    EXPECT_EQ(Windows().OpenUIWindow<CommonTipsDialog>(kInstant).windowStatus, Status::Open);
+    EXPECT_EQ(Windows().OpenUIWindow<CommonTipsDialog>(kInstant).windowStatus(), Status::Open);
     EXPECT_THAT(heard, ElementsAre("own handler"));
     EXPECT_THAT(Problems::All(), ElementsAre("UISystemEvent Dispatch error:broken"));
 }
