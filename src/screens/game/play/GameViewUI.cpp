@@ -1,7 +1,5 @@
 #include "screens/game/play/GameViewUI.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/Clock.h"
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
@@ -228,7 +226,7 @@ void GameViewUI::UpdateScore() {
 
 void GameViewUI::ShowScore(int score) {
     if (!scoreText) return;
-    scoreText->text = I18N::T("UI_SCORE_NUMBER", fmt::format("\n{}", score));
+    scoreText->text = I18N::T("UI_SCORE_NUMBER", "\n" + I18N::FormatN0(score));
     std::erase(scoreText->text, ':');
 }
 

@@ -1,7 +1,5 @@
 #include "screens/home/tasks/TaskNotificationBar.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 #include "engine/scene/Fields.h"
@@ -38,7 +36,7 @@ void TaskNotificationBar::OnRefresh(const UIArgs& args) {
     if (!task) return StopAnimCloseBar();
 
     taskTitleText->text = TaskManager::Instance().GetTaskName(task->taskId);
-    taskProgressText->text = fmt::format("{0}/{0}", task->taskCount);
+    taskProgressText->text = TaskProgress(task->taskCount, task->taskCount);
     ShowFirstTaskReward(task->taskId, *rewardIcon, *rewardText);
 
     mSlide.Kill();
