@@ -12,6 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 const std::string kBanner = "TaskNotificationBar";
+constexpr float kSlideIn = 0.6f;        // Seconds until a banner is fully shown.
+constexpr float kBannerSeconds = 4.0f;  // From sliding in to gone.
 
 /// A row of the weekly-task table.
 struct Task {
@@ -122,8 +124,8 @@ TEST(WeeklyTasks, LaterBannersShowAfterATapARestartOrTheBackKey) {
     const std::function<void(Player&)> interruptions[] = {
         [](Player& player) { player.Tap(kBanner + ".bg").Tap("TaskView.close").WaitGone("TaskView"); },
         [](Player& player) { player.Console("EnterLevel 30"); },
-        // The banner takes the key, so the board goes on unpaused.
-        [](Player& player) { player.Back(); },
+        // The banner, fully shown, takes the key, so the board goes on unpaused.
+        [](Player& player) { player.Wait(kSlideIn).Back(); },
     };
     for (const auto& interrupt : interruptions) {
         Player player({.settings = kNoAds});
@@ -132,6 +134,21 @@ TEST(WeeklyTasks, LaterBannersShowAfterATapARestartOrTheBackKey) {
         player.WaitGone(kBanner, 4).Wait(1);
         WaitForBanner(ClearPair(player), kMostTiles).WaitGone(kBanner).ExpectClean();
     }
+}
+
+TEST(WeeklyTasks, BannersTakeTheBackKeyOnlyWhenFullyShownAndThenAllClose) {
+    Player sliding({.settings = kNoAds});
+    GiveTasks(sliding, {{kFewTiles, 2}, {kMoreTiles, 2}}).Tap("HomePageUI.startGameButton");
+    AwaitBoard(sliding);
+    const State over = TapOpenPair(sliding).WaitFor(kBanner).Back().Wait(0.1f).ExpectClean().State();
+    EXPECT_THAT(over.windows, testing::IsSupersetOf({kBanner, std::string("PauseViewUI")}));
+
+    Player shown({.settings = kNoAds});
+    GiveTasks(shown, {{kFewTiles, 2}, {kMoreTiles, 2}}).Tap("HomePageUI.startGameButton");
+    WaitForBanner(ClearPair(shown), kFewTiles).Wait(kSlideIn).Back();
+    EXPECT_THAT(shown.Wait(0.2f).State().windows, ElementsAre("GameViewUI"));  // The next banner is gone too.
+    const State paused = shown.Wait(kBannerSeconds).Back().Wait(0.5f).ExpectClean().State();
+    EXPECT_THAT(paused.windows, ElementsAre("GameViewUI", "PauseViewUI"));
 }
 
 TEST(WeeklyTasks, StartOnlyClosesTheWindowOverABoardOrAWinScreen) {
