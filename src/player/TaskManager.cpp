@@ -144,7 +144,7 @@ std::string TaskManager::GetTaskName(int taskId) const {
     if (!row) return {};
     const ItemTask* item =
         GetTaskType(row->TaskType) == TaskType::UseItem ? FindItemTask(row->TaskType) : nullptr;
-    return I18N::T(row->TaskName, std::to_string(TargetOf(*row)), item ? I18N::T(item->nameKey) : "");
+    return I18N::T(row->TaskName, I18N::FormatN0(TargetOf(*row)), item ? I18N::T(item->nameKey) : "");
 }
 
 std::vector<GeneralReward> TaskManager::GetTaskReward(int taskId) const {

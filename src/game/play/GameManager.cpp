@@ -225,6 +225,11 @@ void GameManager::SettleFlights() {
     mPlay->matcher.SettleFlights();
 }
 
+bool GameManager::IsWinUnderWay() const {
+    const Scripts::GameState state = mPlay->mGameState;
+    return state == GameState::Win || (state == GameState::Running && mPlay->board.Tiles().empty());
+}
+
 void GameManager::SettleWin() {
     mPlay->referee.SettleWin();
 }

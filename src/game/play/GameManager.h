@@ -87,6 +87,8 @@ public:
     void CheckGameResult();
     /// Before a save: a board whose last pair is still flying is won at once.
     void SettleWin();
+    /// Whether the board is won, or will be when its last pair, already taken, has landed.
+    bool IsWinUnderWay() const;
     /// What the board won last earned; the win screens show it.
     const WonBoard& LastWin() const;
     /// Before a save: a matched pair has left the board, so its points and counts cannot wait for it to land.

@@ -282,7 +282,7 @@ TEST(NumberRoll, StartsFromTheShownNumberAndAddsUpWhenRepeated) {
 
     EXPECT_FALSE(helper.TextRollAnimDirectly(&label, 5, 1.0f).Active());
     helper.TextRollAnimDirectly(&label, 1244, 1.0f, "X").Complete();
-    EXPECT_EQ(label.text, "X1244");
+    EXPECT_EQ(label.text, "X1,244");
 }
 
 TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
@@ -307,6 +307,7 @@ TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
         }
         EXPECT_EQ(FormatN0(-1'234'567), fmt::format("-1{0}234{0}567", separator));
         EXPECT_EQ(FormatN0(999), "999");
+        EXPECT_EQ(I18N::FormatAmount("+1000"), "+1" + separator + "000");  // As a template writes it.
 
         // A roll reads the number back through the separators that it writes.
         label.text = "x" + FormatN0(1'234);

@@ -1,7 +1,5 @@
 #include "screens/home/login/DayLoginDateItem.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 
@@ -33,7 +31,7 @@ constexpr std::array<std::pair<ItemType, uint16_t>, DayLoginDateItem::kDays> kDa
 constexpr int kLastDayBombs = 2;
 
 void ShowCount(Text* label, int count) {
-    if (label) label->text = fmt::format("x{}", count);
+    if (label) label->text = "x" + I18N::FormatN0(count);
 }
 
 }  // namespace

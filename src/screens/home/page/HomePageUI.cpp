@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
+#include "framework/i18n/I18N.h"
 #include "framework/res/ThemeImages.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIOrderedPopupHelper.h"
@@ -132,7 +133,7 @@ bool HomePageUI::OnBackPressed() {
 }
 
 void HomePageUI::UpdatePoints() {
-    pointText->text = std::to_string(Player().Points());
+    pointText->text = I18N::FormatN0(Player().Points());
 }
 
 void HomePageUI::UpdateLevelText() {
