@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 
 namespace platform {
@@ -74,6 +75,33 @@ bool DrawsInMemory() {
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
+/// The variable in which a player or a test names the window's mode, for a driver that misbehaves in the one
+/// chosen for it.
+constexpr const char* kModeVariable = "TESSALY_WINDOW";
+
+struct ModeName {
+    WindowBuffer buffer;
+    std::string_view name;
+};
+constexpr std::array kModeNames{ModeName{WindowBuffer::Held, "held"}, ModeName{WindowBuffer::Kept, "kept"},
+                                ModeName{WindowBuffer::Swapped, "swapped"}};
+
+std::string_view NameOf(WindowBuffer buffer) {
+    return std::ranges::find(kModeNames, buffer, &ModeName::buffer)->name;
+}
+
+/// The mode named in `kModeVariable`; none when it names none.
+std::optional<WindowBuffer> ModeAsked() {
+    const std::string_view value = SDL_getenv(kModeVariable) ? SDL_getenv(kModeVariable) : "";
+    if (value.empty()) return std::nullopt;
+    const auto* named = std::ranges::find(kModeNames, value, &ModeName::name);
+    if (named != kModeNames.end()) return named->buffer;
+    engine::Log::Warning(
+        fmt::format("{} takes held, kept or swapped, not \"{}\"; the mode is chosen as without it.",
+                    kModeVariable, value));
+    return std::nullopt;
+}
+
 constexpr int kChannelBits = 8;  // What the context asks for; the device's pictures have as many.
 constexpr std::array<SDL_GLattr, 3> kChannels{SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE};
 
@@ -125,12 +153,7 @@ Window::Window(const char* title, std::optional<Vec2> size) {
         if (!failure) break;
     }
     if (failure) Fail(failure);
-    if (DrawsInMemory() && CanHandPictures()) {
-        mBuffer = WindowBuffer::Held;
-    } else {
-        SDL_GL_SetSwapInterval(1);
-        mBuffer = KeepPictureAcrossSwaps() ? WindowBuffer::Kept : WindowBuffer::Swapped;
-    }
+    ChooseBuffer(ModeAsked());
     SDL_SetWindowMinimumSize(mWindow, static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
     Measure();
 }
@@ -152,6 +175,27 @@ const char* Window::Open(const char* title, std::optional<Vec2> size) {
         SDL_DestroyWindow(std::exchange(mWindow, nullptr));
     }
     return failure;
+}
+
+void Window::ChooseBuffer(std::optional<WindowBuffer> asked) {
+    // Unasked, held where the GL draws in memory, else kept where the buffer can keep its picture.
+    const WindowBuffer wanted = asked.value_or(DrawsInMemory() ? WindowBuffer::Held : WindowBuffer::Kept);
+    if (wanted == WindowBuffer::Held && CanHandPictures()) {
+        mBuffer = WindowBuffer::Held;
+    } else {
+        SDL_GL_SetSwapInterval(1);
+        mBuffer = wanted != WindowBuffer::Swapped && KeepPictureAcrossSwaps() ? WindowBuffer::Kept
+                                                                              : WindowBuffer::Swapped;
+    }
+    const char* through = eglGetCurrentDisplay() != EGL_NO_DISPLAY ? "EGL" : "GLX";
+    if (!asked || *asked == mBuffer) {
+        engine::Log::Info(fmt::format("The window is {}, through {}.", NameOf(mBuffer), through));
+    } else {
+        const char* why = *asked == WindowBuffer::Held ? "its surface does not take pixels of four bytes"
+                                                       : "its buffer does not keep its picture across swaps";
+        engine::Log::Warning(fmt::format("The window cannot be {}, as {}; it is {}, through {}.",
+                                         NameOf(*asked), why, NameOf(mBuffer), through));
+    }
 }
 
 bool Window::CanHandPictures() {

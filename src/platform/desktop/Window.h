@@ -42,6 +42,9 @@ private:
     [[noreturn]] static void Fail(const char* what);
     /// Opens the window with its context, on video that has been started; what failed, or none.
     const char* Open(const char* title, std::optional<engine::Vec2> size);
+    /// The mode asked for where the window can be drawn so, else as without one (`docs/performance.md`);
+    /// logs the mode in one line.
+    void ChooseBuffer(std::optional<WindowBuffer> asked);
     /// Whether the window can be handed its pictures through memory that the window system shares.
     bool CanHandPictures();
 
