@@ -46,6 +46,11 @@ struct Wallet {
 const SaveSettings kPlain{"/Plain"};
 const SaveSettings kSecret{"/Secret", "0123456789abcdef"};
 const SaveSettings kThird{"/Third"};
+/// The file steps of a transaction: the journal's temporary and rename come first, then for each file
+/// its old backup is removed, it gets its second name as the new one, and its temporary is written and
+/// renamed.
+constexpr int kFirstRename = 6;
+constexpr int kStepsPerFile = 4;
 
 /// Saves the wallet with these coins in three files, as one.
 void SaveEverywhere(int coins) {
@@ -221,9 +226,8 @@ TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
 }
 
 TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
-    // Every other transaction fails to rename a file into place: the first file's, counted from the
-    // completion of the journal that the transaction before left waiting.
-    constexpr int kFirstRename = 4;
+    // In every other round, every other transaction fails to rename its first file into place, so that
+    // kills also come while the next one completes the journal that it left.
     int round = 0;
     KillWhileSaving(
         [&](int coins) {
@@ -239,6 +243,30 @@ TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
             ++round;
         });
     EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
+}
+
+TEST_F(SaveStoreTest, ATransactionKilledAfterAFileCouldNotBeRenamedIsCompletedAtTheNextStart) {
+    std::atomic<int>& saved = SharedInt();
+    for (const int rename : {kFirstRename, kFirstRename + kStepsPerFile, kFirstRename + 2 * kStepsPerFile}) {
+        SCOPED_TRACE(rename);
+        InOwnProcess([] { SaveEverywhere(1); });
+        saved = 0;
+        const pid_t writer = fork();
+        if (writer == 0) {
+            FileFaults::Arm(mFolder.Path(""), rename);
+            SaveEverywhere(2);
+            saved = FileFaults::Steps();
+            pause();  // Until it is killed.
+        }
+        ASSERT_GT(writer, 0);
+        while (saved == 0) ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        EXPECT_GE(saved, rename);
+        InOwnProcess([] {
+            for (const SaveSettings& file : {kPlain, kSecret, kThird}) EXPECT_EQ(Coins(file), 2) << file.path;
+        });
+    }
 }
 
 TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilThereIsRoomAgain) {
