@@ -1,10 +1,7 @@
 #include "engine/store/SaveFile.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -23,10 +20,7 @@ std::string FreeNameForDamaged(const std::string& path) {
 }
 
 void FlushToDisk(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return;
-    if (fsync(file) != 0) Problems::Report("Cannot flush " + path + " to the disk");
-    close(file);
+    if (!Files::Flush(path)) Problems::Report("Cannot flush " + path + " to the disk");
 }
 
 }  // namespace
@@ -119,7 +113,7 @@ void SaveFile::SetAside(const std::string& path, std::string_view reason) {
     // A reason may quote the text, which for an encrypted file is not for the log.
     if (!mPassword.empty()) reason = "a wrong password or bad content";
     const std::string aside = FreeNameForDamaged(path);
-    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    const bool moved = Files::Rename(path, aside);
     if (!moved) mProtected = true;
     Log::Error(
         fmt::format("The save file {} is damaged ({}); {}", path, reason,
@@ -149,10 +143,7 @@ bool SaveFile::WriteHeld(const std::string& bytes) {
 void SaveFile::KeepBackup(const std::string& path) {
     if (!Files::Exists(path)) return;
     const std::string backup = path + ".bak";
-    std::error_code failure;
-    std::filesystem::remove(backup, failure);
-    std::filesystem::create_hard_link(path, backup, failure);
-    if (failure) std::filesystem::copy_file(path, backup, failure);
+    if (Files::Remove(backup)) Files::AddName(path, backup);
 }
 
 std::string SaveFile::Encode() const {

@@ -33,9 +33,9 @@ void Replay(const std::string& folder) {
             contents.emplace_back(folder + name, Crypto::FromBase64(text.AsString()));
     } catch (const DataError& failure) {
         const std::string aside = journal + ".damaged";
-        std::rename(journal.c_str(), aside.c_str());
-        Log::Error(
-            fmt::format("The save journal {} is damaged ({}); it is set aside", journal, failure.what()));
+        const bool moved = Files::Rename(journal, aside);
+        Log::Error(fmt::format("The save journal {} is damaged ({}); {}", journal, failure.what(),
+                               moved ? "it is set aside" : "it cannot be moved"));
         return;
     }
     for (const auto& [path, bytes] : contents) {
@@ -44,7 +44,7 @@ void Replay(const std::string& folder) {
         if (!Files::Write(path, bytes)) return Problems::Report("Cannot complete the saves of " + journal);
     }
     Log::Warning("Completed the saves that were under way when the game last ended");
-    std::remove(journal.c_str());
+    Files::Remove(journal);
 }
 
 /// The files opened so far, kept to the very end since objects may save as they are destroyed.
@@ -96,7 +96,7 @@ public:
         const std::string& folder = Application::Instance().persistentDataPath;
         const bool journalled = contents.size() > 1 && WriteJournal(folder, contents);
         for (auto& [file, bytes] : contents) file->WriteHeld(bytes);
-        if (journalled) std::remove((folder + kJournal).c_str());
+        if (journalled) Files::Remove(folder + kJournal);
         for (SaveFile* file : files) SyncIfLeaving(*file);
     }
 
