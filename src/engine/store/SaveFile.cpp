@@ -25,10 +25,13 @@ void FlushToDisk(const std::string& path) {
 
 }  // namespace
 
-SaveFile::SaveFile(std::string path, std::string password)
+SaveFile::SaveFile(std::string path, std::string password, const std::optional<std::string>& journalled)
     : mPath(std::move(path)), mPassword(std::move(password)) {
     if (mPath.empty()) return;
-    if (std::optional<Value> entries = ReadEntries(mPath)) {
+    if (std::optional<Value> entries = journalled ? DecodeJournalled(*journalled) : std::nullopt) {
+        mEntries = std::move(*entries);
+        mFirstBackup = Files::Read(BackupPath());
+    } else if (std::optional<Value> entries = ReadEntries(mPath)) {
         mEntries = std::move(*entries);
         mFirstBackup = Files::Read(BackupPath());
     } else if (std::optional<Value> backup = ReadEntries(BackupPath())) {
@@ -96,6 +99,16 @@ Value SaveFile::Decode(const std::string& bytes) const {
     return entries;
 }
 
+std::optional<Value> SaveFile::DecodeJournalled(const std::string& bytes) const {
+    try {
+        return Decode(bytes);
+    } catch (const DataError& failure) {
+        Log::Error(fmt::format("The journalled content of {} is damaged ({})", mPath,
+                               mPassword.empty() ? failure.what() : "a wrong password or bad content"));
+        return std::nullopt;
+    }
+}
+
 std::optional<Value> SaveFile::ReadEntries(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
     try {
@@ -134,9 +147,8 @@ std::optional<std::string> SaveFile::HeldBytes() const {
     return Encode();
 }
 
-bool SaveFile::WriteHeld(const std::string& bytes) {
-    mHeld = false;
-    return Write(bytes);
+bool SaveFile::WriteHeld(const std::string& bytes, bool reportFailure) {
+    return reportFailure ? Write(bytes) : Put(bytes);
 }
 
 /// The file stays in place throughout: the backup is a second name for it until it is replaced.
@@ -157,14 +169,19 @@ bool SaveFile::Write() {
 }
 
 bool SaveFile::Write(const std::string& bytes) {
+    if (Put(bytes)) return true;
+    Problems::Report(mProtected ? "Not saving over the damaged file " + mPath
+                                : "Cannot write the save file " + mPath);
+    return false;
+}
+
+bool SaveFile::Put(const std::string& bytes) {
     if (mPath.empty()) return true;
     mHeld = false;
     const bool retrying = std::exchange(mUnwritten, true);
-    const bool written = Guarded([&] {
-        if (mProtected) throw DataError("Not saving over the damaged file " + mPath);
-        if (!retrying) KeepBackup(mPath);
-        if (!Files::Write(mPath, bytes)) throw DataError("Cannot write the save file " + mPath);
-    });
+    if (mProtected) return false;
+    if (!retrying) KeepBackup(mPath);
+    const bool written = Files::Write(mPath, bytes);
     mUnwritten = !written;
     mUnsynced |= written;
     return written;
