@@ -1,4 +1,4 @@
-// Everything that takes one thing to give another, with the disk filling at each of its steps in turn and
+// Everything that takes one thing to give another, with the disk failing at each of its steps in turn, and
 // the game killed after: the restarted game has all of it or none of it, and never twice.
 
 #include <fmt/core.h>
@@ -69,12 +69,13 @@ std::string Goods(Player& player) {
                        state.json["record"]["boxWins"].AsDouble(), state.json["record"]["claims"].ToJson());
 }
 
-/// Makes the grant with the disk full from step `first` on, kills the game and gives what the restarted
-/// game has. `steps` is set to the steps that the grant took.
-std::string Crash(const Grant& grant, int first, int* steps = nullptr) {
+/// Makes the grant with the disk full from step `first` on (`disk` "full"), or with that step alone
+/// failing ("fault"), kills the game and gives what the restarted game has. `steps` is set to the steps
+/// that the grant took.
+std::string Crash(const Grant& grant, const char* disk, int first, int* steps = nullptr) {
     Player player;
     grant.approach(player);
-    player.Send(fmt::format("disk full {}", first));
+    player.Send(fmt::format("disk {} {}", disk, first));
     grant.make(player);
     if (steps) *steps = static_cast<int>(player.Send("disk")["steps"].AsDouble());
     return Goods(player.Kill().Restart());
@@ -82,7 +83,7 @@ std::string Crash(const Grant& grant, int first, int* steps = nullptr) {
 
 class Grants : public testing::TestWithParam<Grant> {};
 
-TEST_P(Grants, AreWholeOrUndoneWhicheverStepTheDiskFillsAtBeforeACrash) {
+TEST_P(Grants, AreWholeOrUndoneWhicheverStepTheDiskFailsAtBeforeACrash) {
     const Grant& grant = GetParam();
     std::string before;
     {
@@ -91,12 +92,14 @@ TEST_P(Grants, AreWholeOrUndoneWhicheverStepTheDiskFillsAtBeforeACrash) {
         before = Goods(player.Kill().Restart());
     }
     int steps = 0;
-    const std::string after = Crash(grant, kNeverReached, &steps);
+    const std::string after = Crash(grant, "full", kNeverReached, &steps);
     ASSERT_NE(after, before);
     ASSERT_GT(steps, 0);
-    for (int step = 1; step <= steps; ++step) {
-        SCOPED_TRACE(fmt::format("the disk full from step {} of {}", step, steps));
-        EXPECT_THAT(Crash(grant, step), testing::AnyOf(before, after));
+    for (const char* disk : {"full", "fault"}) {
+        for (int step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(fmt::format("disk {} at step {} of {}", disk, step, steps));
+            EXPECT_THAT(Crash(grant, disk, step), testing::AnyOf(before, after));
+        }
     }
 }
 
