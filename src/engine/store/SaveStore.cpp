@@ -27,9 +27,9 @@ std::string Incomplete(const std::string& journal) {
 
 /// The contents of the journal in the folder: none when there is none, or it cannot be read and is set
 /// aside, so that its transaction counts as never made.
-Contents ReadJournal(const std::string& folder) {
+std::optional<Contents> ReadJournal(const std::string& folder) {
     const std::string journal = folder + kJournal;
-    if (!Files::Exists(journal)) return {};
+    if (!Files::Exists(journal)) return std::nullopt;
     try {
         const Value files = Value::FromJson(Files::Read(journal).value_or(""));
         if (!files.IsMap()) throw DataError("it holds no files");
@@ -41,16 +41,25 @@ Contents ReadJournal(const std::string& folder) {
         const bool moved = Files::Rename(journal, journal + ".damaged");
         Log::Error(fmt::format("The save journal {} is damaged ({}); {}", journal, failure.what(),
                                moved ? "it is set aside" : "it cannot be moved"));
-        return {};
+        return std::nullopt;
     }
+}
+
+/// What the folder's journal holds for the file.
+std::optional<std::string> JournalledContent(const std::string& folder, const std::string& path) {
+    const std::optional<Contents> contents = ReadJournal(folder);
+    if (!contents) return std::nullopt;
+    const auto found = contents->find(path);
+    return found == contents->end() ? std::nullopt : std::optional(found->second);
 }
 
 /// Puts the contents of the folder's journal in place, and removes it. False keeps the journal, when a
 /// file or its removal cannot be written.
 bool Replay(const std::string& folder) {
     const std::string journal = folder + kJournal;
-    const Contents contents = ReadJournal(folder);
-    for (const auto& [path, bytes] : contents) {
+    const std::optional<Contents> contents = ReadJournal(folder);
+    if (!contents) return true;
+    for (const auto& [path, bytes] : *contents) {
         if (Files::Read(path) == bytes) continue;
         SaveFile::KeepBackup(path);
         if (!Files::Write(path, bytes)) {
@@ -59,7 +68,7 @@ bool Replay(const std::string& folder) {
         }
     }
     if (!Files::Remove(journal)) return false;
-    if (!contents.empty()) Log::Warning("Completed the saves of " + journal);
+    Log::Warning("Completed the saves of " + journal);
     return true;
 }
 
@@ -85,11 +94,8 @@ public:
         const std::string path = folder + settings.path;
         if (const auto open = mFiles.find(path); open != mFiles.end()) return open->second;
         // A file still to be completed from the journal starts from the content that it is to have.
-        std::optional<std::string> journalled;
-        if (mWaiting.contains(folder)) {
-            Contents contents = ReadJournal(folder);
-            if (const auto found = contents.find(path); found != contents.end()) journalled = found->second;
-        }
+        const std::optional<std::string> journalled =
+            mWaiting.contains(folder) ? JournalledContent(folder, path) : std::nullopt;
         return mFiles.try_emplace(path, folder.empty() ? "" : path, settings.password, journalled)
             .first->second;
     }
