@@ -227,28 +227,10 @@ Value Driver::Run(std::string_view name, const std::string& rest) {
     if (name == "state") return State(Detail::Full);
     if (name == "glance") return State(Detail::Glance);
     if (name == "tree") return Tree(rest);
-    if (name == "disk") return Disk(rest);
     const auto action = kActions.find(name);
     if (action == kActions.end()) throw Refusal(fmt::format("unknown command \"{}\"", name));
     action->second(rest);
     return {};
-}
-
-Value Driver::Disk(const std::string& how) {
-    std::istringstream words(how);
-    std::string state;
-    words >> state;
-    if (state == "full" || state == "fault") {
-        const int first = static_cast<int>(Numbers(how.substr(state.size()), 1)[0]);
-        if (first < 1) throw Refusal("the steps are counted from 1");
-        const int count = state == "full" ? FileFaults::kUntilDisarmed : 1;
-        FileFaults::Arm(Application::Instance().persistentDataPath, first, count);
-    } else if (state == "free") {
-        FileFaults::Disarm();
-    } else if (!state.empty()) {
-        throw Refusal("expected full N, fault N or free");
-    }
-    return Value::Map{{"steps", FileFaults::Steps()}};
 }
 
 Value Driver::Tap(const std::string& target) {

@@ -44,8 +44,6 @@ private:
     Value State(Detail detail);
     Value Tree(const std::string& id);
     Value Run(std::string_view name, const std::string& rest);
-    /// Fails steps of the file layer in the data folder, as a full disk does.
-    static Value Disk(const std::string& how);
 
     platform::Picture mPicture;
     platform::Device mDevice;

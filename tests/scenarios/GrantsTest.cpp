@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/core/FileFaults.h"
 #include "scenarios/support/PlaySteps.h"
 
 namespace scenario {
@@ -13,6 +14,8 @@ namespace {
 
 /// Far beyond the steps of any grant, so that the disk only counts them.
 constexpr int kNeverReached = 1'000'000;
+/// A disk that stays full until the crash.
+constexpr int kFullDisk = engine::FileFaults::kUntilDisarmed;
 constexpr float kSettle = 1.0f;  // Enough for a tap's grant and its popup to have begun.
 
 struct Grant {
@@ -69,13 +72,12 @@ std::string Goods(Player& player) {
                        state.json["record"]["boxWins"].AsDouble(), state.json["record"]["claims"].ToJson());
 }
 
-/// Makes the grant with the disk full from step `first` on (`disk` "full"), or with that step alone
-/// failing ("fault"), kills the game and gives what the restarted game has. `steps` is set to the steps
-/// that the grant took.
-std::string Crash(const Grant& grant, const char* disk, int first, int* steps = nullptr) {
+/// Makes the grant with `failing` steps of the file layer failing from step `first` on, kills the game
+/// and gives what the restarted game has. `steps` is set to the steps that the grant took.
+std::string Crash(const Grant& grant, int failing, int first, int* steps = nullptr) {
     Player player;
     grant.approach(player);
-    player.Send(fmt::format("disk {} {}", disk, first));
+    player.Send(fmt::format("disk {} {}", first, failing));
     grant.make(player);
     if (steps) *steps = static_cast<int>(player.Send("disk")["steps"].AsDouble());
     return Goods(player.Kill().Restart());
@@ -92,13 +94,13 @@ TEST_P(Grants, AreWholeOrUndoneWhicheverStepTheDiskFailsAtBeforeACrash) {
         before = Goods(player.Kill().Restart());
     }
     int steps = 0;
-    const std::string after = Crash(grant, "full", kNeverReached, &steps);
+    const std::string after = Crash(grant, kFullDisk, kNeverReached, &steps);
     ASSERT_NE(after, before);
     ASSERT_GT(steps, 0);
-    for (const char* disk : {"full", "fault"}) {
+    for (const int failing : {1, kFullDisk}) {
         for (int step = 1; step <= steps; ++step) {
-            SCOPED_TRACE(fmt::format("disk {} at step {} of {}", disk, step, steps));
-            EXPECT_THAT(Crash(grant, disk, step), testing::AnyOf(before, after));
+            SCOPED_TRACE(fmt::format("{} failing from step {} of {}", failing, step, steps));
+            EXPECT_THAT(Crash(grant, failing, step), testing::AnyOf(before, after));
         }
     }
 }
