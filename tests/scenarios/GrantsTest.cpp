@@ -69,7 +69,7 @@ std::string Goods(Player& player) {
     const State state = player.State();
     return fmt::format("level {}, coins {}, items {}/{}/{}/{}, box {}, claims {}", state.level, state.coins,
                        state.items.bomb, state.items.hint, state.items.shuffle, state.items.light,
-                       state.json["record"]["boxWins"].AsDouble(), state.json["record"]["claims"].ToJson());
+                       state.json["record"]["boxWins"].AsInt(), state.json["record"]["claims"].ToJson());
 }
 
 /// Makes the grant with `failing` steps of the file layer failing from step `first` on, kills the game
@@ -79,7 +79,7 @@ std::string Crash(const Grant& grant, int failing, int first, int* steps = nullp
     grant.approach(player);
     player.Send(fmt::format("disk {} {}", first, failing));
     grant.make(player);
-    if (steps) *steps = static_cast<int>(player.Send("disk")["steps"].AsDouble());
+    if (steps) *steps = player.Send("disk")["steps"].AsInt();
     return Goods(player.Kill().Restart());
 }
 
