@@ -4,6 +4,7 @@
 
 #include "engine/render/Preparation.h"
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
 #include "framework/i18n/I18N.h"
@@ -41,6 +42,7 @@ void GiveMissedStarterCoins() {
         player.Coins() >= InitCoinView::kGiftCoins || player.RegTimeStamp() <= kStarterCoinsSince) {
         return;
     }
+    const SaveStore::Transaction together;  // The coins, and the mark that they were given.
     player.SetIsAddInitCoins(true);
     player.SetCoins(player.Coins() + InitCoinView::kGiftCoins);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/Res.h"
 #include "framework/i18n/I18N.h"
 #include "framework/res/AssetLoader.h"
@@ -139,6 +140,7 @@ void PassLane::ShowCollectState(bool collectable, bool collected) const {
 
 void PassLane::GetRewards(int stage) const {
     if (!mInfo) return;
+    const SaveStore::Transaction together;  // The reward and the mark that it was collected.
     CommonFloatItems::Take().ShowFloat(BuildRewardData(*mInfo), collect->transform().Position(),
                                        fmt::format("pass_reward_{}_{}", SideName(), stage));
     PassManager& pass = PassManager::Instance();
