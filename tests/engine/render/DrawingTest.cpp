@@ -837,6 +837,55 @@ TEST_F(Drawing, ACaptureAfterAFrameInTheWindowIsNotPaintedOverTheWindowsPicture)
     EXPECT_LE(support::LargestDifference(Rendering::Capture(), red), support::kDriverRounding);
 }
 
+TEST_F(Drawing, ATargetKeepsItsOwnPicturesWhileAnotherIsDrawnBetweenItsFrames) {
+    Ui("{anchor: stretch, Image: {color: '#204060'}}");
+    for (const char* veil : {"#ff000040", "#00ff0040", "#0000ff40"})
+        Ui(fmt::format("{{anchor: stretch, Image: {{color: '{}'}}}}", veil));
+    Transform& moving = Ui("{size: 100, Image: {color: '#ffff0080'}}").transform();
+    Rendering::RepaintChangesOnly(false);
+    const double whole = (Rendering::Capture(), Rendering::PixelsFilled());
+    Rendering::RepaintChangesOnly(true);
+    ShownFrame window;
+    for (int frame = 1; frame <= 4; ++frame) {
+        moving.SetPosition({10.0f * frame, 0, 0});
+        Rendering::Capture();
+    }
+    ASSERT_TRUE(Rendering::DrawToWindow(kScreen, Vec2(0.0f), window, Rendering::WindowBuffer::Held));
+    moving.SetPosition({60, 0, 0});
+    const Bitmap kept = Rendering::Capture();
+    EXPECT_LT(Rendering::PixelsFilled(), whole / 2) << "the still picture is still the capture's";
+    Rendering::RepaintChangesOnly(false);
+    EXPECT_LE(support::LargestDifference(kept, Rendering::Capture()), support::kDriverRounding);
+    Rendering::RepaintChangesOnly(true);
+}
+
+// Two comparisons of one window: each found its changes against its own last picture, so a frame of one that
+// follows a frame of the other is painted whole, not over the other's picture.
+TEST_F(Drawing, AFrameIsPaintedOverTheWindowsPictureOnlyWhenItsChangesWereFoundAgainstIt) {
+    Image& screen = *Ui("{anchor: stretch, Image: {color: '#ff0000'}}").GetComponent<Image>();
+    Transform& speck = Ui("{size: 20, Image: {color: '#00ff00'}}").transform();
+    Rendering::Capture();  // Makes the context.
+    ShownFrame first;
+    ShownFrame second;
+    const auto draw = [](ShownFrame& shown) {
+        EXPECT_TRUE(Rendering::DrawToWindow(kScreen, Vec2(0.0f), shown, Rendering::WindowBuffer::Held));
+    };
+    draw(first);
+    screen.color = kBlue;
+    draw(second);
+    screen.color = kRed;
+    speck.SetPosition({100, 0, 0});
+    draw(first);
+    std::string window(static_cast<size_t>(kScreen.x * kScreen.y) * Bitmap::kBytesPerPixel, '\0');
+    Rendering::ReadWindow({Vec2(0.0f), kScreen}, window.data(), static_cast<ptrdiff_t>(kScreen.x) * 4);
+    Bitmap expected = Rendering::Capture();
+    for (size_t at = 0; at < window.size(); at += Bitmap::kBytesPerPixel) {
+        std::swap(expected.pixels[at], expected.pixels[at + 2]);  // Read as blue, green, red.
+        window[at + 3] = expected.pixels[at + 3];
+    }
+    EXPECT_LE(support::LargestDifference(window, expected.pixels), support::kDriverRounding);
+}
+
 // Turned, a sprite is drawn within its outline, which gives the same pixels while shading fewer; upright, it
 // is drawn whole, as the driver fills an upright rectangle faster. Shrunk, it is not, as a smaller copy of
 // its texture is sampled, whose pixels reach beyond the outline.
