@@ -7,16 +7,14 @@
 #include <sys/mman.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Problems.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/Jpeg.h"
+#include "engine/render/TextureWorkers.h"
 
 namespace engine {
 
@@ -37,85 +35,6 @@ size_t HalvingsFor(float texelsPerPixel, size_t most) {
 constexpr size_t kBandBytes = size_t{1} << 20;
 // A sheet of at least this many bytes that is drawn before it is prepared is halved on so many more threads.
 constexpr size_t kBytesHalvedInParallel = size_t{4} << 20;
-constexpr int kHelpers = 3;
-
-/// Threads kept for work that a frame shares out, so that no frame waits for threads to start. Each use hands
-/// one job to so many of them while the caller goes on with its own part, and ends when all have finished.
-class Helpers {
-public:
-    ~Helpers() {
-        {
-            const std::lock_guard lock(mMutex);
-            mStopping = true;
-        }
-        mWake.notify_all();
-        for (std::thread& thread : mThreads) thread.join();
-    }
-
-    /// Lends `count` helpers, at most `kHelpers`, to `job` for the life of a `Use`, which waits for them.
-    class Use {
-    public:
-        Use(int count, std::function<void()> job) : mTurn(Instance().mTaken) {
-            Instance().Start(count, std::move(job));
-        }
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-        ~Use() { Instance().Finish(); }
-
-    private:
-        std::unique_lock<std::mutex> mTurn;  // One use at a time.
-    };
-
-private:
-    static Helpers& Instance() {
-        static Helpers helpers;
-        return helpers;
-    }
-
-    void Start(int count, std::function<void()> job) {
-        {
-            const std::lock_guard lock(mMutex);
-            // A thread joins after the round that it has seen, so that it takes this one.
-            while (std::ssize(mThreads) < count) mThreads.emplace_back([this, seen = mRound] { Run(seen); });
-            mJob = std::move(job);
-            mUnclaimed = count;
-            mRunning = count;
-            ++mRound;
-        }
-        mWake.notify_all();
-    }
-
-    void Finish() {
-        std::unique_lock lock(mMutex);
-        mDone.wait(lock, [this] { return mRunning == 0; });
-        mJob = nullptr;
-    }
-
-    void Run(uint64_t seen) {
-        std::unique_lock lock(mMutex);
-        while (true) {
-            mWake.wait(lock, [&] { return mStopping || (mRound != seen && mUnclaimed > 0); });
-            if (mStopping) return;
-            seen = mRound;
-            --mUnclaimed;
-            lock.unlock();
-            mJob();
-            lock.lock();
-            if (--mRunning == 0) mDone.notify_all();
-        }
-    }
-
-    std::mutex mTaken;
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::condition_variable mDone;
-    std::vector<std::thread> mThreads;
-    std::function<void()> mJob;
-    uint64_t mRound = 0;
-    int mUnclaimed = 0;
-    int mRunning = 0;
-    bool mStopping = false;
-};
 
 /// Writes the rows from `first` up to `end`, which may reach into the rim above and below the bitmap. A few
 /// at a time, because a second copy of a whole picture costs more time than the upload itself.
@@ -296,7 +215,8 @@ void Texture::Upload() {
     const std::lock_guard lock(mPreparing);
     mGeneration = NextGeneration();
     // A large sheet wanted at once is halved on helper threads as this one decodes it.
-    if (!mPrepared && mSource && Bytes() >= kBytesHalvedInParallel) PrepareSheet(kHelpers);
+    if (!mPrepared && mSource && Bytes() >= kBytesHalvedInParallel)
+        PrepareSheet(TextureWorkers::kMostHelpers);
     if (mPrepared) {
         WriteBands(SIZE_MAX);
         return;
@@ -351,11 +271,9 @@ void Texture::PrepareTogether(std::span<const TexturePtr> textures) {
     if (waiting.size() < 2) return;
     GlTexture::SwapsChannels();  // Settled here, with a GL context, for the helpers.
     std::atomic<size_t> next = 0;
-    const auto help = [&] {
+    TextureWorkers::Together(static_cast<int>(waiting.size()) - 1, [&] {
         for (size_t at = next++; at < waiting.size(); at = next++) waiting[at]->Prepare();
-    };
-    const Helpers::Use helpers(std::min<int>(kHelpers, static_cast<int>(waiting.size()) - 1), help);
-    help();
+    });
 }
 
 void Texture::PrepareSheet(int helpers) {
@@ -364,8 +282,7 @@ void Texture::PrepareSheet(int helpers) {
     PreparedSheet& sheet = *prepared;
     const Sink copyIn = [&sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); };
     const Source source = std::exchange(mSource, nullptr);
-    sheet.failed = helpers > 0 ? !WriteFromInParallel(source, copyIn, sheet.opaque, helpers)
-                               : !WriteFrom(source, copyIn, sheet.opaque);
+    sheet.failed = !WriteFrom(source, copyIn, sheet.opaque, helpers);
     mPrepared = std::move(prepared);
 }
 
@@ -405,64 +322,29 @@ size_t Texture::WriteBands(size_t most) {
     return written;
 }
 
-bool Texture::WriteFrom(const Source& source, const Sink& sink, bool& opaque) {
-    for (int top = 0; top < mHeight;) {
-        std::optional<Bitmap> strip = source();
-        if (!Fits(strip, top)) return false;
-        opaque = opaque && strip->Opaque();
-        const int height = strip->height;
-        WriteStrip(top, std::move(*strip), sink);
-        top += height;
-    }
-    return mHeight > 0;
-}
-
 // Strips are independent once decoded, and each level's rows of one strip lie apart from every other's, so
-// the helpers may write them in any order.
-bool Texture::WriteFromInParallel(const Source& source, const Sink& sink, bool& opaque, int helpers) {
-    const size_t mostWaiting = 4 * static_cast<size_t>(helpers);
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::pair<int, Bitmap>> waiting;
-    bool decoded = false;
-    std::atomic<bool> translucent = false;
-    const auto help = [&] {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [&] { return decoded || !waiting.empty(); });
-            if (waiting.empty()) return;
-            auto [top, strip] = std::move(waiting.front());
-            waiting.pop_front();
-            lock.unlock();
-            changed.notify_all();
-            if (!strip.Opaque()) translucent = true;
-            WriteStrip(top, std::move(strip), sink);
-            lock.lock();
-        }
-    };
+// helpers may write them in any order.
+bool Texture::WriteFrom(const Source& source, const Sink& sink, bool& opaque, int helpers) const {
     bool whole = mHeight > 0;
-    {
-        const Helpers::Use helping(helpers, help);
-        for (int top = 0; top < mHeight;) {
+    int top = 0;
+    std::atomic<bool> translucent = false;
+    TextureWorkers::HandOut(
+        helpers,
+        [&]() -> std::optional<TextureWorkers::Strip> {
+            if (top >= mHeight) return std::nullopt;
             std::optional<Bitmap> strip = source();
             if (!Fits(strip, top)) {
                 whole = false;
-                break;
+                return std::nullopt;
             }
-            const int height = strip->height;
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return waiting.size() < mostWaiting; });
-            waiting.emplace_back(top, std::move(*strip));
-            lock.unlock();
-            changed.notify_all();
-            top += height;
-        }
-        {
-            const std::lock_guard lock(mutex);
-            decoded = true;
-        }
-        changed.notify_all();
-    }
+            const int stripTop = top;
+            top += strip->height;
+            return TextureWorkers::Strip{stripTop, std::move(*strip)};
+        },
+        [&](TextureWorkers::Strip strip) {
+            if (!strip.rows.Opaque()) translucent = true;
+            WriteStrip(strip.top, std::move(strip.rows), sink);
+        });
     opaque = opaque && !translucent;
     return whole;
 }

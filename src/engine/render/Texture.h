@@ -111,10 +111,9 @@ private:
     using Sink = std::function<void(int x, int y, Bitmap rows)>;
 
     void Upload();
-    /// False when the source fails. Clears `opaque` if a strip is translucent.
-    bool WriteFrom(const Source& source, const Sink& sink, bool& opaque);
-    /// The same, with strips halved and written by so many more threads: the sink must take rows from any.
-    bool WriteFromInParallel(const Source& source, const Sink& sink, bool& opaque, int helpers);
+    /// False when the source fails. Clears `opaque` if a strip is translucent. With more threads than this
+    /// one, the sink must take rows from any.
+    bool WriteFrom(const Source& source, const Sink& sink, bool& opaque, int helpers = 0) const;
     /// Whether a strip from the source, `top` rows below the top, is one that the texture can take.
     bool Fits(const std::optional<Bitmap>& strip, int top) const;
     /// Halves a strip, `top` rows below the top, for each level and hands the levels' rows to the sink.
