@@ -77,6 +77,12 @@ private:
     void* mStart;
 };
 
+/// Makes a reader, and lets the source go before the reading starts, so that a reader can tell when it is
+/// the last that the source will make.
+Texture::Reader Read(Texture::Source source) {
+    return source();
+}
+
 }  // namespace
 
 /// A sheet decoded ahead, top row first, and how many of its rows are on the GPU.
@@ -115,6 +121,10 @@ Texture::~Texture() {
     if (mHandle != 0 && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &mHandle);
 }
 
+Texture::Source Texture::Stateless(Reader reader) {
+    return [reader = std::move(reader)] { return reader; };
+}
+
 TexturePtr Texture::FromEncoded(std::string encoded) {
     int width = 0;
     int height = 0;
@@ -125,16 +135,17 @@ TexturePtr Texture::FromEncoded(std::string encoded) {
         return nullptr;
     }
     if (jpeg) return FromJpeg(std::move(encoded), width, height);
-    return std::make_shared<Texture>(width, height,
-                                     [bytes = std::move(encoded)] { return Bitmap::Decode(bytes); });
+    const auto bytes = std::make_shared<const std::string>(std::move(encoded));
+    return std::make_shared<Texture>(width, height, Stateless([bytes] { return Bitmap::Decode(*bytes); }));
 }
 
 TexturePtr Texture::FromJpeg(std::string encoded, int width, int height) {
     const auto bytes = std::make_shared<const std::string>(std::move(encoded));
     const auto level = [&](int halvings) {
-        auto texture = std::make_shared<Texture>(
-            Jpeg::Reduced(width, halvings), Jpeg::Reduced(height, halvings),
-            [bytes, halvings] { return Jpeg::Decode(*bytes, halvings); }, /*mipmapped=*/false);
+        auto texture =
+            std::make_shared<Texture>(Jpeg::Reduced(width, halvings), Jpeg::Reduced(height, halvings),
+                                      Stateless([bytes, halvings] { return Jpeg::Decode(*bytes, halvings); }),
+                                      /*mipmapped=*/false);
         texture->mOpaque = true;
         return texture;
     };
@@ -144,9 +155,21 @@ TexturePtr Texture::FromJpeg(std::string encoded, int width, int height) {
 }
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap, bool mipmapped) {
-    auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height, nullptr, mipmapped);
-    texture->mOpaque = bitmap.Opaque();
-    texture->mSource = [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); };
+    const bool opaque = bitmap.Opaque();
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    const auto pixels = std::make_shared<Bitmap>(std::move(bitmap));
+    // A reader takes the pixels rather than copying them once the source that made it is gone, as no reading
+    // can follow. The source goes before the first reading, unless it is kept.
+    auto texture = std::make_shared<Texture>(
+        width, height,
+        [pixels] {
+            return Reader([pixels]() -> std::optional<Bitmap> {
+                return pixels.use_count() == 1 ? std::move(*pixels) : *pixels;
+            });
+        },
+        mipmapped);
+    texture->mOpaque = opaque;
     return texture;
 }
 
@@ -223,7 +246,7 @@ void Texture::Upload() {
     }
     mHandle = GlTexture::Create(mSheetSize);
     bool opaque = mPatches.empty();
-    if (WriteFrom(std::exchange(mSource, nullptr), GlTexture::Write, opaque)) {
+    if (WriteFrom(Read(std::exchange(mSource, nullptr)), GlTexture::Write, opaque)) {
         mOpaque = opaque;
     } else {
         WriteBlank();
@@ -244,7 +267,7 @@ void Texture::Prepare() {
 
 void Texture::KeepSource() {
     const std::lock_guard lock(mPreparing);
-    // Not yet called, so a copy starts from the top.
+    // Not yet read, so the source can make a reader for the next reading too.
     if (!mDrawn && mHandle == 0 && !mPrepared) mSpare = mSource;
 }
 
@@ -281,8 +304,7 @@ void Texture::PrepareSheet(int helpers) {
         std::make_unique<PreparedSheet>(static_cast<int>(mSheetSize.x), static_cast<int>(mSheetSize.y));
     PreparedSheet& sheet = *prepared;
     const Sink copyIn = [&sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); };
-    const Source source = std::exchange(mSource, nullptr);
-    sheet.failed = !WriteFrom(source, copyIn, sheet.opaque, helpers);
+    sheet.failed = !WriteFrom(Read(std::exchange(mSource, nullptr)), copyIn, sheet.opaque, helpers);
     mPrepared = std::move(prepared);
 }
 
@@ -324,7 +346,7 @@ size_t Texture::WriteBands(size_t most) {
 
 // Strips are independent once decoded, and each level's rows of one strip lie apart from every other's, so
 // helpers may write them in any order.
-bool Texture::WriteFrom(const Source& source, const Sink& sink, bool& opaque, int helpers) const {
+bool Texture::WriteFrom(const Reader& reader, const Sink& sink, bool& opaque, int helpers) const {
     bool whole = mHeight > 0;
     int top = 0;
     std::atomic<bool> translucent = false;
@@ -332,7 +354,7 @@ bool Texture::WriteFrom(const Source& source, const Sink& sink, bool& opaque, in
         helpers,
         [&]() -> std::optional<TextureWorkers::Strip> {
             if (top >= mHeight) return std::nullopt;
-            std::optional<Bitmap> strip = source();
+            std::optional<Bitmap> strip = reader();
             if (!Fits(strip, top)) {
                 whole = false;
                 return std::nullopt;

@@ -32,9 +32,15 @@ public:
     /// Every strip but the last has a multiple of this many rows, so that each can be halved by itself.
     static constexpr int kStripRows = 1 << kMipLevels;
 
-    /// Yields the pixels when they are first needed: whole, or with each call the next strip of rows. None
+    /// Yields the pixels of one reading of the picture: whole, or with each call the next strip of rows. None
     /// when its data turns out to be corrupt.
-    using Source = std::function<std::optional<Bitmap>()>;
+    using Reader = std::function<std::optional<Bitmap>()>;
+    /// Makes a reader that starts from the top, each time the picture is read: when it is first needed, and
+    /// again after it is given back.
+    using Source = std::function<Reader()>;
+    /// For a reader that keeps nothing from one call to the next, such as one that decodes the whole picture
+    /// at once: each reading has a copy of it.
+    static Source Stateless(Reader reader);
 
     Texture(int width, int height, Source source, bool mipmapped = true);
     Texture(const Texture&) = delete;
@@ -111,10 +117,10 @@ private:
     using Sink = std::function<void(int x, int y, Bitmap rows)>;
 
     void Upload();
-    /// False when the source fails. Clears `opaque` if a strip is translucent. With more threads than this
+    /// False when the reader fails. Clears `opaque` if a strip is translucent. With more threads than this
     /// one, the sink must take rows from any.
-    bool WriteFrom(const Source& source, const Sink& sink, bool& opaque, int helpers = 0) const;
-    /// Whether a strip from the source, `top` rows below the top, is one that the texture can take.
+    bool WriteFrom(const Reader& reader, const Sink& sink, bool& opaque, int helpers = 0) const;
+    /// Whether a strip from the reader, `top` rows below the top, is one that the texture can take.
     bool Fits(const std::optional<Bitmap>& strip, int top) const;
     /// Halves a strip, `top` rows below the top, for each level and hands the levels' rows to the sink.
     void WriteStrip(int top, Bitmap strip, const Sink& sink) const;
@@ -129,7 +135,7 @@ private:
     int mWidth;
     int mHeight;
     Source mSource;
-    Source mSpare;  // The source as it was before a preparation, until the texture is drawn.
+    Source mSpare;  // The source kept for a preparation, until the texture is drawn.
     bool mDrawn = false;
     std::vector<Level> mLevels;
     std::vector<TexturePtr> mReductions;  // From half the size down.

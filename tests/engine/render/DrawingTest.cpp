@@ -364,15 +364,16 @@ TEST_F(Drawing, PagesAndJpegsOfOddSizeAreWholeAtEveryLevel) {
 /// A square texture in bands of colour, some translucent, which counts how often it is decoded.
 TexturePtr CountedTexture(std::atomic<int>& decodes, int side) {
     static constexpr Color kBands[] = {kRed, kBlue, kGreen.WithAlpha(0.5f)};
-    auto rowsDone = std::make_shared<int>(0);
-    return std::make_shared<Texture>(side, side, [&decodes, rowsDone, side]() -> std::optional<Bitmap> {
-        if (*rowsDone == 0) ++decodes;
-        Bitmap strip = Bitmap::Blank(side, std::min(Texture::kStripRows, side - *rowsDone));
-        for (int y = 0; y < strip.height; ++y) {
-            for (int x = 0; x < side; ++x) strip.Set(x, y, kBands[(*rowsDone + y) / 50 % 3]);
-        }
-        *rowsDone += strip.height;
-        return strip;
+    return std::make_shared<Texture>(side, side, [&decodes, side] {
+        return Texture::Reader([&decodes, side, rowsDone = 0]() mutable -> std::optional<Bitmap> {
+            if (rowsDone == 0) ++decodes;
+            Bitmap strip = Bitmap::Blank(side, std::min(Texture::kStripRows, side - rowsDone));
+            for (int y = 0; y < strip.height; ++y) {
+                for (int x = 0; x < side; ++x) strip.Set(x, y, kBands[(rowsDone + y) / 50 % 3]);
+            }
+            rowsDone += strip.height;
+            return strip;
+        });
     });
 }
 
@@ -431,8 +432,8 @@ TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheG
     // Beyond the bound on what goes to the GPU ahead. Its source fails at once, so that its preparation is
     // cheap and shows.
     const auto huge = [] {
-        return Sprite::FromTexture(
-            std::make_shared<Texture>(3000, 3000, []() -> std::optional<Bitmap> { return std::nullopt; }));
+        return Sprite::FromTexture(std::make_shared<Texture>(
+            3000, 3000, Texture::Stateless([] { return std::optional<Bitmap>(); })));
     };
     const SpritePtr ahead = huge();
     const SpritePtr soon = huge();
@@ -484,8 +485,7 @@ TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogetherOnHelper
     std::set<pid_t> helpers;
     const auto texture = [&](char shade) {
         return Sprite::FromTexture(std::make_shared<Texture>(
-            8, 8,
-            [&, shade] {
+            8, 8, Texture::Stateless([&, shade] {
                 std::unique_lock lock(mutex);
                 if (gettid() != self) helpers.insert(gettid());
                 ++decoding;
@@ -493,7 +493,7 @@ TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogetherOnHelper
                 together = begun.wait_for(lock, std::chrono::seconds(2), [&] { return decoding % 2 == 0; }) &&
                            together;
                 return std::optional(Bitmap{8, 8, std::string(8 * 8 * 4, shade)});
-            },
+            }),
             /*mipmapped=*/false));
     };
     Image& left = *Ui("{pos: [-200, 0], size: [300, 300], Image: {}}").GetComponent<Image>();
@@ -521,11 +521,10 @@ TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPrepar
     // Without mipmaps, so that a sheet is its picture with a rim of one pixel: 2048 pixels wide with it.
     const auto texture = [&decodes](const std::string& name, int rows) {
         return std::make_shared<Texture>(
-            2046, rows,
-            [&decodes, name, rows] {
+            2046, rows, Texture::Stateless([&decodes, name, rows] {
                 ++decodes[name];
                 return std::optional(Bitmap{2046, rows, std::string(size_t{2046} * rows * 4, '\xff')});
-            },
+            }),
             /*mipmapped=*/false);
     };
     const auto mebibytes = [](int count) { return count * 128 - 2; };  // The rows of a sheet of so many.
