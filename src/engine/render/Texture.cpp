@@ -83,6 +83,20 @@ Texture::Reader Read(Texture::Source source) {
     return source();
 }
 
+/// The GL texture of a stage, or 0 if it has none.
+template <class Stage>
+unsigned HandleOf(const Stage& stage) {
+    return std::visit(
+        [](const auto& at) {
+            if constexpr (requires { at.handle; }) {
+                return at.handle;
+            } else {
+                return 0U;
+            }
+        },
+        stage);
+}
+
 }  // namespace
 
 /// A sheet decoded ahead, top row first, and how many of its rows are on the GPU.
@@ -112,13 +126,14 @@ struct Texture::PreparedSheet {
 };
 
 Texture::Texture(int width, int height, Source source, bool mipmapped)
-    : mWidth(width), mHeight(height), mSource(std::move(source)) {
+    : mWidth(width), mHeight(height), mStage(Encoded{std::move(source)}) {
     ArrangeLevels(mipmapped ? kMipLevels + 1 : 1);
 }
 
 Texture::~Texture() {
     // Caches outlive the window, whose context took its textures with it.
-    if (mHandle != 0 && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &mHandle);
+    const unsigned handle = HandleOf(mStage);
+    if (handle != 0 && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &handle);
 }
 
 Texture::Source Texture::Stateless(Reader reader) {
@@ -194,22 +209,6 @@ const Affine& Texture::LevelFor(float texelsPerPixel) const {
     return mLevels[HalvingsFor(texelsPerPixel, mLevels.size() - 1)].uvToSheet;
 }
 
-void Texture::Bind() {
-    if (!mDrawn) {
-        const std::lock_guard lock(mPreparing);
-        mDrawn = true;
-        mSpare = nullptr;
-    }
-    if (mHandle == 0 || mPrepared) {
-        Upload();
-    } else {
-        glBindTexture(GL_TEXTURE_2D, mHandle);
-    }
-    for (PendingPatch& patch : mPatches)
-        GlTexture::Write(kRim + patch.x, kRim + patch.y, std::move(patch.bitmap));
-    mPatches.clear();
-}
-
 // The full picture is on top, and the smaller levels make a row beneath it.
 void Texture::ArrangeLevels(int count) {
     std::vector<Rect> areas;
@@ -233,24 +232,52 @@ void Texture::ArrangeLevels(int count) {
     }
 }
 
-// Waits for a thread that is preparing this texture, and then never decodes what it has prepared.
-void Texture::Upload() {
-    const std::lock_guard lock(mPreparing);
+std::unique_lock<std::mutex> Texture::LockPrepared() const {
+    std::unique_lock lock(mStageMutex);
+    mPrepareEnded.wait(lock, [this] { return !std::holds_alternative<Preparing>(mStage); });
+    return lock;
+}
+
+bool Texture::IsOnGpu() const {
+    const std::lock_guard lock(mStageMutex);
+    return std::holds_alternative<OnGpu>(mStage);
+}
+
+void Texture::Bind() {
+    {
+        const std::unique_lock lock = LockPrepared();
+        if (auto* encoded = std::get_if<Encoded>(&mStage)) {
+            Upload(std::move(*encoded));
+        } else if (auto* prepared = std::get_if<Prepared>(&mStage)) {
+            WriteBands(*prepared, SIZE_MAX);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, std::get<OnGpu>(mStage).handle);
+        }
+        // Drawn, so there is nothing to give back.
+        std::get<OnGpu>(mStage).spare = nullptr;
+    }
+    for (PendingPatch& patch : mPatches)
+        GlTexture::Write(kRim + patch.x, kRim + patch.y, std::move(patch.bitmap));
+    mPatches.clear();
+}
+
+void Texture::Upload(Encoded encoded) {
     mGeneration = NextGeneration();
+    const Reader reader = Read(std::move(encoded.source));
     // A large sheet wanted at once is halved on helper threads as this one decodes it.
-    if (!mPrepared && mSource && Bytes() >= kBytesHalvedInParallel)
-        PrepareSheet(TextureWorkers::kMostHelpers);
-    if (mPrepared) {
-        WriteBands(SIZE_MAX);
+    if (Bytes() >= kBytesHalvedInParallel) {
+        Prepared prepared{DecodeSheet(reader, TextureWorkers::kMostHelpers)};
+        WriteBands(prepared, SIZE_MAX);
         return;
     }
-    mHandle = GlTexture::Create(mSheetSize);
+    const unsigned handle = GlTexture::Create(mSheetSize);
     bool opaque = mPatches.empty();
-    if (WriteFrom(Read(std::exchange(mSource, nullptr)), GlTexture::Write, opaque)) {
+    if (WriteFrom(reader, GlTexture::Write, opaque)) {
         mOpaque = opaque;
     } else {
         WriteBlank();
     }
+    mStage = OnGpu{handle};
 }
 
 void Texture::WriteBlank() {
@@ -260,24 +287,47 @@ void Texture::WriteBlank() {
     mOpaque = false;
 }
 
+// Encoded to prepared, by way of preparing: the stage is locked only to move it, so that the main thread can
+// ask after the texture while a thread decodes it.
 void Texture::Prepare() {
-    const std::lock_guard lock(mPreparing);
-    if (mSource && mHandle == 0 && !mPrepared) PrepareSheet(0);
+    Source source;
+    {
+        const std::lock_guard lock(mStageMutex);
+        auto* encoded = std::get_if<Encoded>(&mStage);
+        if (!encoded) return;
+        source = std::move(encoded->source);
+        mStage = Preparing{encoded->keep ? source : nullptr};
+    }
+    std::unique_ptr<PreparedSheet> sheet = DecodeSheet(Read(std::move(source)), 0);
+    {
+        const std::lock_guard lock(mStageMutex);
+        mStage = Prepared{std::move(sheet), 0, std::move(std::get<Preparing>(mStage).spare)};
+    }
+    mPrepareEnded.notify_all();
 }
 
 void Texture::KeepSource() {
-    const std::lock_guard lock(mPreparing);
-    // Not yet read, so the source can make a reader for the next reading too.
-    if (!mDrawn && mHandle == 0 && !mPrepared) mSpare = mSource;
+    const std::lock_guard lock(mStageMutex);
+    if (auto* encoded = std::get_if<Encoded>(&mStage)) encoded->keep = true;
 }
 
+// Prepared, or on the GPU and not yet drawn, back to encoded: the kept source makes a new reader for the next
+// reading, which so starts from the top.
 bool Texture::GiveBack() {
-    const std::lock_guard lock(mPreparing);
-    if (mDrawn || !mSpare || (mHandle == 0 && !mPrepared)) return false;
-    if (mHandle != 0) glDeleteTextures(1, &mHandle);
-    mHandle = 0;
-    mPrepared.reset();
-    mSource = mSpare;
+    const std::unique_lock lock = LockPrepared();
+    Source* const spare = std::visit(
+        [](auto& stage) -> Source* {
+            if constexpr (requires { stage.spare; }) {
+                return &stage.spare;
+            } else {
+                return nullptr;
+            }
+        },
+        mStage);
+    if (!spare || !*spare) return false;
+    const unsigned handle = HandleOf(mStage);
+    if (handle != 0) glDeleteTextures(1, &handle);
+    mStage = Encoded{std::move(*spare), /*keep=*/true};
     mGeneration = NextGeneration();
     return true;
 }
@@ -285,9 +335,9 @@ bool Texture::GiveBack() {
 void Texture::PrepareTogether(std::span<const TexturePtr> textures) {
     std::vector<Texture*> waiting;
     for (const TexturePtr& texture : textures) {
-        const std::lock_guard lock(texture->mPreparing);
-        if (texture->mSource && texture->mHandle == 0 && !texture->mPrepared &&
-            texture->Bytes() < kBytesHalvedInParallel && std::ranges::count(waiting, texture.get()) == 0) {
+        const std::lock_guard lock(texture->mStageMutex);
+        if (std::holds_alternative<Encoded>(texture->mStage) && texture->Bytes() < kBytesHalvedInParallel &&
+            std::ranges::count(waiting, texture.get()) == 0) {
             waiting.push_back(texture.get());
         }
     }
@@ -299,48 +349,47 @@ void Texture::PrepareTogether(std::span<const TexturePtr> textures) {
     });
 }
 
-void Texture::PrepareSheet(int helpers) {
-    auto prepared =
+std::unique_ptr<Texture::PreparedSheet> Texture::DecodeSheet(const Reader& reader, int helpers) const {
+    auto sheet =
         std::make_unique<PreparedSheet>(static_cast<int>(mSheetSize.x), static_cast<int>(mSheetSize.y));
-    PreparedSheet& sheet = *prepared;
-    const Sink copyIn = [&sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); };
-    sheet.failed = !WriteFrom(Read(std::exchange(mSource, nullptr)), copyIn, sheet.opaque, helpers);
-    mPrepared = std::move(prepared);
+    const Sink copyIn = [&sheet = *sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); };
+    sheet->failed = !WriteFrom(reader, copyIn, sheet->opaque, helpers);
+    return sheet;
 }
 
-// Never waits: a texture that is being prepared is left for a later frame.
+// Never waits for a preparation: a texture that is being prepared is left for a later frame.
 size_t Texture::WritePrepared(size_t bytes) {
-    const std::unique_lock lock(mPreparing, std::try_to_lock);
-    if (!lock.owns_lock() || !mPrepared) return 0;
-    return WriteBands(bytes);
+    const std::lock_guard lock(mStageMutex);
+    auto* prepared = std::get_if<Prepared>(&mStage);
+    return prepared ? WriteBands(*prepared, bytes) : 0;
 }
 
-size_t Texture::WriteBands(size_t most) {
+size_t Texture::WriteBands(Prepared& prepared, size_t most) {
     mGeneration = NextGeneration();
-    if (mHandle == 0) {
-        mHandle = GlTexture::Create(mSheetSize);
+    if (prepared.handle == 0) {
+        prepared.handle = GlTexture::Create(mSheetSize);
     } else {
-        glBindTexture(GL_TEXTURE_2D, mHandle);
+        glBindTexture(GL_TEXTURE_2D, prepared.handle);
     }
-    PreparedSheet& sheet = *mPrepared;
+    PreparedSheet& sheet = *prepared.sheet;
+    size_t written = 0;
     if (sheet.failed) {
         WriteBlank();
-        mPrepared.reset();
-        return 0;
-    }
-    const int bandRows = std::max<int>(1, static_cast<int>(kBandBytes / sheet.RowBytes()));
-    size_t written = 0;
-    while (sheet.rowsWritten < sheet.height && written < most) {
-        const int rows = std::min(bandRows, sheet.height - sheet.rowsWritten);
-        GlTexture::WriteRows(0, sheet.rowsWritten, sheet.width, rows,
-                             sheet.pixels.Start() + sheet.rowsWritten * sheet.RowBytes(), true);
-        sheet.rowsWritten += rows;
-        written += rows * sheet.RowBytes();
-    }
-    if (sheet.rowsWritten == sheet.height) {
+    } else {
+        const int bandRows = std::max<int>(1, static_cast<int>(kBandBytes / sheet.RowBytes()));
+        while (sheet.rowsWritten < sheet.height && written < most) {
+            const int rows = std::min(bandRows, sheet.height - sheet.rowsWritten);
+            GlTexture::WriteRows(0, sheet.rowsWritten, sheet.width, rows,
+                                 sheet.pixels.Start() + sheet.rowsWritten * sheet.RowBytes(), true);
+            sheet.rowsWritten += rows;
+            written += rows * sheet.RowBytes();
+        }
+        if (sheet.rowsWritten < sheet.height) return written;
         mOpaque = sheet.opaque && mPatches.empty();
-        mPrepared.reset();
     }
+    // `prepared` may be the stage itself, which this replaces.
+    OnGpu onGpu{prepared.handle, std::move(prepared.spare)};
+    mStage = std::move(onGpu);
     return written;
 }
 
