@@ -582,6 +582,159 @@ TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPrepar
     EXPECT_THAT(Problems::All(), IsEmpty());
 }
 
+/// White, or in bands of colour a few rows deep, so that a reading which went on from where an earlier one
+/// stopped would show.
+Bitmap Filled(int width, int height, bool banded = false) {
+    static constexpr Color kBands[] = {kRed, kBlue, kGreen};
+    Bitmap bitmap{width, height, std::string(size_t{4} * width * height, '\xff')};
+    for (int y = 0; banded && y < height; ++y) {
+        for (int x = 0; x < width; ++x) bitmap.Set(x, y, kBands[y / 12 % 3]);
+    }
+    return bitmap;
+}
+
+/// An image that shows one texture after another, and a GL context for textures written before they are
+/// drawn.
+class TextureStages : public Drawing {
+protected:
+    TextureStages() {
+        Rendering::DrawOffscreen();
+        Rendering::Capture();  // The first picture after making the image rounds its edges differently.
+    }
+
+    std::string Draw(const TexturePtr& texture) {
+        mImage.sprite = Sprite::FromTexture(texture);
+        return Rendering::Capture().pixels;
+    }
+
+    Image& mImage = *Ui("{size: [600, 900], Image: {}}").GetComponent<Image>();
+};
+
+TEST_F(TextureStages, ATextureGivenBackIsDecodedAgainFromTheTopWhateverItsSource) {
+    const Bitmap page = Filled(96, 200, /*banded=*/true);
+    const std::string atlas = SpriteAtlas::Encode({{page}, {{"all", 0, 0, 0, 96, 200, {96, 200}}}});
+    const std::pair<std::string, std::function<TexturePtr()>> sources[] = {
+        {"atlas page, read strip by strip",
+         [&] { return SpriteAtlas::Decode(atlas)->GetSprite("all")->texture; }},
+        {"bitmap", [&] { return Texture::FromBitmap(page); }},
+        {"png", [&] { return Texture::FromEncoded(page.EncodePng()); }},
+    };
+    for (const auto& [name, make] : sources) {
+        SCOPED_TRACE(name);
+        const std::string fresh = Draw(make());
+        const TexturePtr unkept = make();
+        unkept->Prepare();
+        EXPECT_FALSE(unkept->GiveBack()) << "its source was not kept";
+
+        const TexturePtr texture = make();
+        texture->KeepSource();
+        texture->Prepare();
+        EXPECT_TRUE(texture->GiveBack()) << "prepared";
+        texture->Prepare();
+        while (texture->WritePrepared(1) > 0) {
+        }
+        ASSERT_TRUE(texture->IsOnGpu());
+        EXPECT_TRUE(texture->GiveBack()) << "on the GPU and not drawn";
+        EXPECT_FALSE(texture->IsOnGpu());
+        EXPECT_TRUE(Draw(texture) == fresh);
+        EXPECT_FALSE(texture->GiveBack()) << "drawn";
+        EXPECT_TRUE(Draw(texture) == fresh);
+    }
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
+TEST_F(TextureStages, APatchShowsAndLeavesTheTextureTranslucentWhateverStageItCameIn) {
+    // Without mipmaps, as patched textures are, and tall enough that its sheet goes to the GPU in two bands.
+    const Bitmap white = Filled(600, 600);
+    Bitmap patch = Bitmap::Blank(50, 50);
+    Bitmap patched = white;
+    for (int y = 0; y < patch.height; ++y) {
+        for (int x = 0; x < patch.width; ++x) {
+            patch.Set(x, y, Color{0.5f, 0, 0, 0.5f});
+            patched.Set(100 + x, 200 + y, Color{0.5f, 0, 0, 0.5f});
+        }
+    }
+    const std::string expected = Draw(Texture::FromBitmap(patched, /*mipmapped=*/false));
+    const std::pair<std::string, std::function<void(Texture&)>> stages[] = {
+        {"encoded", [](Texture&) {}},
+        {"prepared", [](Texture& texture) { texture.Prepare(); }},
+        {"one band written",
+         [](Texture& texture) {
+             texture.Prepare();
+             EXPECT_GT(texture.WritePrepared(1), 0U);
+             EXPECT_FALSE(texture.IsOnGpu());
+         }},
+        {"on the GPU",
+         [](Texture& texture) {
+             texture.Prepare();
+             while (texture.WritePrepared(1) > 0) {
+             }
+             EXPECT_TRUE(texture.IsOnGpu());
+         }},
+    };
+    for (const auto& [name, reach] : stages) {
+        for (const bool patchFirst : {true, false}) {
+            SCOPED_TRACE(name + (patchFirst ? ", patched before" : ", patched after"));
+            const TexturePtr texture = Texture::FromBitmap(white, /*mipmapped=*/false);
+            if (patchFirst) texture->Patch(100, 200, patch);
+            reach(*texture);
+            if (!patchFirst) texture->Patch(100, 200, patch);
+            EXPECT_TRUE(Draw(texture) == expected);
+            EXPECT_FALSE(texture->Opaque());
+        }
+    }
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
+TEST_F(TextureStages, WhileAThreadPreparesATextureItIsAskedAfterWithoutWaitingAndDrawnWhenItIsDone) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool begun = false;
+    bool asked = false;
+    bool released = false;
+    std::atomic<int> decodes = 0;
+    // Its decoding waits, once begun, until it is released.
+    const TexturePtr texture = std::make_shared<Texture>(64, 64, Texture::Stateless([&] {
+                                                             ++decodes;
+                                                             std::unique_lock lock(mutex);
+                                                             begun = true;
+                                                             changed.notify_all();
+                                                             changed.wait(lock, [&] { return released; });
+                                                             return std::optional(Filled(64, 64));
+                                                         }));
+    std::thread worker([&] { texture->Prepare(); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return begun; });
+    }
+    // Releases the decoding once the main thread has asked, or else after a while, so that a question which
+    // waits for the decoding fails rather than waits for ever.
+    bool waitedOut = false;
+    std::thread releaser([&] {
+        std::unique_lock lock(mutex);
+        waitedOut = !changed.wait_for(lock, kPatience, [&] { return asked; });
+        released = true;
+        changed.notify_all();
+    });
+
+    EXPECT_FALSE(texture->IsOnGpu());
+    EXPECT_EQ(texture->WritePrepared(SIZE_MAX), 0U);
+    texture->KeepSource();
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_FALSE(waitedOut) << "a question waited for the decoding";
+        asked = true;
+    }
+    changed.notify_all();
+    mImage.sprite = Sprite::FromTexture(texture);
+    EXPECT_TRUE(Near(Rendering::Capture().At(270, 480), Color{1, 1, 1}));
+    releaser.join();
+    worker.join();
+    EXPECT_EQ(decodes, 1);
+    EXPECT_TRUE(texture->IsOnGpu());
+    EXPECT_FALSE(texture->GiveBack()) << "kept only once it was being prepared";
+}
+
 TEST_F(Drawing, CanvasAndCameraFollowTheScreen) {
     const Transform& canvas = mCanvas->transform();
     EXPECT_EQ(canvas.Size(), Vec2(1080, 1920));
