@@ -1,6 +1,7 @@
 #include "game/BoxHandler.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/core/GameFacade.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/CorvaneAPIExtension.h"
@@ -94,12 +95,16 @@ void BoxHandler::GetReward() {
     parImage2->SetAlpha(0.0f);
     FadeWithChildren(rootTransform, 0.0f, kFadeSeconds, Ease::Linear, [this] {
         Hide(parNode);
-        // The box is emptied together with the grant, so that quitting during the fade loses nothing.
-        Player().SetBoxOpenCount(0);
-        Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({GetRandomReward(), "level_box"});
+        HandOutReward();
         GameFacade::Instance().SendNotification(NotiName::CLOSE_LEVEL_BOX_BG);
         Windows().ForceUnlockTouch();
     });
+}
+
+void BoxHandler::HandOutReward() const {
+    const SaveStore::Transaction together;
+    Player().SetBoxOpenCount(0);
+    Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({GetRandomReward(), "level_box"});
 }
 
 RewardDataWrapper BoxHandler::GetRandomReward() const {

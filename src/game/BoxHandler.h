@@ -41,6 +41,9 @@ protected:
 private:
     /// Acts once for each opening.
     void GetReward();
+    /// Empties the box and opens the popup, which grants the reward as it opens, in one save: no box is
+    /// found empty without its reward, nor still full once it has paid.
+    void HandOutReward() const;
 
     bool mOpenBoxAnimCompleted = false;
     std::vector<std::pair<ItemType, uint16_t>> mRewardList{{ItemType::Coin, 50}};

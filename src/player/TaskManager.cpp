@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/i18n/I18N.h"
 #include "framework/table/TableManager.h"
@@ -131,7 +132,8 @@ bool TaskManager::HasUnCollectReward() const {
 
 bool TaskManager::CollectReward(int index, Vec3 worldPos) {
     if (index < 0 || index >= std::ssize(mWeekTasks) || !mWeekTasks[index].CanCollect()) return false;
-    // The mark is saved before the grant, so that no crash can make the task pay twice.
+    // The mark and the grant are one save: no crash can make the task pay twice, or mark it unpaid.
+    const SaveStore::Transaction together;
     mWeekTasks[index].hasGotRewards = true;
     SaveTasks();
     const Vec3 below = worldPos - Vec3(0.0f, 1.0f, 0.0f);
@@ -144,7 +146,7 @@ std::string TaskManager::GetTaskName(int taskId) const {
     if (!row) return {};
     const ItemTask* item =
         GetTaskType(row->TaskType) == TaskType::UseItem ? FindItemTask(row->TaskType) : nullptr;
-    return I18N::T(row->TaskName, std::to_string(TargetOf(*row)), item ? I18N::T(item->nameKey) : "");
+    return I18N::T(row->TaskName, I18N::FormatN0(TargetOf(*row)), item ? I18N::T(item->nameKey) : "");
 }
 
 std::vector<GeneralReward> TaskManager::GetTaskReward(int taskId) const {

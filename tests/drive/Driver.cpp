@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -20,6 +21,7 @@
 #include "engine/console/Console.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FileFaults.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/render/Preparation.h"
@@ -108,6 +110,22 @@ Value RunConsole(const std::string& line) {
     const Console::Result result = Console::Instance().Execute(line);
     if (!result.ok) throw Refusal(result.output);
     return Value::Map{{"output", result.output}};
+}
+
+/// From the FIRST file step under the data folder on, COUNT fail as on a full disk; with nothing given, none
+/// does. Answers the steps counted since the last arming.
+Value Disk(const std::string& numbers) {
+    const int steps = FileFaults::Steps();
+    if (numbers.empty()) {
+        FileFaults::Disarm();
+    } else {
+        const std::vector<double> chosen = Numbers(numbers, 2);
+        const auto clamped = [](double number) {
+            return static_cast<int>(std::clamp(number, 1.0, double{FileFaults::kUntilDisarmed}));
+        };
+        FileFaults::Arm(Application::Instance().persistentDataPath, clamped(chosen[0]), clamped(chosen[1]));
+    }
+    return Value::Map{{"steps", steps}};
 }
 
 /// The picture between bars, as the window would show it.
@@ -203,6 +221,7 @@ Value Driver::Run(std::string_view name, const std::string& rest) {
     if (name == "move") return Touch(Hand::Move, rest);
     if (name == "release") return Touch(Hand::Release, rest);
     if (name == "console") return RunConsole(rest);
+    if (name == "disk") return Disk(rest);
     if (name == "deal") return DealLayout(rest);
     if (name == "shot") return Shot(rest);
     if (name == "state") return State(Detail::Full);

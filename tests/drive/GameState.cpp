@@ -18,6 +18,21 @@ namespace {
 
 using namespace Corvane::UI;
 
+constexpr int kRushTiers = 5;
+
+/// The rewards marked as taken, each of which must come with its goods.
+Value Claims(const UserProxy& player) {
+    int rushTiers = 0;
+    for (int tier = 0; tier < kRushTiers; ++tier)
+        rushTiers += ActivityManager::Instance().GetGoldenRushCollectState(tier);
+    return Value::Map{{"passFree", std::ssize(player.GetHasFreeCollectedPassIndex())},
+                      {"passPaid", std::ssize(player.GetHasPayCollectedPassIndex())},
+                      {"passSpecial", player.HasGotPassSpecialRewardNum()},
+                      {"rushTiers", rushTiers},
+                      {"loginDay", player.CurDayLoginIndex()},
+                      {"starterCoins", player.IsAddInitCoins()}};
+}
+
 void DescribePlayer(Value& state) {
     const UserProxy* player = GameFacade::Instance().UserProxy();
     if (!player) return;  // The start-up has failed.
@@ -37,7 +52,8 @@ void DescribePlayer(Value& state) {
                                    {"boxWins", player->BoxOpenCount()},
                                    {"goldenTiles", ActivityManager::Instance().GetGoldenRushCollectNum()},
                                    {"tasks", std::move(tasks)},
-                                   {"todayWon", CalendarChallengeManager::Instance().TodayIsCompleted()}});
+                                   {"todayWon", CalendarChallengeManager::Instance().TodayIsCompleted()},
+                                   {"claims", Claims(*player)}});
 }
 
 void DescribeRunningGame(Value& state) {

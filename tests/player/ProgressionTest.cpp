@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "framework/i18n/I18N.h"
 #include "game/TileKinds.h"
 #include "player/DayLoginManager.h"
 #include "player/PlayerFixture.h"
@@ -410,7 +411,7 @@ TEST_F(AuthoredTables, EveryTaskTypeIsOfferedWithANameAndRewards) {
         if (row.Weight > 0) types.insert(row.TaskType);
         slots.insert(row.ParameteDef);
         ExpectSoundRewards(row.RewardId, row.RewardCount);
-        EXPECT_THAT(Tasks().GetTaskName(row.Id), testing::AllOf(HasSubstr(std::to_string(row.NeedNum.at(0))),
+        EXPECT_THAT(Tasks().GetTaskName(row.Id), testing::AllOf(HasSubstr(I18N::FormatN0(row.NeedNum.at(0))),
                                                                 Not(HasSubstr("%")), Not(HasSubstr("_"))));
     }
     EXPECT_THAT(types,

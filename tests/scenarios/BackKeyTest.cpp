@@ -78,6 +78,16 @@ TEST(BackKey, OnePressActsOnceOnTheTopmostWindowThatTakesIt) {
     }
 }
 
+TEST(BackKey, OnceTheLastPairIsTakenThePauseWindowStaysShut) {
+    Player player;
+    PlainBoard(player).Send("solve 2");
+    const State flying = TapOpenPair(player).Back().Wait(0.1f).State();
+    ASSERT_TRUE(flying.tiles.empty());
+    EXPECT_THAT(flying.windows, ElementsAre("GameViewUI"));
+    const State banner = player.WaitFor("GameWinBannerView").Back().Wait(0.5f).ExpectClean().State();
+    EXPECT_THAT(banner.windows, ElementsAre("GameViewUI", "GameWinBannerView"));
+}
+
 TEST(BackKey, LeavingADeadEndFromThePauseWindowTakesTheNoMovesPopupAlong) {
     Player player;
     DeadEnd(player).Wait(1).Back().Wait(1).Shot("dead_end_pause").Tap("PauseViewUI.homeButton").Wait(1);

@@ -107,6 +107,42 @@ TEST(Home, CoinsAreGroupedAsTheLanguageWritesThem) {
     }
 }
 
+/// The labels in view with four digits or more in a row: a number that is not grouped.
+std::vector<std::string> Ungrouped(const State& state) {
+    std::vector<std::string> found;
+    for (const State::Label& label : state.texts) {
+        if (testing::Value(label.text, testing::ContainsRegex("[0-9][0-9][0-9][0-9]")))
+            found.push_back(label.text);
+    }
+    return found;
+}
+
+TEST(Home, EveryAmountIsGroupedAsTheLanguageWritesIt) {
+    const std::pair<std::string, std::string> separators[] = {
+        {"en", ","}, {"de", "."}, {"fr", "\u00a0"}, {"ja", ","}};
+    for (const auto& [language, separator] : separators) {
+        SCOPED_TRACE(language);
+        const auto grouped = [&separator = separator](const char* thousands, const char* rest) {
+            return thousands + separator + rest;
+        };
+        Player player({.language = language});
+        const State shop = GoHome(player, {.level = 11}).Open("ShopView").Wait(0.2f).State();
+        EXPECT_TRUE(shop.Shows(grouped("4", "800")) && shop.Shows(grouped("2", "100")) && shop.Shows("300"));
+        EXPECT_TRUE(shop.Shows("$9.99"));  // Prices are the store's own.
+        EXPECT_THAT(Ungrouped(shop), testing::IsEmpty());
+        const State offers = player.Tap("ShopView.moreBtn").Wait(0.2f).State();
+        EXPECT_TRUE(offers.Shows(grouped("8", "000")));
+        EXPECT_THAT(Ungrouped(offers), testing::IsEmpty());
+
+        const State gift = player.Back().WaitGone("ShopView").Open("InitCoinView").Wait(0.5f).State();
+        EXPECT_TRUE(gift.Shows(grouped("+1", "000")));
+        const State reward = player.Tap("InitCoinView.getCoinBtn").WaitFor("ChapRewardUI").Wait(1).State();
+        EXPECT_EQ(player.TextOf("ChapRewardUI.middle.count"), grouped("1", "000"));
+        EXPECT_THAT(Ungrouped(reward), testing::IsEmpty());
+        player.ExpectClean();
+    }
+}
+
 TEST(Home, TheGiftWindowPaysOnceAndInPlaceOfTheHomePage) {
     Player player;
     GoHome(player, {.level = 11}).Open("InitCoinView").Back().Tap("InitCoinView.getCoinBtn");

@@ -17,7 +17,8 @@ TEST(Interruptions, AWinOvertakesThePauseWindowAndItsRestart) {
     for (const bool restarts : {false, true}) {
         Player player;
         StartLevel(player, {.level = 2}).Send("solve 2");
-        TapOpenPair(player.Wait(1)).Back().Wait(0.6f);
+        // The back key does nothing once the last pair is taken, but the pause button still opens the window.
+        TapOpenPair(player.Wait(1)).TapNow("GameViewUI.pauseButton").Wait(0.6f);
         ASSERT_EQ(player.State().gameState, "Running");
         if (restarts) player.TapNow("PauseViewUI.regameButton");
 

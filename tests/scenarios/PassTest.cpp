@@ -15,14 +15,6 @@ std::string Row(int stage, const std::string& part) {
     return "PassMainView.passItems[" + std::to_string(stage) + "]." + part;
 }
 
-Player& OpenPass(Player& player) {
-    return player.Tap("HomePageUI.passEntryBtn").WaitFor("PassMainView").Wait(0.1f);
-}
-
-Player& BuyPass(Player& player) {
-    return player.Tap("PassMainView.activateBtn").Tap("PassBuyView.buyPass").WaitGone("PassBuyView");
-}
-
 /// Reaches the last stage and earns so many special rewards beyond it.
 Player& FinishPass(Player& player, int specialRewards) {
     return player.Console("PassStage 0")

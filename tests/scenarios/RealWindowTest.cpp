@@ -37,17 +37,27 @@ std::string Present() {
     return text;
 }
 
-/// The shipped game, in a window of its own.
+/// A point of the driver's window in a window of that size.
+Point Scaled(Point atInDriver, Point size) {
+    return {atInDriver.x * size.x / kDriverSize.x, atInDriver.y * size.y / kDriverSize.y};
+}
+
+/// The shipped game, in a window of its own. What it logs is written to `logFile`.
 class RealGame {
 public:
-    RealGame(const std::string& dataFolder, const std::string& settings) {
+    RealGame(const std::string& dataFolder, const std::string& settings, const std::string& logFile) {
         // The tests draw off screen unless told otherwise.
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        mGame = std::make_unique<ChildProcess>(std::vector<std::string>{
-            ProgramPath("tessaly"), "--data-dir", dataFolder, "--size",
-            fmt::format("{}x{}", kWindowSize.x, kWindowSize.y), "--lang", "en", "--settings", settings});
+        mGame = std::make_unique<ChildProcess>(
+            std::vector<std::string>{ProgramPath("tessaly"), "--data-dir", dataFolder, "--size",
+                                     fmt::format("{}x{}", kWindowSize.x, kWindowSize.y), "--lang", "en",
+                                     "--settings", settings},
+            logFile);
+        // A window that its GL cannot draw is closed for another, and the game logs its mode once it has the
+        // one it keeps.
         for (int tries = 0; tries < kSecondsToAppear * 10 && mWindow.empty(); ++tries) {
             std::this_thread::sleep_for(100ms);
+            if (engine::Files::Read(logFile).value_or("").find(", through ") == std::string::npos) continue;
             const std::optional<std::string> found =
                 Output(fmt::format("xdotool search --pid {}", mGame->Id()));
             if (found) mWindow = found->substr(0, found->find('\n'));
@@ -70,10 +80,9 @@ public:
 
     /// A click of the first button, at a point of the driver's window.
     void Click(Point atInDriver) const {
-        const Point size = Size();
-        const int x = atInDriver.x * size.x / kDriverSize.x, y = atInDriver.y * size.y / kDriverSize.y;
+        const Point at = Scaled(atInDriver, Size());
         if (!Output(fmt::format("xdotool mousemove --window {} {} {} mousedown 1 sleep 0.1 mouseup 1",
-                                mWindow, x, y)))
+                                mWindow, at.x, at.y)))
             throw std::runtime_error("xdotool cannot click");
     }
 
@@ -123,7 +132,7 @@ TEST(RealWindow, APairClickedInTheShippedGameIsGoneFromTheSavedBoard) {
     const std::string settings = player.DataFolder() + "/../settings.yaml";
     ASSERT_EQ(engine::Files::Read(settings), kNoAds);
 
-    RealGame game(player.DataFolder(), settings);
+    RealGame game(player.DataFolder(), settings, player.DataFolder() + "/../game.log");
     const Point size = game.Size();
     EXPECT_EQ(size.x, kWindowSize.x);
     EXPECT_EQ(size.y * kDriverSize.x, size.x * kDriverSize.y) << "the window is not the driver's in small";
@@ -145,34 +154,142 @@ TEST(RealWindow, APairClickedInTheShippedGameIsGoneFromTheSavedBoard) {
     player.ExpectClean();
 }
 
-// A tile chosen on a board at rest changes a few squares of the picture, and only those are painted over the
-// window's last one; the window must still show the whole board as painting it afresh does.
-TEST(RealWindow, AChosenTileReachesTheWindowAndTheBoardIsDrawnAgainWhenShownAfterBeingHidden) {
-    VirtualDisplay display;
+// The largest difference in a channel between what the X server shows and the same frame painted whole off
+// screen by the driver, as measured in every mode below. On a screen of 24 bits: 6, for the driver rounds
+// each square of 64 pixels by how the frame draws it.
+constexpr int kWindowRounding = 6;
+// On a screen of 16 bits: 25, in a few pixels of the board at rest, and 9 when the window is drawn again from
+// a picture of the device's own. Each layer blended into channels of 5 or 6 bits is rounded to them, with the
+// driver's dither, and a board blends several over one another.
+constexpr int kSixteenBitRounding = 25;
+constexpr auto kStillFor = 600ms;  // A window whose picture stays so long is taken to be at rest.
+constexpr auto kLookEvery = 100ms;
+constexpr auto kLongestUnsettled = 15s;
+
+/// What the window shows once its picture stays the same, or after `kLongestUnsettled`.
+engine::Bitmap Settled(const VirtualDisplay& display, const RealGame& game) {
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestUnsettled;
+    engine::Bitmap seen = display.Picture(game.Id());
+    auto still = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - still < kStillFor &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(kLookEvery);
+        engine::Bitmap now = display.Picture(game.Id());
+        if (now.pixels != seen.pixels) still = std::chrono::steady_clock::now();
+        seen = std::move(now);
+    }
+    return seen;
+}
+
+/// The driver's first picture, which is painted whole.
+engine::Bitmap FirstShot(Player& player) {
+    const std::string file = player.DataFolder() + "/../whole.png";
+    player.Send("shot " + file);
+    return engine::Bitmap::Decode(engine::Files::Read(file).value_or("")).value_or(engine::Bitmap{});
+}
+
+/// The board at rest, and with a tile chosen, each painted whole by the driver in a window's size.
+struct WholeRepaints {
+    engine::Bitmap board, chosen;
+};
+
+WholeRepaints PaintWhole(Player& player, Point tile) {
+    player.NextSetup().size = fmt::format("{}x{}", kWindowSize.x, kWindowSize.y);
+    WholeRepaints whole;
+    whole.board = FirstShot(AwaitBoard(player.Restart().Tap("HomePageUI.startGameButton")).Wait(1));
+    AwaitBoard(player.Restart().Tap("HomePageUI.startGameButton")).Tap(Scaled(tile, kWindowSize));
+    whole.chosen = FirstShot(player.Wait(std::chrono::duration<float>(kPairFlies).count()));
+    player.Quit();
+    return whole;
+}
+
+/// A display, and the mode that each one asked for gives there, with the GL that draws the window.
+struct DisplayKind {
+    const char* name;
+    Screen screen;
+    bool forcesGlx;
+    const char* through;
+    int rounding;
+    std::vector<std::pair<const char*, const char*>> modes;  // Asked, given.
+};
+
+void PrintTo(const DisplayKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const DisplayKind kDisplayKinds[] = {
+    {"Plain", {}, false, "EGL", kWindowRounding, {{"", "held"}, {"kept", "kept"}, {"swapped", "swapped"}}},
+    {"WithoutSharedMemory",
+     {.extensionsOff = {"MIT-SHM"}},
+     false,
+     "EGL",
+     kWindowRounding,
+     {{"held", "held"}, {"kept", "kept"}, {"swapped", "swapped"}}},
+    {"OverGlx",
+     {},
+     true,
+     "GLX",
+     kWindowRounding,
+     {{"held", "held"}, {"kept", "swapped"}, {"swapped", "swapped"}}},
+    // EGL on this screen gives 8-bit channels, and only with a visual of 32 bits, which the window lacks.
+    {"SixteenBits",
+     {.bitsPerPixel = 16},
+     false,
+     "GLX",
+     kSixteenBitRounding,
+     {{"held", "swapped"}, {"kept", "swapped"}, {"swapped", "swapped"}}},
+    {"SixteenBitsWithoutComposite",
+     {.bitsPerPixel = 16, .extensionsOff = {"Composite"}},
+     false,
+     "EGL",
+     kSixteenBitRounding,
+     {{"held", "kept"}, {"kept", "kept"}, {"swapped", "swapped"}}},
+};
+
+class RealWindowModes : public testing::TestWithParam<DisplayKind> {};
+
+// A tile chosen on a board at rest changes a few squares of the picture, and in a mode that keeps its picture
+// only those are painted over the window's last one; hidden and shown, the window may be painted from a
+// picture kept for painting in squares. Each time the window must show what painting the frame whole does.
+TEST_P(RealWindowModes, ShowWhatAWholeRepaintShowsAtRestAfterAChangeAndWhenShownAgain) {
+    const DisplayKind& kind = GetParam();
+    VirtualDisplay display(kind.screen);
     if (display.Name().empty()) GTEST_SKIP() << "No X server can be started: " << display.Problem();
     Player player({.now = Present(), .settings = kNoAds});
     const Point start = GoHome(player, {.level = 20}).State().FindControl("HomePageUI.startGameButton")->at;
     const TilePair pair = FindOpenPair(ResumableBoard(player)).value();
+    const WholeRepaints whole = PaintWhole(player, pair.first.at);
+    ASSERT_FALSE(whole.board.pixels.empty());
+    ASSERT_GT(support::LargestDifference(whole.chosen, whole.board), kind.rounding);
     const std::string settings = player.DataFolder() + "/../settings.yaml";
+    const std::string log = player.DataFolder() + "/../window.log";
+    if (kind.forcesGlx) setenv("SDL_VIDEO_X11_FORCE_EGL", "0", 1);
 
-    RealGame game(player.DataFolder(), settings);
-    std::this_thread::sleep_for(kHomeSettles);
-    game.Click(start);
-    std::this_thread::sleep_for(kBoardEnters);
-    const std::string board = display.Pixels(game.Id());
-    ASSERT_FALSE(board.empty());
-    game.Click(pair.first.at);
-    std::this_thread::sleep_for(kPairFlies);
-    const std::string chosen = display.Pixels(game.Id());
-    EXPECT_GT(support::LargestDifference(chosen, board), support::kDriverRounding)
-        << "the chosen tile does not show";
-    ASSERT_TRUE(display.HideAndShow(game.Id()));
-    std::this_thread::sleep_for(kPairFlies);
-    // Shown again, the board may come from the picture kept for painting in squares, not painted anew.
-    EXPECT_LE(support::LargestDifference(display.Pixels(game.Id()), chosen), support::kDriverRounding)
-        << "the window does not show the board it showed";
-    EXPECT_EQ(game.Close(display), 0);
+    for (const auto& [asked, given] : kind.modes) {
+        SCOPED_TRACE(fmt::format("asked for \"{}\"", asked));
+        setenv("TESSALY_WINDOW", asked, 1);
+        RealGame game(player.DataFolder(), settings, log);
+        std::this_thread::sleep_for(kHomeSettles);
+        game.Click(start);
+        std::this_thread::sleep_for(kBoardEnters);
+        const engine::Bitmap board = Settled(display, game);
+        EXPECT_LE(support::LargestDifference(board, whole.board), kind.rounding) << "the board at rest";
+        game.Click(pair.first.at);
+        const engine::Bitmap chosen = Settled(display, game);
+        EXPECT_GT(support::LargestDifference(chosen, board), kind.rounding)
+            << "the chosen tile does not show";
+        EXPECT_LE(support::LargestDifference(chosen, whole.chosen), kind.rounding) << "the chosen tile";
+        ASSERT_TRUE(display.HideAndShow(game.Id()));
+        EXPECT_LE(support::LargestDifference(Settled(display, game), whole.chosen), kind.rounding)
+            << "shown again";
+        EXPECT_EQ(game.Close(display), 0);
+        EXPECT_THAT(engine::Files::Read(log).value_or(""),
+                    testing::HasSubstr(fmt::format("is {}, through {}.", given, kind.through)));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, RealWindowModes, testing::ValuesIn(kDisplayKinds),
+                         [](const testing::TestParamInfo<DisplayKind>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace scenario

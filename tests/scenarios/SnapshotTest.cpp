@@ -170,6 +170,62 @@ TEST(Resume, AWinIsKeptWholeAndOnceFromItsLastPairOn) {
     }
 }
 
+TEST(Resume, AWinWhoseSavesMeetAFullDiskIsKeptWholeOrUndoneAndCountedOnce) {
+    constexpr const char* kButton = "GameWinUI.nextLevelBtn";
+    // From the last pair on: the journal's temporary and rename, then for each of the four files its
+    // backup's removal and second name, its temporary and rename, and last the journal's removal.
+    constexpr int kWinSteps = 19;
+    constexpr int kFirstRename = 6;
+    constexpr int kStepsPerFile = 4;
+    const auto start = [](Player& player) {
+        StartLevel(player, {.level = 45}).Console("SetBoxProgress 2");
+        player.Send("solve 2");
+    };
+    const auto finish = [&](Player& player) {
+        TapOpenPair(player).WaitUntil("the button",
+                                      [&](const State& state) { return state.CanTap(kButton); });
+    };
+    Player reference({.settings = kNoAds});
+    start(reference);
+    const engine::Value before = Earnings(reference);
+    reference.Send("disk 1000000 1");
+    finish(reference);
+    ASSERT_EQ(reference.Send("disk")["steps"].AsInt(), kWinSteps);
+    const engine::Value won = Earnings(reference);
+
+    struct Fault {
+        std::string disk;
+        bool roomAtPause;
+    };
+    std::vector<Fault> faults = {{"disk 1 1000000", false}, {"disk 3 1000000", true}};
+    for (int rename = kFirstRename; rename < kWinSteps; rename += kStepsPerFile)
+        faults.push_back({"disk " + std::to_string(rename) + " 1", false});
+    for (const auto& [disk, roomAtPause] : faults) {
+        SCOPED_TRACE(disk + (roomAtPause ? ", then room at a pause" : ""));
+        Player player({.settings = kNoAds});
+        start(player);
+        player.Send(disk);
+        finish(player);
+        if (roomAtPause) player.Send("disk");
+        (roomAtPause ? player.Pause() : player).Kill().Restart();
+        const engine::Value restarted = Earnings(player);
+        if (restarted["level"] != before["level"]) {
+            ExpectTheSameWin(restarted, won, before);
+            continue;
+        }
+        // Undone, like a kill before the last pair, which also loses the tasks counted during play.
+        EXPECT_EQ(disk, faults.front().disk) << "only a journal that cannot be written undoes the win";
+        for (const char* key : {"points", "passScore", "boxWins", "goldenTiles"})
+            EXPECT_EQ(restarted[key].AsInt(), before[key].AsInt()) << key;
+        AwaitBoard(player.Tap("HomePageUI.startGameButton")).Solve();
+        player.WaitUntil("the button", [&](const State& state) { return state.CanTap(kButton); });
+        const engine::Value again = Earnings(player);
+        for (const char* key : {"level", "boxWins"}) EXPECT_EQ(again[key].AsInt(), won[key].AsInt()) << key;
+        EXPECT_EQ(again["passScore"].AsInt() - before["passScore"].AsInt(),
+                  again["points"].AsInt() - before["points"].AsInt());
+    }
+}
+
 TEST(Resume, AnUnreadableFileGivesANewBoard) {
     Player player;
     const State left = PlayOnePair(player);

@@ -12,6 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 const std::string kBanner = "TaskNotificationBar";
+constexpr float kSlideIn = 0.6f;        // Seconds until a banner is fully shown.
+constexpr float kBannerSeconds = 4.0f;  // From sliding in to gone.
 
 /// A row of the weekly-task table.
 struct Task {
@@ -23,9 +25,9 @@ constexpr Task kDailyRewards{102, 2001, 3, "Claim 3 daily rewards"};
 constexpr Task kLevels{201, 5001, 8, "Win 8 levels"};  // Pays 80 coins.
 constexpr Task kChallenges{401, 1001, 2, "Win 2 daily challenges"};
 constexpr Task kBombs{501, 4001, 2, "Use Bomb 2 times"};  // Pays 250 coins and a flashlight.
-constexpr Task kFewTiles{602, 3006, 1500, "Clear 1500 tiles"};
-constexpr Task kMoreTiles{603, 3006, 2000, "Clear 2000 tiles"};
-constexpr Task kMostTiles{702, 3006, 2600, "Clear 2600 tiles"};
+constexpr Task kFewTiles{602, 3006, 1500, "Clear 1,500 tiles"};
+constexpr Task kMoreTiles{603, 3006, 2000, "Clear 2,000 tiles"};
+constexpr Task kMostTiles{702, 3006, 2600, "Clear 2,600 tiles"};
 
 struct Unfinished {
     Task task;
@@ -62,7 +64,7 @@ TEST(WeeklyTasks, ATaskPaysOnceEvenWhenTheGameIsKilledRightAfter) {
     GiveTasks(player, {{kLevels, 6}, {kBombs, 0}, {kMoreTiles, -4}}).Tap("HomePageUI.taskEntry").Wait(1);
     EXPECT_EQ(player.TextOf(Row(0, "itemNum")), "250");
     EXPECT_EQ(player.TextOf(Row(1, "itemNum")), "x1");
-    EXPECT_EQ(player.TextOf(Row(1, "taskProgressText")), "2000/2000");
+    EXPECT_EQ(player.TextOf(Row(1, "taskProgressText")), "2,000/2,000");
     EXPECT_EQ(player.TextOf(Row(2, "taskProgressText")), "2/8");
 
     const State before = player.State();
@@ -110,7 +112,7 @@ TEST(WeeklyTasks, BannersTakeTurnsInTheOrderOfCompletion) {
     Player player;
     GiveTasks(player, {{kFewTiles, 2}, {kMoreTiles, 2}}).Tap("HomePageUI.startGameButton");
     WaitForBanner(ClearPair(player), kFewTiles).Shot("task_banner").ExpectClean();
-    EXPECT_EQ(player.TextOf(kBanner + ".taskProgressText"), "1500/1500");
+    EXPECT_EQ(player.TextOf(kBanner + ".taskProgressText"), "1,500/1,500");
     EXPECT_EQ(player.TextOf(kBanner + ".rewardText"), "160");
     EXPECT_TRUE(player.Wait(2).State().Shows(kFewTiles.name));
     WaitForBanner(player, kMoreTiles);
@@ -122,8 +124,8 @@ TEST(WeeklyTasks, LaterBannersShowAfterATapARestartOrTheBackKey) {
     const std::function<void(Player&)> interruptions[] = {
         [](Player& player) { player.Tap(kBanner + ".bg").Tap("TaskView.close").WaitGone("TaskView"); },
         [](Player& player) { player.Console("EnterLevel 30"); },
-        // The banner takes the key, so the board goes on unpaused.
-        [](Player& player) { player.Back(); },
+        // The banner, fully shown, takes the key, so the board goes on unpaused.
+        [](Player& player) { player.Wait(kSlideIn).Back(); },
     };
     for (const auto& interrupt : interruptions) {
         Player player({.settings = kNoAds});
@@ -132,6 +134,21 @@ TEST(WeeklyTasks, LaterBannersShowAfterATapARestartOrTheBackKey) {
         player.WaitGone(kBanner, 4).Wait(1);
         WaitForBanner(ClearPair(player), kMostTiles).WaitGone(kBanner).ExpectClean();
     }
+}
+
+TEST(WeeklyTasks, BannersTakeTheBackKeyOnlyWhenFullyShownAndThenAllClose) {
+    Player sliding({.settings = kNoAds});
+    GiveTasks(sliding, {{kFewTiles, 2}, {kMoreTiles, 2}}).Tap("HomePageUI.startGameButton");
+    AwaitBoard(sliding);
+    const State over = TapOpenPair(sliding).WaitFor(kBanner).Back().Wait(0.1f).ExpectClean().State();
+    EXPECT_THAT(over.windows, testing::IsSupersetOf({kBanner, std::string("PauseViewUI")}));
+
+    Player shown({.settings = kNoAds});
+    GiveTasks(shown, {{kFewTiles, 2}, {kMoreTiles, 2}}).Tap("HomePageUI.startGameButton");
+    WaitForBanner(ClearPair(shown), kFewTiles).Wait(kSlideIn).Back();
+    EXPECT_THAT(shown.Wait(0.2f).State().windows, ElementsAre("GameViewUI"));  // The next banner is gone too.
+    const State paused = shown.Wait(kBannerSeconds).Back().Wait(0.5f).ExpectClean().State();
+    EXPECT_THAT(paused.windows, ElementsAre("GameViewUI", "PauseViewUI"));
 }
 
 TEST(WeeklyTasks, StartOnlyClosesTheWindowOverABoardOrAWinScreen) {

@@ -121,8 +121,10 @@ Text: {text: jade, fontSize: 60, color: "#4a2f1b", outline: {color: "#25a871", w
 CanvasGroup: {})");
 }
 
-TEST_F(Templates, AKeyInsideTextBecomesAMarker) {
+TEST_F(Templates, AKeyOrAnAmountInsideTextBecomesAMarker) {
     ExpectExpansion("Text: {key: UI_OK, wrap: false}", "{Text: {wrap: false}, I18NTextMarker: {key: UI_OK}}");
+    ExpectExpansion("Text: {amount: 4800}", "{Text: {}, I18NTextMarker: {amount: \"4800\"}}");
+    ExpectExpansion("Text: {amount: \"+1000\"}", "{Text: {}, I18NTextMarker: {amount: \"+1000\"}}");
 }
 
 TEST_F(Templates, EveryFaultNamesItsFileAndLine) {
@@ -132,6 +134,8 @@ TEST_F(Templates, EveryFaultNamesItsFileAndLine) {
         {"{Text: {color: mauve}}", ""},
         {"{Image: {sprite: tex_nonsense}}", "unknown sprite"},
         {"{Text: {key: UI_NONSENSE}}", "unknown text key"},
+        {"{Text: {amount: \"4.99\"}}", "no whole number"},
+        {"{Text: {amount: \"+-1\"}}", "no whole number"},
         {"{Door: {}}", "handle"},
         {"{use: nonsense}", "unknown piece"},
         {"{use: panel, with: {nonsense: 1}}", "has no parameter"},

@@ -25,7 +25,7 @@ std::string UpdateFolder::Disk() const {
 std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
     mBundles.clear();
     mDiskRecord.reset();
-    for (VFile& record : Versions::LoadVersions(ServerList(), true)) {
+    for (VFile& record : mVersions.LoadVersions(ServerList(), true)) {
         const std::string path = mPath + record.name;
         if (path == InstalledList() || path == PackageList() || path == ServerList() ||
             (path + "/").starts_with(Incoming())) {
@@ -33,7 +33,7 @@ std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
         }
         if (path == Disk()) {
             mDiskRecord = std::move(record);
-        } else if (!Versions::IsSuperseded(record)) {  // A name listed twice counts with its last record.
+        } else if (!mVersions.IsSuperseded(record)) {  // A name listed twice counts with its last record.
             mBundles.push_back(std::move(record));
         }
     }
@@ -45,7 +45,7 @@ std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
     }
     std::vector<VFile> wanted;
     for (const VFile& file : mBundles) {
-        if (Versions::IsNew(mPath + file.name, file.len, file.hash) && !HasArrived(file))
+        if (mVersions.IsNew(mPath + file.name, file.len, file.hash) && !HasArrived(file))
             wanted.push_back(file);
     }
     return wanted;
@@ -74,7 +74,7 @@ void UpdateFolder::Install(bool useDisk) {
 
 void UpdateFolder::Remove() {
     mBundles.clear();
-    Versions::Clear();
+    mVersions.Clear();
     std::error_code error;
     std::filesystem::remove_all(mPath, error);
     if (error) engine::Log::Error(mPath + ": " + error.message());
@@ -105,14 +105,14 @@ void UpdateFolder::MoveIntoPlace(const VFile& file) const {
 }
 
 void UpdateFolder::Pack(const std::vector<VFile>& looseFiles) const {
-    const std::vector<VFile>& packed = Versions::Disk().Files();
-    if (!looseFiles.empty() || std::any_of(packed.begin(), packed.end(), Versions::IsSuperseded)) {
-        Versions::UpdateDisk(Disk(), looseFiles);
+    const auto superseded = [this](const VFile& file) { return mVersions.IsSuperseded(file); };
+    if (!looseFiles.empty() || std::ranges::any_of(Versions::Disk().Files(), superseded)) {
+        mVersions.UpdateDisk(Disk(), looseFiles);
         Versions::LoadDisk(Disk());
     }
     // A disk that was fetched whole need not hold what the list promised.
     for (const VFile& file : mBundles) {
-        if (Versions::IsNew(mPath + file.name, file.len, file.hash))
+        if (mVersions.IsNew(mPath + file.name, file.len, file.hash))
             throw DataError("the disk lacks " + file.name);
     }
 }

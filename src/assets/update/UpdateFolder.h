@@ -9,10 +9,13 @@
 
 namespace brevan {
 
+class Versions;
+
 class UpdateFolder {
 public:
-    /// `path` ends in "/".
-    explicit UpdateFolder(std::string path) : mPath(std::move(path)) {}
+    /// `path` ends in "/". The folder reads the server's list into `versions`, which outlives it, and weighs
+    /// files against the lists there.
+    UpdateFolder(std::string path, Versions& versions) : mPath(std::move(path)), mVersions(versions) {}
 
     const std::string& Path() const { return mPath; }
     std::string InstalledList() const;
@@ -39,6 +42,7 @@ private:
     void Pack(const std::vector<VFile>& looseFiles) const;
 
     std::string mPath;
+    Versions& mVersions;
     std::vector<VFile> mBundles;  // The server's list without the disk's own record.
     std::optional<VFile> mDiskRecord;
 };

@@ -55,7 +55,7 @@ void ShowFatalError(const std::string& error) {
 
 }  // namespace
 
-Updater::Updater() : mFolder(Application::Instance().persistentDataPath + "/DLC/") {}
+Updater::Updater() : mFolder(Application::Instance().persistentDataPath + "/DLC/", mVersions) {}
 
 void Updater::Bind(Fields& fields) {
     fields(FIELD(baseURL));
@@ -205,7 +205,7 @@ Routine Updater::RequestCopy() {
 
     // Without a list of its own the package counts for nothing, and the server supplies every file.
     bool copy = false;
-    if (request.Error().empty() && Succeeds([this] { Versions::LoadVersions(mFolder.PackageList()); }) &&
+    if (request.Error().empty() && Succeeds([this] { mVersions.LoadVersions(mFolder.PackageList()); }) &&
         Versions::LoadVersion(mFolder.InstalledList()) < Versions::LoadVersion(mFolder.PackageList())) {
         const Ref<MessageBox> box = MessageBox::Show(kTitle, "是否将资源解压到本地？", "解压", "跳过");
         co_await box->Closed();
@@ -216,7 +216,7 @@ Routine Updater::RequestCopy() {
 
 Routine Updater::UpdateCopy() {
     std::vector<VFile> files;
-    if (!Succeeds([&] { files = Versions::LoadVersions(mFolder.PackageList()); })) {
+    if (!Succeeds([&] { files = mVersions.LoadVersions(mFolder.PackageList()); })) {
         mStep = Step::Copy;
         co_return OfferRetry(kBadList);
     }

@@ -5,6 +5,7 @@
 
 #include "assets/update/NetworkMonitor.h"
 #include "assets/update/UpdateFolder.h"
+#include "assets/update/Versions.h"
 #include "engine/core/Application.h"
 #include "engine/reactive/Routine.h"
 
@@ -82,6 +83,7 @@ private:
 
     Step mStep = Step::Wait;
     std::string mPlatform = GetPlatformForAssetBundles(engine::Application::Instance().platform);
+    Versions mVersions;  // The package's list and the server's, for this update alone.
     UpdateFolder mFolder;
     engine::Ref<Downloader> mDownloader;
     engine::Subscription mChecking;

@@ -13,22 +13,6 @@ namespace {
 
 using namespace engine;
 
-/// A loaded version list: its records by name, and the folder that those names are relative to.
-struct VersionList {
-    std::string folder;
-    std::unordered_map<std::string, VFile> records;
-
-    /// None when the list lacks that name.
-    const VFile* Find(const std::string& name) const {
-        const auto found = records.find(name);
-        return found == records.end() ? nullptr : &found->second;
-    }
-};
-
-VDisk gDisk;
-VersionList gBaseData;    // The package's list.
-VersionList gUpdateData;  // The server's list.
-
 std::string HashOfFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return Utility::GetCRC32Hash(file);
@@ -42,6 +26,11 @@ VFile Describe(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
+const VFile* Versions::VersionList::Find(const std::string& name) const {
+    const auto found = records.find(name);
+    return found == records.end() ? nullptr : &found->second;
+}
+
 int Versions::LoadVersion(const std::string& file) {
     if (!Files::Exists(file)) return -1;
     try {
@@ -53,7 +42,7 @@ int Versions::LoadVersion(const std::string& file) {
 }
 
 std::vector<VFile> Versions::LoadVersions(const std::string& file, bool update) {
-    VersionList& list = update ? gUpdateData : gBaseData;
+    VersionList& list = update ? mUpdateData : mBaseData;
     list = {Utility::FolderOf(file), {}};
     RecordReader reader(file);
     Log::Info(fmt::format("LoadVersions:{}", reader.ReadInt32()));
@@ -66,28 +55,28 @@ std::vector<VFile> Versions::LoadVersions(const std::string& file, bool update) 
 }
 
 bool Versions::LoadDisk(const std::string& file) {
-    return gDisk.Load(file);
+    return mDisk.Load(file);
 }
 
 void Versions::UnloadDisk() {
-    gDisk.Clear();
+    mDisk.Clear();
 }
 
 const VDisk& Versions::Disk() {
-    return gDisk;
+    return mDisk;
 }
 
 void Versions::Clear() {
-    gBaseData = {};
-    gUpdateData = {};
+    mBaseData = {};
+    mUpdateData = {};
     UnloadDisk();
 }
 
-bool Versions::IsNew(const std::string& path, int64_t len, const std::string& hash) {
-    const std::string name = Utility::NameWithin(gBaseData.folder, path);
-    const VFile* base = gBaseData.Find(name);
+bool Versions::IsNew(const std::string& path, int64_t len, const std::string& hash) const {
+    const std::string name = Utility::NameWithin(mBaseData.folder, path);
+    const VFile* base = mBaseData.Find(name);
     if (base && (name == Dataname || base->HasContent(len, hash))) return false;
-    const VFile* packed = gDisk.GetFile(path);
+    const VFile* packed = mDisk.GetFile(path);
     if (packed && packed->HasContent(len, hash)) return false;
     return !Matches(path, len, hash);
 }
@@ -97,15 +86,15 @@ bool Versions::Matches(const std::string& path, int64_t len, const std::string& 
            (verifyBy == VerifyBy::Size || Utility::VerifyCrc32Hash(HashOfFile(path), hash));
 }
 
-bool Versions::IsSuperseded(const VFile& file) {
-    const VFile* wanted = gUpdateData.Find(file.name);
+bool Versions::IsSuperseded(const VFile& file) const {
+    const VFile* wanted = mUpdateData.Find(file.name);
     return wanted && !wanted->HasContent(file.len, file.hash);
 }
 
-void Versions::UpdateDisk(const std::string& savePath, const std::vector<VFile>& newFiles) {
+void Versions::UpdateDisk(const std::string& savePath, const std::vector<VFile>& newFiles) const {
     std::vector<VFile> saveFiles;
-    for (const VFile& file : gDisk.Files()) {
-        if (gUpdateData.Find(file.name) && !IsSuperseded(file)) saveFiles.push_back(file);
+    for (const VFile& file : mDisk.Files()) {
+        if (mUpdateData.Find(file.name) && !IsSuperseded(file)) saveFiles.push_back(file);
     }
     VDisk::Update(savePath, newFiles, saveFiles);
 }
@@ -126,9 +115,9 @@ void Versions::BuildVersions(const std::string& outputPath, const std::vector<st
 }
 
 std::function<AssetPtr()> Versions::BundleOpener(const std::string& path, uint64_t offset) {
-    const VFile* packed = gDisk.GetFile(path);
+    const VFile* packed = mDisk.GetFile(path);
     if (!packed || Files::Exists(path)) return [path, offset] { return Bundle::Open(path, offset); };
-    return [disk = gDisk.name, start = packed->offset + offset] { return Bundle::Open(disk, start); };
+    return [disk = mDisk.name, start = packed->offset + offset] { return Bundle::Open(disk, start); };
 }
 
 }  // namespace brevan

@@ -1,8 +1,9 @@
-/// The version lists of the package and of the server, and the mounted virtual disk: between them they
-/// tell which files are out of date. Main thread only.
+/// The version lists of the package and of the server, a pair for each update, and the one mounted virtual
+/// disk: between them they tell which files are out of date. Main thread only.
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "assets/update/VDisk.h"
 #include "engine/bundle/BackgroundLoad.h"
@@ -22,24 +23,24 @@ public:
     static int LoadVersion(const std::string& file);
     /// Reads the server's list (`update`) or the package's, and makes the folders of its files beside it.
     /// Throws `DataError`, having made nothing, when the list is damaged or unsafe.
-    static std::vector<VFile> LoadVersions(const std::string& file, bool update = false);
+    std::vector<VFile> LoadVersions(const std::string& file, bool update = false);
 
     /// Mounts the disk, so that bundle requests find its files. See `VDisk::Load`.
     static bool LoadDisk(const std::string& file);
     static void UnloadDisk();
     static const VDisk& Disk();
     /// Forgets both lists and the disk.
-    static void Clear();
+    void Clear();
 
     /// Whether that content is neither in the package, nor in the disk, nor at `path`. The package's list
     /// looks `path` up relative to its own folder.
-    static bool IsNew(const std::string& path, int64_t len, const std::string& hash);
+    bool IsNew(const std::string& path, int64_t len, const std::string& hash) const;
     /// Whether the file at `path` has that content, as far as `verifyBy` asks.
     static bool Matches(const std::string& path, int64_t len, const std::string& hash);
     /// Whether the server's list gives this file other content.
-    static bool IsSuperseded(const VFile& file);
+    bool IsSuperseded(const VFile& file) const;
     /// Rebuilds the disk from the loose `newFiles` and what the server's list still wants of the old one.
-    static void UpdateDisk(const std::string& savePath, const std::vector<VFile>& newFiles);
+    void UpdateDisk(const std::string& savePath, const std::vector<VFile>& newFiles) const;
 
     /// Writes the disk and the list that a server publishes beside these bundles.
     static void BuildVersions(const std::string& outputPath, const std::vector<std::string>& bundles,
@@ -55,6 +56,23 @@ public:
     static engine::BackgroundLoad LoadAssetBundleFromFileAsync(const std::string& path) {
         return engine::BackgroundLoad(BundleOpener(path, 0));
     }
+
+private:
+    /// A loaded version list: its records by name, and the folder that those names are relative to.
+    struct VersionList {
+        std::string folder;
+        std::unordered_map<std::string, VFile> records;
+
+        /// None when the list lacks that name.
+        const VFile* Find(const std::string& name) const;
+    };
+
+    /// The one mounted disk, which outlives any update: the game's loads read it once the update's scene
+    /// has given way to the game's.
+    static inline VDisk mDisk;
+
+    VersionList mBaseData;    // The package's list.
+    VersionList mUpdateData;  // The server's list.
 };
 
 }  // namespace brevan

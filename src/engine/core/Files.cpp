@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "engine/core/FileFaults.h"
 
 namespace engine::Files {
 
@@ -47,15 +50,44 @@ bool Write(const std::string& path, std::string_view bytes) {
 
     // Named after the thread, so that two writers of one file never share a temporary.
     const std::string temporary = fmt::format("{}.{}{}", path, gettid(), kTemporary);
+    if (FileFaults::Fails(temporary)) return false;
     std::ofstream file(temporary, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    if (file) {
-        fs::rename(temporary, path, error);
-        if (!error) return true;
-    }
+    if (file && Rename(temporary, path)) return true;
     fs::remove(temporary, error);
     return false;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    if (FileFaults::Fails(to)) return false;
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+bool Remove(const std::string& path) {
+    if (FileFaults::Fails(path)) return false;
+    std::error_code error;
+    fs::remove(path, error);
+    return !error;
+}
+
+bool AddName(const std::string& path, const std::string& name) {
+    if (FileFaults::Fails(name)) return false;
+    std::error_code error;
+    fs::create_hard_link(path, name, error);
+    if (error) fs::copy_file(path, name, error);
+    return !error;
+}
+
+bool Flush(const std::string& path) {
+    if (FileFaults::Fails(path)) return false;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return true;
+    const bool flushed = fsync(file) == 0;
+    close(file);
+    return flushed;
 }
 
 int RemoveTemporaries(const std::string& folder) {

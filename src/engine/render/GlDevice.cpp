@@ -72,74 +72,19 @@ constexpr GLenum kBgra = 0x80e1;  // GL_BGRA_EXT
 // picture and of the texture alike.
 constexpr std::array<Vec2, 6> kPictureQuad = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1),
                                               Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)};
-// The software driver paints in squares of this many pixels, and how it rounds the colours of one depends
-// on all that it holds, so a square is painted again whole or not at all.
-constexpr float kSquare = 64.0f;
-// Over the last picture in the target, the changed areas are painted again in squares of this side, which fit
-// a turning picture or scattered petals more closely than the driver's. A square of the driver's that is
-// painted again in part may round a few colours differently, by as much as two paintings of it can differ.
-constexpr float kPart = 32.0f;
-// The share of painting whole under which painting only the changed squares is the cheaper, by its pixels.
-constexpr double kSquaresPayBelow = 0.5;
-// The same over the last picture in the target, which costs no drawing of a kept one.
-constexpr double kOverLastPaysBelow = 0.8;
-// The screens' worth of pixels under the first change from which painting them into a picture of their own
-// pays. It costs them once more in that frame; after that, drawing the picture costs one screen of opaque
-// copying in their place, which the software driver does several times faster than shading and blending.
-constexpr double kStillPaysFrom = 1.25;
 
-/// Binds the picture's framebuffer, making or remaking it and its texture as needed for that size.
-void BindTextureTarget(GlDevice::Picture& target, Vec2 pixels) {
-    if (target.framebuffer == 0) glGenFramebuffers(1, &target.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    if (pixels == target.size) return;
-    glDeleteTextures(1, &target.texture);
-    target.texture = GlTexture::Create(pixels);
+/// Makes or remakes the bound framebuffer's texture for that size.
+void MakePicture(GlDevice::Picture& picture, Vec2 pixels) {
+    glDeleteTextures(1, &picture.texture);
+    picture.texture = GlTexture::Create(pixels);
     // Drawn at one texel a pixel, where the nearest texel is the same colour as a blend of the four around
     // and costs the software driver much less.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw off screen at this size");
     }
-    target.size = pixels;
-}
-
-/// Whole squares of a side that cover the areas, in a few rectangles.
-std::vector<Rect> InSquares(std::span<const Rect> areas, Vec2 picture, float side) {
-    const auto count = [&](float pixels) { return static_cast<int>(std::ceil(pixels / side)); };
-    const auto first = [&](float pixels) { return std::max(static_cast<int>(std::floor(pixels / side)), 0); };
-    const int columns = count(picture.x);
-    const int rows = count(picture.y);
-    std::vector<bool> marked(static_cast<size_t>(columns) * rows);
-    for (const Rect& area : areas) {
-        for (int row = first(area.min.y); row < std::min(count(area.max.y), rows); ++row) {
-            for (int column = first(area.min.x); column < std::min(count(area.max.x), columns); ++column) {
-                marked[row * columns + column] = true;
-            }
-        }
-    }
-    // Each run of marked squares in a row, joined to the same run in the row below.
-    std::vector<Rect> squares;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            if (!marked[row * columns + column]) continue;
-            const int start = column;
-            while (column + 1 < columns && marked[row * columns + column + 1]) ++column;
-            const Rect run{{start * side, row * side}, {(column + 1) * side, (row + 1) * side}};
-            const auto below = std::find_if(squares.begin(), squares.end(), [&](const Rect& earlier) {
-                return earlier.min.x == run.min.x && earlier.max.x == run.max.x && earlier.max.y == run.min.y;
-            });
-            if (below != squares.end()) {
-                below->max.y = run.max.y;
-            } else {
-                squares.push_back(run);
-            }
-        }
-    }
-    for (Rect& square : squares) square = square.Intersection({Vec2(0.0f), picture});
-    return squares;
 }
 
 /// Of a triangle with that box around it, in proportion to how much of the box lies within the clip.
@@ -150,55 +95,6 @@ double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& bo
     const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
     const double area = std::abs(double{(b.x - a.x) * (c.y - a.y)} - double{(c.x - a.x) * (b.y - a.y)}) / 2;
     return area * (double{inside.Width()} * inside.Height() / boxArea);
-}
-
-/// The pixels that painting `area` of the picture fills, the background's among them, or from a place on;
-/// `boxes` are those around the batches' triangles, in order.
-double FillOf(const Batcher& batcher, std::span<const Rect> boxes, const Rect& area, BatchPlace from = {}) {
-    double pixels = batcher.Covered() || from != BatchPlace{} ? 0.0 : double{area.Width()} * area.Height();
-    const std::span<const Batch> batches = batcher.Batches();
-    size_t first = 0;  // The first vertex of the batch, among all the batches'.
-    for (size_t i = 0; i < std::min(from.batch, batches.size()); ++i) first += batches[i].vertices.size();
-    for (size_t i = from.batch; i < batches.size(); ++i) {
-        const std::span<const ScreenVertex> vertices = batches[i].vertices;
-        const std::span<const Rect> around = boxes.subspan(first / kTriangle, vertices.size() / kTriangle);
-        first += vertices.size();
-        const Rect within = batches[i].clip.Intersection(area);
-        if (within.Empty()) continue;
-        for (size_t at = i == from.batch ? from.vertex : 0; at + kTriangle <= vertices.size();
-             at += kTriangle) {
-            pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), around[at / kTriangle], within);
-        }
-    }
-    return pixels;
-}
-
-/// The pixels that painting the whole picture fills, and of those, the ones filled before each of two places.
-struct Fills {
-    double whole = 0.0;
-    std::array<double, 2> before{};
-};
-
-Fills FillsOf(const Batcher& batcher, std::span<const Rect> boxes, const Rect& whole,
-              std::array<BatchPlace, 2> places) {
-    Fills fills{.whole = batcher.Covered() ? 0.0 : double{whole.Width()} * whole.Height()};
-    const auto passing = [&](BatchPlace place) {
-        for (size_t i = 0; i < places.size(); ++i)
-            if (places[i] == place) fills.before[i] = fills.whole;
-    };
-    const std::span<const Batch> batches = batcher.Batches();
-    for (size_t i = 0, triangle = 0; i < batches.size(); ++i) {
-        const Rect within = batches[i].clip.Intersection(whole);
-        const std::span<const ScreenVertex> vertices = batches[i].vertices;
-        for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle, ++triangle) {
-            passing({i, at});
-            if (!within.Empty())
-                fills.whole += PixelsOf(vertices.subspan(at).first<kTriangle>(), boxes[triangle], within);
-        }
-        passing({i, vertices.size()});
-    }
-    passing({batches.size(), 0});
-    return fills;
 }
 
 void Fill(const Rect& area, Color color) {
@@ -251,14 +147,15 @@ GlDevice::Program GlDevice::Link(const char* fragmentSource) {
 }
 
 void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture, bool held) {
-    if (held) {
-        BindTextureTarget(mWindow, windowPixels);
-        mTarget = mWindow.framebuffer;
-    } else {
-        mTarget = 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    mTarget = &mWindow;
+    // Drawn into the window's own buffer or held in a picture of the device's own, not one where the other
+    // was: whatever it held before, it does not hold the last frame.
+    if (mWindow.own.window == held) {
+        glDeleteTextures(1, &mWindow.own.texture);
+        mWindow.own = {.framebuffer = mWindow.own.framebuffer, .window = !held};
+        mWindow.shows = 0;
     }
-    mTargetSize = windowPixels;
+    Bind(mWindow.own, windowPixels);
     Fill({Vec2(0.0f), {picture.min.x, windowPixels.y}}, Rendering::kBarColor);
     Fill({{picture.max.x, 0.0f}, windowPixels}, Rendering::kBarColor);
     Fill({Vec2(0.0f), {windowPixels.x, picture.min.y}}, Rendering::kBarColor);
@@ -266,12 +163,27 @@ void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture, bool held) {
 }
 
 void GlDevice::TargetOffscreen(Vec2 pixels) {
-    BindTextureTarget(mOffscreen, pixels);
-    mTarget = mOffscreen.framebuffer;
-    mTargetSize = pixels;
+    mTarget = &mOffscreen;
+    Bind(mOffscreen.own, pixels);
 }
 
-double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes) {
+void GlDevice::Bind(Picture& picture, Vec2 pixels) {
+    mBound = &picture;
+    if (picture.window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        picture.size = pixels;
+        return;
+    }
+    if (picture.framebuffer == 0) glGenFramebuffers(1, &picture.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    if (pixels != picture.size) {
+        MakePicture(picture, pixels);
+        picture.size = pixels;
+    }
+}
+
+double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes,
+                      uint64_t shown) {
     mTextures.clear();
     for (const Batch& batch : batcher.Batches()) {
         if (batch.texture && !batch.texture->IsOnGpu()) mTextures.push_back(batch.texture);
@@ -279,96 +191,107 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
     Texture::PrepareTogether(mTextures);
     UploadVertices(batcher, picture.Size());
     const Rect whole{Vec2(0.0f), picture.Size()};
-    const double screen = double{whole.Width()} * whole.Height();
-    if (!changes.followsLast) {
-        mKeptValid = false;
-        mStill.reset();
-        mLastUnchanged = {};
-    }
-    if (mStill && changes.unchanged < *mStill) mStill.reset();
-    // What stayed the same over the last two frames, as the likelier to stay so than what did over one.
-    const BatchPlace steady = std::min(changes.unchanged, mLastUnchanged);
-    mLastUnchanged = changes.unchanged;
-    const Fills fills = FillsOf(batcher, mBoxes, whole, {mStill.value_or(BatchPlace{}), steady});
-    // Over the picture of what is still, if there is one: a copy, which costs a few times less than the
-    // shaded and blended layers that it stands for, and what lies over it.
-    const auto over = [&](std::span<const Rect> areas) {
-        double pixels = 0.0;
-        for (const Rect& area : areas) {
-            pixels += mStill ? double{area.Width()} * area.Height() + FillOf(batcher, mBoxes, area, *mStill)
-                             : FillOf(batcher, mBoxes, area);
-        }
-        return pixels;
-    };
-    double wholeFilled = mStill ? screen + fills.whole - fills.before[0] : fills.whole;
+    mPlan.Start(mTarget->holds, changes, picture.Size());
+    // Of the changed areas, only what lies over the still picture counts when there is one.
+    const std::optional<BatchPlace>& still = mPlan.Still();
+    const FramePlan::Choice choice = mPlan.Choose(
+        FillsOf(batcher, std::span(&whole, 1), {}),
+        FillsOf(batcher, mPlan.Areas(), still ? std::min(*still, mPlan.Steady()) : BatchPlace{}));
+    mTarget->holds = choice.holds;
+    mTarget->shows = shown;
+    CarryOut(choice, batcher, picture, background);
+    return choice.pixels;
+}
 
-    // Painting only the changed squares costs drawing the kept picture into the target, and every batch is
-    // set up again for each rectangle of squares. Measured, that pays only when it fills at most half the
-    // pixels of painting it all, as a board at rest does with a highlight or a digit changing. A target that
-    // still holds the last picture needs no kept one (below).
-    const bool overLast = changes.overLast && !changes.areas.empty();
-    if (!overLast) {
-        const std::vector<Rect> squares = InSquares(changes.areas, picture.Size(), kSquare);
-        const double squaresFilled = over(squares);
-        if (kSquaresPayBelow * wholeFilled > screen + squaresFilled) {
-            BindTextureTarget(mKept, picture.Size());
-            Paint(batcher, whole, mKeptValid ? std::span(squares) : std::span(&whole, 1), background,
-                  mKept.framebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-            DrawPicture(mKept, mTarget, picture, std::span(&picture, 1));
-            mPainted.assign(1, {Vec2(0.0f), mTargetSize});
-            const double painted = (mKeptValid ? squaresFilled : wholeFilled) + screen;
-            mKeptValid = true;
-            return painted;
-        }
+void GlDevice::CarryOut(const FramePlan::Choice& choice, const Batcher& batcher, const Rect& picture,
+                        Color background) {
+    Target& target = *mTarget;
+    Picture& own = target.own;
+    const Rect whole{Vec2(0.0f), picture.Size()};
+    const std::span<const Rect> areas = choice.changedOnly ? mPlan.Areas() : std::span(&whole, 1);
+    if (choice.way == FramePlan::Way::OverKept) {
+        Bind(target.kept, picture.Size());
+        Paint(batcher, whole, areas, background);
+        Bind(own, own.size);
+        DrawPicture(target.kept, picture, std::span(&picture, 1));
+        target.painted.assign(1, {Vec2(0.0f), own.size});
+        return;
     }
-    mKeptValid = false;
-    // Otherwise, when much of what is painted lies under all that changes, as when pairs fly over a board,
-    // that part is painted once into a picture of the device's own, which later frames draw in its place as
-    // long as it stays the same. It is painted again when it has grown by as much.
-    double painted = 0.0;
-    if (fills.before[1] - (mStill ? fills.before[0] : 0.0) >= kStillPaysFrom * screen) {
-        BindTextureTarget(mStillPicture, picture.Size());
+    if (choice.newStill) {
+        Bind(target.still, picture.Size());
         SetArea(glViewport, whole);
-        DrawWithin(batcher, whole, std::span(&whole, 1), background, {}, steady);
-        mStill = steady;
-        painted = fills.before[1];
-        wholeFilled = screen + fills.whole - fills.before[1];
+        DrawWithin(batcher, whole, std::span(&whole, 1), background, {}, *choice.holds.still);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    if (overLast) {
-        const std::vector<Rect> parts = InSquares(changes.areas, picture.Size(), kPart);
-        const double partsFilled = over(parts);
-        if (kOverLastPaysBelow * wholeFilled > partsFilled) {
-            Paint(batcher, picture, parts, background, mTarget);
-            mPainted.clear();
-            for (const Rect& part : parts)
-                mPainted.push_back({picture.min + part.min, picture.min + part.max});
-            return painted + partsFilled;
+    Bind(own, own.size);
+    Paint(batcher, picture, areas, background);
+    target.painted.clear();
+    if (choice.way == FramePlan::Way::Whole) target.painted.push_back({Vec2(0.0f), own.size});
+    for (const Rect& area : choice.way == FramePlan::Way::OverLast ? areas : std::span<const Rect>())
+        target.painted.push_back({picture.min + area.min, picture.min + area.max});
+}
+
+FramePlan::Fills GlDevice::FillsOf(const Batcher& batcher, std::span<const Rect> areas,
+                                   BatchPlace first) const {
+    const std::optional<BatchPlace>& still = mPlan.Still();
+    const BatchPlace steady = mPlan.Steady();
+    const std::span<const Batch> batches = batcher.Batches();
+    size_t begin = 0;  // The first triangle of the batch that `first` lies in, among all the batches'.
+    for (size_t i = 0; i < std::min(first.batch, batches.size()); ++i) begin += batches[i].vertices.size();
+    begin /= kTriangle;
+    FramePlan::Fills fills;
+    for (const Rect& area : areas) {
+        double pixels =
+            batcher.Covered() || first != BatchPlace{} ? 0.0 : double{area.Width()} * area.Height();
+        double beforeStill = 0.0;
+        double beforeSteady = 0.0;
+        const auto passing = [&](BatchPlace place) {
+            if (still && place == *still) beforeStill = pixels;
+            if (place == steady) beforeSteady = pixels;
+        };
+        for (size_t i = first.batch, triangle = begin; i < batches.size(); ++i) {
+            const std::span<const ScreenVertex> vertices = batches[i].vertices;
+            const Rect within = batches[i].clip.Intersection(area);
+            const size_t from = i == first.batch ? first.vertex : 0;
+            // Only a batch that one of the places lies in is followed triangle by triangle. Nothing of one
+            // outside the area is painted, so a place within it lies after as much as the batch begins after.
+            const bool placed = (still && still->batch == i) || steady.batch == i;
+            if (placed && within.Empty()) {
+                if (still && still->batch == i) passing(*still);
+                if (steady.batch == i) passing(steady);
+            }
+            for (size_t at = from; !within.Empty() && at + kTriangle <= vertices.size(); at += kTriangle) {
+                if (placed) passing({i, at});
+                pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), mBoxes[triangle + at / kTriangle],
+                                   within);
+            }
+            if (placed) passing({i, vertices.size()});
+            triangle += vertices.size() / kTriangle;
         }
+        passing({batches.size(), 0});
+        fills.fromStart += pixels;
+        fills.fromStill += pixels - beforeStill;
+        fills.fromSteady += pixels - beforeSteady;
     }
-    Paint(batcher, picture, std::span(&whole, 1), background, mTarget);
-    mPainted.assign(1, {Vec2(0.0f), mTargetSize});
-    return painted + wholeFilled;
+    return fills;
 }
 
 void GlDevice::Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
-                     Color background, unsigned target) {
+                     Color background) {
     SetArea(glViewport, picture);
-    if (!mStill) return DrawWithin(batcher, picture, areas, background);
+    const std::optional<BatchPlace>& still = mTarget->holds.still;
+    if (!still) return DrawWithin(batcher, picture, areas, background);
     mPictureAreas.clear();
     for (const Rect& area : areas) mPictureAreas.push_back({picture.min + area.min, picture.min + area.max});
-    DrawPicture(mStillPicture, target, picture, mPictureAreas);
-    DrawWithin(batcher, picture, areas, background, *mStill);
+    DrawPicture(mTarget->still, picture, mPictureAreas);
+    DrawWithin(batcher, picture, areas, background, *still);
 }
 
 // Into another of the device's own pictures, which all have one format, as a copy between framebuffers, which
 // the software driver makes a copy of memory, several times cheaper than drawing. Into the window, whose
 // format may differ, as a picture drawn opaque at one texel a pixel, with the same routine as any such
 // picture: a copy would make the driver compile a routine of its own the first time, which takes frames.
-void GlDevice::DrawPicture(const Picture& from, unsigned target, const Rect& picture,
-                           std::span<const Rect> areas) {
-    if (target != 0) {
+void GlDevice::DrawPicture(const Picture& from, const Rect& picture, std::span<const Rect> areas) {
+    if (!mBound->window) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
         // Within a scissor, the driver draws the copy.
         glDisable(GL_SCISSOR_TEST);
@@ -380,7 +303,7 @@ void GlDevice::DrawPicture(const Picture& from, unsigned target, const Rect& pic
                               pixel(area.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         glEnable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mBound->framebuffer);
         return;
     }
     SetArea(glViewport, picture);
@@ -485,13 +408,13 @@ void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
     const int width = static_cast<int>(area.Width());
     const size_t row = size_t{Bitmap::kBytesPerPixel} * width;
     const int band = std::max(1, static_cast<int>(kBandBytes / std::max<size_t>(row, 1)));
-    glBindFramebuffer(GL_FRAMEBUFFER, mWindow.framebuffer);
+    Bind(mWindow.own, mWindow.own.size);
     for (int bottom = static_cast<int>(area.min.y); bottom < static_cast<int>(area.max.y); bottom += band) {
         const int height = std::min(band, static_cast<int>(area.max.y) - bottom);
         mRows.resize(row * height);
         glReadPixels(static_cast<GLint>(area.min.x), bottom, width, height, asStored ? kBgra : GL_RGBA,
                      GL_UNSIGNED_BYTE, mRows.data());
-        const ptrdiff_t top = static_cast<ptrdiff_t>(mWindow.size.y) - bottom - height;
+        const ptrdiff_t top = static_cast<ptrdiff_t>(mWindow.own.size.y) - bottom - height;
         for (int y = 0; y < height; ++y) {
             const char* from = mRows.data() + row * (height - 1 - y);  // GL hands over the bottom row first.
             char* to =
@@ -502,8 +425,10 @@ void GlDevice::ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch) {
     }
 }
 
-Bitmap GlDevice::ReadPixels() const {
-    Bitmap bitmap = Bitmap::Blank(static_cast<int>(mOffscreen.size.x), static_cast<int>(mOffscreen.size.y));
+Bitmap GlDevice::ReadPixels() {
+    const Vec2 size = mOffscreen.own.size;
+    Bind(mOffscreen.own, size);
+    Bitmap bitmap = Bitmap::Blank(static_cast<int>(size.x), static_cast<int>(size.y));
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     // GL hands over the bottom row first.
     const ptrdiff_t row = ptrdiff_t{bitmap.width} * Bitmap::kBytesPerPixel;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/FramePlan.h"
 
 namespace engine {
 
@@ -19,37 +19,37 @@ public:
     void TargetWindow(Vec2 windowPixels, const Rect& picture, bool held);
     void TargetOffscreen(Vec2 pixels);
 
-    /// How a frame differs from the last picture of its target.
-    struct Changes {
-        std::span<const Rect> areas;  ///< In the picture's own pixels.
-        BatchPlace unchanged;         ///< How far it is drawn as that picture, from its first batch on.
-        bool followsLast = false;     ///< Whether the last frame that the device drew was that picture.
-        bool overLast = false;        ///< Whether the target still holds it, so that it can be painted over.
-    };
+    using Changes = FramePlan::Changes;
 
     /// Paints a frame into `picture`, the part of the target that stands for the screen, and returns the
-    /// pixels it painted or copied, counting a pixel each time. What lies under all that changed since the
-    /// frame before, when it is much, is painted once into a picture of the device's own, which later frames
-    /// copy in its place as long as it stays the same. When the changes are few, the device also keeps a
-    /// picture of the whole frame, paints only the changed squares over it, and draws it into the target;
-    /// or, when the target still holds the last picture, paints them over that. Otherwise the frame is
-    /// painted whole into the target.
-    double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes);
+    /// pixels it painted or copied, counting a pixel each time. The way is the target's plan (`FramePlan`):
+    /// over a kept picture of the whole frame, over the target's own last picture, or whole, over a picture
+    /// of what stays still when there is one. `shown` names the picture drawn (`ShownFrame::Picture`), which
+    /// the target holds from then on.
+    double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes,
+                uint64_t shown = 0);
+    /// Names the picture that the chosen target last drew, as `Draw` was told: 0 when none, or when the
+    /// target's own picture may no longer hold it.
+    uint64_t Shows() const { return mTarget->shows; }
     void Finish();
     /// Of the off-screen target.
-    Bitmap ReadPixels() const;
+    Bitmap ReadPixels();
     /// Of the last frame drawn into the held window: the areas it painted, in the target's pixels; the whole
     /// window when it was painted whole.
-    std::span<const Rect> Painted() const { return mPainted; }
+    std::span<const Rect> Painted() const { return mWindow.painted; }
     /// Copies an area of the held window into the same place of rows `pitch` bytes apart from its top left,
     /// as blue, green, red and alpha bytes.
     void ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch);
 
-    /// One of the device's own pictures, which it draws into and copies from.
+    /// A picture that the device draws into: the window's own buffer, or one of the device's own, whose
+    /// texture it also draws or copies from.
     struct Picture {
         unsigned framebuffer = 0;
-        unsigned texture = 0;  ///< The framebuffer's colour.
+        unsigned texture = 0;  ///< The framebuffer's colour; none for the window's own buffer.
         Vec2 size{0.0f};
+        /// The window's own buffer, whose format may differ from the device's pictures', which all share one:
+        /// a picture is drawn into it, and copied only into the others.
+        bool window = false;
     };
 
 private:
@@ -68,13 +68,20 @@ private:
     /// batch is drawn into every area before the next, so that its texture and blending are set once.
     void DrawWithin(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
                     Color background, BatchPlace from = {}, BatchPlace to = {SIZE_MAX, 0});
-    /// Paints what falls within those areas of the picture into the bound framebuffer `target`, over the
-    /// picture of what is still if there is one.
-    void Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas, Color background,
-               unsigned target);
+    /// Paints the frame as the plan chose, into the target's own picture and those that serve it.
+    void CarryOut(const FramePlan::Choice& choice, const Batcher& batcher, const Rect& picture,
+                  Color background);
+    /// Binds the picture's framebuffer, making or remaking the device's own picture as needed for that size,
+    /// and records it as the one drawn into from now on.
+    void Bind(Picture& picture, Vec2 pixels);
+    /// Paints what falls within those areas of the picture into the bound picture, over the target's
+    /// picture of what is still if it holds one.
+    void Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas, Color background);
     /// Draws what falls within areas of one of the device's own pictures, as large as `picture`, into
-    /// `picture` of the bound framebuffer `target`, all in the target's pixels.
-    void DrawPicture(const Picture& from, unsigned target, const Rect& picture, std::span<const Rect> areas);
+    /// `picture` of the bound one, all in the bound picture's pixels.
+    void DrawPicture(const Picture& from, const Rect& picture, std::span<const Rect> areas);
+    /// The fills of painting the areas of the frame, from `first` on, at the plan's places.
+    FramePlan::Fills FillsOf(const Batcher& batcher, std::span<const Rect> areas, BatchPlace first) const;
 
     Program mTextured;
     Program mPlain;
@@ -88,21 +95,26 @@ private:
         int count;
     };
     std::vector<Call> mCalls;
-    std::vector<Rect> mPictureAreas;    // Those areas in the target's pixels.
+    std::vector<Rect> mPictureAreas;    // Those areas in the bound picture's pixels.
     std::vector<TexturePtr> mTextures;  // Those that the frame draws and are not yet on the GPU.
-    unsigned mTarget = 0;               // The framebuffer that the picture goes to.
-    Vec2 mTargetSize{0.0f};
-    Picture mOffscreen;
-    Picture mWindow;  // The held window's.
-    std::vector<Rect> mPainted;
-    std::vector<char> mRows;  // Read from the held window.
+    std::vector<char> mRows;            // Read from the held window.
 
-    Picture mKept;  // A copy of the last frame drawn, when painting its changes pays.
-    bool mKeptValid = false;
-
-    Picture mStillPicture;             // Of what stays the same under all that changes.
-    std::optional<BatchPlace> mStill;  // What that picture holds, if anything: the batches up to there.
-    BatchPlace mLastUnchanged;
+    /// Where frames go, with the pictures that serve it alone, so that what they hold is always its own.
+    struct Target {
+        /// Where its frames are shown or read from: the window's buffer, or the held window's picture or the
+        /// off-screen one.
+        Picture own;
+        Picture kept;   ///< The last frame whole, when painting only its changed squares pays.
+        Picture still;  ///< What stays the same under all that changes.
+        FramePlan::Holdings holds;
+        uint64_t shows = 0;
+        std::vector<Rect> painted;  ///< By its last frame, in its own pixels; all of it when painted whole.
+    };
+    Target mWindow;
+    Target mOffscreen;
+    Target* mTarget = &mWindow;
+    Picture* mBound = nullptr;
+    FramePlan mPlan;
 };
 
 }  // namespace engine

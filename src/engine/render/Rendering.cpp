@@ -20,9 +20,6 @@ namespace {
 
 bool gChangesOnly = true;
 double gPixelsFilled = 0.0;
-// Of the target that the device drew last. What a target's frame changed is known only against that target's
-// last picture, so the device paints a frame whole when another target was drawn after it.
-const ShownFrame* gLast = nullptr;
 
 /// What a window's last batched frame was batched from. While all of it is the same and the window has kept
 /// its picture, batching again would give the batches that the window shows.
@@ -89,14 +86,15 @@ Color Background(const Camera* only) {
 /// `keeps` it.
 void Paint(const Batcher& batcher, const Rect& picture, Color background, const ShownFrame& shown,
            bool keeps) {
+    GlDevice& device = GlDevice::Instance();
     const Rect everywhere{Vec2(0.0f), picture.Size()};
-    const bool followsLast = gLast == &shown;
+    // What changed is known only against the picture that `shown` took before, which the target may not hold.
+    const bool followsLast = shown.Against() != 0 && device.Shows() == shown.Against();
     const GlDevice::Changes changes = gChangesOnly
                                           ? GlDevice::Changes{shown.Changed(), shown.Unchanged(), followsLast,
                                                               followsLast && keeps && !shown.WasLost()}
                                           : GlDevice::Changes{std::span(&everywhere, 1), {}, false, false};
-    gPixelsFilled = GlDevice::Instance().Draw(batcher, picture, background, changes);
-    gLast = &shown;
+    gPixelsFilled = device.Draw(batcher, picture, background, changes, shown.Picture());
 }
 
 /// Under test, batches a frame that was left out unbatched, and counts it when the window's picture would

@@ -82,7 +82,8 @@ void Include(std::vector<Rect>& areas, std::span<const ScreenVertex> vertices, c
 bool ShownFrame::Take(const Batcher& batcher, const Rect& picture, Vec2 targetPixels, Color background) {
     const Setting setting{picture, targetPixels, background, batcher.Covered()};
     mChanged.clear();
-    if (!mKnown || setting != mSetting) {
+    mAgainst = mPicture;
+    if (mPicture == 0 || setting != mSetting) {
         mChanged.push_back({Vec2(0.0f), picture.Size()});
         mUnchanged = {};
     } else {
@@ -92,7 +93,8 @@ bool ShownFrame::Take(const Batcher& batcher, const Rect& picture, Vec2 targetPi
     mWasLost = std::exchange(mLost, false);
     if (mChanged.empty()) return true;
 
-    mKnown = true;
+    static uint64_t named = 0;
+    mPicture = ++named;
     mSetting = setting;
     mBatches.clear();
     mVertices.clear();

@@ -29,9 +29,15 @@ public:
     void Forget() { mLost = true; }
     /// Whether the next frame is drawn whatever it holds: `Forget` was called since the last picture was
     /// taken, or none was taken yet.
-    bool Forgotten() const { return mLost || !mKnown; }
+    bool Forgotten() const { return mLost || mPicture == 0; }
     /// Whether the target may have lost its picture before the one that was taken last.
     bool WasLost() const { return mWasLost; }
+    /// Names the picture that was taken last, by a number that no other picture taken by any `ShownFrame`
+    /// has, so that a target can tell whether it holds it; 0 before the first.
+    uint64_t Picture() const { return mPicture; }
+    /// Names the picture that `Changed` and `Unchanged` measure the one taken last against: the one taken
+    /// before it, or the same when nothing changed; 0 when there was none.
+    uint64_t Against() const { return mAgainst; }
 
 private:
     struct Setting {
@@ -56,7 +62,8 @@ private:
     static BatchState StateOf(const Batch& batch);
     void FindChanges(std::span<const Batch> batches);
 
-    bool mKnown = false;  // Whether there is a picture taken before.
+    uint64_t mPicture = 0;
+    uint64_t mAgainst = 0;
     bool mLost = false;
     bool mWasLost = false;
     Setting mSetting;

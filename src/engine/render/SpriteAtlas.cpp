@@ -43,15 +43,17 @@ std::string Compress(std::string_view bytes) {
     return packed;
 }
 
-/// Unpacks a page strip by strip, so that it never lies in main memory as a whole. A copy made before the
-/// first strip starts from the top, and shares the packed bytes.
+/// Unpacks a page strip by strip, so that it never lies in main memory as a whole. Each reading of the page
+/// has one of its own.
 class PageReader {
 public:
-    PageReader(int width, int height, std::string_view packed)
-        : mWidth(width), mRowsLeft(height), mPacked(std::make_shared<const std::string>(packed)) {}
+    PageReader(int width, int height, std::shared_ptr<const std::string> packed)
+        : mWidth(width),
+          mRowsLeft(height),
+          mPacked(std::move(packed)),
+          mContext(ZSTD_createDCtx(), ZSTD_freeDCtx) {}
 
     std::optional<Bitmap> operator()() {
-        if (!mContext) mContext.reset(ZSTD_createDCtx(), ZSTD_freeDCtx);
         Bitmap strip = Bitmap::Blank(mWidth, std::min(mRowsLeft, Texture::kStripRows));
         mRowsLeft -= strip.height;
         ZSTD_inBuffer in{mPacked->data(), mPacked->size(), mPosition};
@@ -69,6 +71,7 @@ private:
     int mRowsLeft;
     std::shared_ptr<const std::string> mPacked;
     size_t mPosition = 0;
+    // Shared only because a reader must be copyable; no reader is copied once it has begun.
     std::shared_ptr<ZSTD_DCtx> mContext;
 };
 
@@ -78,7 +81,10 @@ TexturePtr ReadPage(const Value& page, std::string_view packed) {
     if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
         throw DataError("A page of the sprite atlas has an impossible size");
     }
-    return std::make_shared<Texture>(width, height, PageReader(width, height, packed));
+    return std::make_shared<Texture>(width, height,
+                                     [width, height, bytes = std::make_shared<const std::string>(packed)] {
+                                         return Texture::Reader(PageReader(width, height, bytes));
+                                     });
 }
 
 // An outline, when there is one, follows the other numbers as a list of its points' coordinates.

@@ -7,16 +7,14 @@
 #include <sys/mman.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <deque>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Problems.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/Jpeg.h"
+#include "engine/render/TextureWorkers.h"
 #include "engine/scene/DrawnScene.h"
 
 namespace engine {
@@ -38,85 +36,6 @@ size_t HalvingsFor(float texelsPerPixel, size_t most) {
 constexpr size_t kBandBytes = size_t{1} << 20;
 // A sheet of at least this many bytes that is drawn before it is prepared is halved on so many more threads.
 constexpr size_t kBytesHalvedInParallel = size_t{4} << 20;
-constexpr int kHelpers = 3;
-
-/// Threads kept for work that a frame shares out, so that no frame waits for threads to start. Each use hands
-/// one job to so many of them while the caller goes on with its own part, and ends when all have finished.
-class Helpers {
-public:
-    ~Helpers() {
-        {
-            const std::lock_guard lock(mMutex);
-            mStopping = true;
-        }
-        mWake.notify_all();
-        for (std::thread& thread : mThreads) thread.join();
-    }
-
-    /// Lends `count` helpers, at most `kHelpers`, to `job` for the life of a `Use`, which waits for them.
-    class Use {
-    public:
-        Use(int count, std::function<void()> job) : mTurn(Instance().mTaken) {
-            Instance().Start(count, std::move(job));
-        }
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-        ~Use() { Instance().Finish(); }
-
-    private:
-        std::unique_lock<std::mutex> mTurn;  // One use at a time.
-    };
-
-private:
-    static Helpers& Instance() {
-        static Helpers helpers;
-        return helpers;
-    }
-
-    void Start(int count, std::function<void()> job) {
-        {
-            const std::lock_guard lock(mMutex);
-            // A thread joins after the round that it has seen, so that it takes this one.
-            while (std::ssize(mThreads) < count) mThreads.emplace_back([this, seen = mRound] { Run(seen); });
-            mJob = std::move(job);
-            mUnclaimed = count;
-            mRunning = count;
-            ++mRound;
-        }
-        mWake.notify_all();
-    }
-
-    void Finish() {
-        std::unique_lock lock(mMutex);
-        mDone.wait(lock, [this] { return mRunning == 0; });
-        mJob = nullptr;
-    }
-
-    void Run(uint64_t seen) {
-        std::unique_lock lock(mMutex);
-        while (true) {
-            mWake.wait(lock, [&] { return mStopping || (mRound != seen && mUnclaimed > 0); });
-            if (mStopping) return;
-            seen = mRound;
-            --mUnclaimed;
-            lock.unlock();
-            mJob();
-            lock.lock();
-            if (--mRunning == 0) mDone.notify_all();
-        }
-    }
-
-    std::mutex mTaken;
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::condition_variable mDone;
-    std::vector<std::thread> mThreads;
-    std::function<void()> mJob;
-    uint64_t mRound = 0;
-    int mUnclaimed = 0;
-    int mRunning = 0;
-    bool mStopping = false;
-};
 
 /// Writes the rows from `first` up to `end`, which may reach into the rim above and below the bitmap. A few
 /// at a time, because a second copy of a whole picture costs more time than the upload itself.
@@ -159,6 +78,26 @@ private:
     void* mStart;
 };
 
+/// Makes a reader, and lets the source go before the reading starts, so that a reader can tell when it is
+/// the last that the source will make.
+Texture::Reader Read(Texture::Source source) {
+    return source();
+}
+
+/// The GL texture of a stage, or 0 if it has none.
+template <class Stage>
+unsigned HandleOf(const Stage& stage) {
+    return std::visit(
+        [](const auto& at) {
+            if constexpr (requires { at.handle; }) {
+                return at.handle;
+            } else {
+                return 0U;
+            }
+        },
+        stage);
+}
+
 }  // namespace
 
 /// A sheet decoded ahead, top row first, and how many of its rows are on the GPU.
@@ -188,13 +127,18 @@ struct Texture::PreparedSheet {
 };
 
 Texture::Texture(int width, int height, Source source, bool mipmapped)
-    : mWidth(width), mHeight(height), mSource(std::move(source)) {
+    : mWidth(width), mHeight(height), mStage(Encoded{std::move(source)}) {
     ArrangeLevels(mipmapped ? kMipLevels + 1 : 1);
 }
 
 Texture::~Texture() {
     // Caches outlive the window, whose context took its textures with it.
-    if (mHandle != 0 && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &mHandle);
+    const unsigned handle = HandleOf(mStage);
+    if (handle != 0 && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &handle);
+}
+
+Texture::Source Texture::Stateless(Reader reader) {
+    return [reader = std::move(reader)] { return reader; };
 }
 
 TexturePtr Texture::FromEncoded(std::string encoded) {
@@ -207,16 +151,17 @@ TexturePtr Texture::FromEncoded(std::string encoded) {
         return nullptr;
     }
     if (jpeg) return FromJpeg(std::move(encoded), width, height);
-    return std::make_shared<Texture>(width, height,
-                                     [bytes = std::move(encoded)] { return Bitmap::Decode(bytes); });
+    const auto bytes = std::make_shared<const std::string>(std::move(encoded));
+    return std::make_shared<Texture>(width, height, Stateless([bytes] { return Bitmap::Decode(*bytes); }));
 }
 
 TexturePtr Texture::FromJpeg(std::string encoded, int width, int height) {
     const auto bytes = std::make_shared<const std::string>(std::move(encoded));
     const auto level = [&](int halvings) {
-        auto texture = std::make_shared<Texture>(
-            Jpeg::Reduced(width, halvings), Jpeg::Reduced(height, halvings),
-            [bytes, halvings] { return Jpeg::Decode(*bytes, halvings); }, /*mipmapped=*/false);
+        auto texture =
+            std::make_shared<Texture>(Jpeg::Reduced(width, halvings), Jpeg::Reduced(height, halvings),
+                                      Stateless([bytes, halvings] { return Jpeg::Decode(*bytes, halvings); }),
+                                      /*mipmapped=*/false);
         texture->mOpaque = true;
         return texture;
     };
@@ -226,9 +171,21 @@ TexturePtr Texture::FromJpeg(std::string encoded, int width, int height) {
 }
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap, bool mipmapped) {
-    auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height, nullptr, mipmapped);
-    texture->mOpaque = bitmap.Opaque();
-    texture->mSource = [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); };
+    const bool opaque = bitmap.Opaque();
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    const auto pixels = std::make_shared<Bitmap>(std::move(bitmap));
+    // A reader takes the pixels rather than copying them once the source that made it is gone, as no reading
+    // can follow. The source goes before the first reading, unless it is kept.
+    auto texture = std::make_shared<Texture>(
+        width, height,
+        [pixels] {
+            return Reader([pixels]() -> std::optional<Bitmap> {
+                return pixels.use_count() == 1 ? std::move(*pixels) : *pixels;
+            });
+        },
+        mipmapped);
+    texture->mOpaque = opaque;
     return texture;
 }
 
@@ -254,22 +211,6 @@ const Affine& Texture::LevelFor(float texelsPerPixel) const {
     return mLevels[HalvingsFor(texelsPerPixel, mLevels.size() - 1)].uvToSheet;
 }
 
-void Texture::Bind() {
-    if (!mDrawn) {
-        const std::lock_guard lock(mPreparing);
-        mDrawn = true;
-        mSpare = nullptr;
-    }
-    if (mHandle == 0 || mPrepared) {
-        Upload();
-    } else {
-        glBindTexture(GL_TEXTURE_2D, mHandle);
-    }
-    for (PendingPatch& patch : mPatches)
-        GlTexture::Write(kRim + patch.x, kRim + patch.y, std::move(patch.bitmap));
-    mPatches.clear();
-}
-
 // The full picture is on top, and the smaller levels make a row beneath it.
 void Texture::ArrangeLevels(int count) {
     std::vector<Rect> areas;
@@ -293,23 +234,52 @@ void Texture::ArrangeLevels(int count) {
     }
 }
 
-// Waits for a thread that is preparing this texture, and then never decodes what it has prepared.
-void Texture::Upload() {
-    const std::lock_guard lock(mPreparing);
+std::unique_lock<std::mutex> Texture::LockPrepared() const {
+    std::unique_lock lock(mStageMutex);
+    mPrepareEnded.wait(lock, [this] { return !std::holds_alternative<Preparing>(mStage); });
+    return lock;
+}
+
+bool Texture::IsOnGpu() const {
+    const std::lock_guard lock(mStageMutex);
+    return std::holds_alternative<OnGpu>(mStage);
+}
+
+void Texture::Bind() {
+    {
+        const std::unique_lock lock = LockPrepared();
+        if (auto* encoded = std::get_if<Encoded>(&mStage)) {
+            Upload(std::move(*encoded));
+        } else if (auto* prepared = std::get_if<Prepared>(&mStage)) {
+            WriteBands(*prepared, SIZE_MAX);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, std::get<OnGpu>(mStage).handle);
+        }
+        // Drawn, so there is nothing to give back.
+        std::get<OnGpu>(mStage).spare = nullptr;
+    }
+    for (PendingPatch& patch : mPatches)
+        GlTexture::Write(kRim + patch.x, kRim + patch.y, std::move(patch.bitmap));
+    mPatches.clear();
+}
+
+void Texture::Upload(Encoded encoded) {
     mGeneration = NextGeneration();
+    const Reader reader = Read(std::move(encoded.source));
     // A large sheet wanted at once is halved on helper threads as this one decodes it.
-    if (!mPrepared && mSource && Bytes() >= kBytesHalvedInParallel) PrepareSheet(kHelpers);
-    if (mPrepared) {
-        WriteBands(SIZE_MAX);
+    if (Bytes() >= kBytesHalvedInParallel) {
+        Prepared prepared{DecodeSheet(reader, TextureWorkers::kMostHelpers)};
+        WriteBands(prepared, SIZE_MAX);
         return;
     }
-    mHandle = GlTexture::Create(mSheetSize);
+    const unsigned handle = GlTexture::Create(mSheetSize);
     bool opaque = mPatches.empty();
-    if (WriteFrom(std::exchange(mSource, nullptr), GlTexture::Write, opaque)) {
+    if (WriteFrom(reader, GlTexture::Write, opaque)) {
         mOpaque = opaque;
     } else {
         WriteBlank();
     }
+    mStage = OnGpu{handle};
 }
 
 void Texture::WriteBlank() {
@@ -319,24 +289,47 @@ void Texture::WriteBlank() {
     mOpaque = false;
 }
 
+// Encoded to prepared, by way of preparing: the stage is locked only to move it, so that the main thread can
+// ask after the texture while a thread decodes it.
 void Texture::Prepare() {
-    const std::lock_guard lock(mPreparing);
-    if (mSource && mHandle == 0 && !mPrepared) PrepareSheet(0);
+    Source source;
+    {
+        const std::lock_guard lock(mStageMutex);
+        auto* encoded = std::get_if<Encoded>(&mStage);
+        if (!encoded) return;
+        source = std::move(encoded->source);
+        mStage = Preparing{encoded->keep ? source : nullptr};
+    }
+    std::unique_ptr<PreparedSheet> sheet = DecodeSheet(Read(std::move(source)), 0);
+    {
+        const std::lock_guard lock(mStageMutex);
+        mStage = Prepared{std::move(sheet), 0, std::move(std::get<Preparing>(mStage).spare)};
+    }
+    mPrepareEnded.notify_all();
 }
 
 void Texture::KeepSource() {
-    const std::lock_guard lock(mPreparing);
-    // Not yet called, so a copy starts from the top.
-    if (!mDrawn && mHandle == 0 && !mPrepared) mSpare = mSource;
+    const std::lock_guard lock(mStageMutex);
+    if (auto* encoded = std::get_if<Encoded>(&mStage)) encoded->keep = true;
 }
 
+// Prepared, or on the GPU and not yet drawn, back to encoded: the kept source makes a new reader for the next
+// reading, which so starts from the top.
 bool Texture::GiveBack() {
-    const std::lock_guard lock(mPreparing);
-    if (mDrawn || !mSpare || (mHandle == 0 && !mPrepared)) return false;
-    if (mHandle != 0) glDeleteTextures(1, &mHandle);
-    mHandle = 0;
-    mPrepared.reset();
-    mSource = mSpare;
+    const std::unique_lock lock = LockPrepared();
+    Source* const spare = std::visit(
+        [](auto& stage) -> Source* {
+            if constexpr (requires { stage.spare; }) {
+                return &stage.spare;
+            } else {
+                return nullptr;
+            }
+        },
+        mStage);
+    if (!spare || !*spare) return false;
+    const unsigned handle = HandleOf(mStage);
+    if (handle != 0) glDeleteTextures(1, &handle);
+    mStage = Encoded{std::move(*spare), /*keep=*/true};
     mGeneration = NextGeneration();
     return true;
 }
@@ -344,127 +337,87 @@ bool Texture::GiveBack() {
 void Texture::PrepareTogether(std::span<const TexturePtr> textures) {
     std::vector<Texture*> waiting;
     for (const TexturePtr& texture : textures) {
-        const std::lock_guard lock(texture->mPreparing);
-        if (texture->mSource && texture->mHandle == 0 && !texture->mPrepared &&
-            texture->Bytes() < kBytesHalvedInParallel && std::ranges::count(waiting, texture.get()) == 0) {
+        const std::lock_guard lock(texture->mStageMutex);
+        if (std::holds_alternative<Encoded>(texture->mStage) && texture->Bytes() < kBytesHalvedInParallel &&
+            std::ranges::count(waiting, texture.get()) == 0) {
             waiting.push_back(texture.get());
         }
     }
     if (waiting.size() < 2) return;
     GlTexture::SwapsChannels();  // Settled here, with a GL context, for the helpers.
     std::atomic<size_t> next = 0;
-    const auto help = [&] {
+    TextureWorkers::Together(static_cast<int>(waiting.size()) - 1, [&] {
         for (size_t at = next++; at < waiting.size(); at = next++) waiting[at]->Prepare();
-    };
-    const Helpers::Use helpers(std::min<int>(kHelpers, static_cast<int>(waiting.size()) - 1), help);
-    help();
+    });
 }
 
-void Texture::PrepareSheet(int helpers) {
-    auto prepared =
+std::unique_ptr<Texture::PreparedSheet> Texture::DecodeSheet(const Reader& reader, int helpers) const {
+    auto sheet =
         std::make_unique<PreparedSheet>(static_cast<int>(mSheetSize.x), static_cast<int>(mSheetSize.y));
-    PreparedSheet& sheet = *prepared;
-    const Sink copyIn = [&sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); };
-    const Source source = std::exchange(mSource, nullptr);
-    sheet.failed = helpers > 0 ? !WriteFromInParallel(source, copyIn, sheet.opaque, helpers)
-                               : !WriteFrom(source, copyIn, sheet.opaque);
-    mPrepared = std::move(prepared);
+    const Sink copyIn = [&sheet = *sheet](int x, int y, const Bitmap& rows) { sheet.CopyIn(x, y, rows); };
+    sheet->failed = !WriteFrom(reader, copyIn, sheet->opaque, helpers);
+    return sheet;
 }
 
-// Never waits: a texture that is being prepared is left for a later frame.
+// Never waits for a preparation: a texture that is being prepared is left for a later frame.
 size_t Texture::WritePrepared(size_t bytes) {
-    const std::unique_lock lock(mPreparing, std::try_to_lock);
-    if (!lock.owns_lock() || !mPrepared) return 0;
-    return WriteBands(bytes);
+    const std::lock_guard lock(mStageMutex);
+    auto* prepared = std::get_if<Prepared>(&mStage);
+    return prepared ? WriteBands(*prepared, bytes) : 0;
 }
 
-size_t Texture::WriteBands(size_t most) {
+size_t Texture::WriteBands(Prepared& prepared, size_t most) {
     mGeneration = NextGeneration();
-    if (mHandle == 0) {
-        mHandle = GlTexture::Create(mSheetSize);
+    if (prepared.handle == 0) {
+        prepared.handle = GlTexture::Create(mSheetSize);
     } else {
-        glBindTexture(GL_TEXTURE_2D, mHandle);
+        glBindTexture(GL_TEXTURE_2D, prepared.handle);
     }
-    PreparedSheet& sheet = *mPrepared;
+    PreparedSheet& sheet = *prepared.sheet;
+    size_t written = 0;
     if (sheet.failed) {
         WriteBlank();
-        mPrepared.reset();
-        return 0;
-    }
-    const int bandRows = std::max<int>(1, static_cast<int>(kBandBytes / sheet.RowBytes()));
-    size_t written = 0;
-    while (sheet.rowsWritten < sheet.height && written < most) {
-        const int rows = std::min(bandRows, sheet.height - sheet.rowsWritten);
-        GlTexture::WriteRows(0, sheet.rowsWritten, sheet.width, rows,
-                             sheet.pixels.Start() + sheet.rowsWritten * sheet.RowBytes(), true);
-        sheet.rowsWritten += rows;
-        written += rows * sheet.RowBytes();
-    }
-    if (sheet.rowsWritten == sheet.height) {
+    } else {
+        const int bandRows = std::max<int>(1, static_cast<int>(kBandBytes / sheet.RowBytes()));
+        while (sheet.rowsWritten < sheet.height && written < most) {
+            const int rows = std::min(bandRows, sheet.height - sheet.rowsWritten);
+            GlTexture::WriteRows(0, sheet.rowsWritten, sheet.width, rows,
+                                 sheet.pixels.Start() + sheet.rowsWritten * sheet.RowBytes(), true);
+            sheet.rowsWritten += rows;
+            written += rows * sheet.RowBytes();
+        }
+        if (sheet.rowsWritten < sheet.height) return written;
         mOpaque = sheet.opaque && mPatches.empty();
-        mPrepared.reset();
     }
+    // `prepared` may be the stage itself, which this replaces.
+    OnGpu onGpu{prepared.handle, std::move(prepared.spare)};
+    mStage = std::move(onGpu);
     return written;
 }
 
-bool Texture::WriteFrom(const Source& source, const Sink& sink, bool& opaque) {
-    for (int top = 0; top < mHeight;) {
-        std::optional<Bitmap> strip = source();
-        if (!Fits(strip, top)) return false;
-        opaque = opaque && strip->Opaque();
-        const int height = strip->height;
-        WriteStrip(top, std::move(*strip), sink);
-        top += height;
-    }
-    return mHeight > 0;
-}
-
 // Strips are independent once decoded, and each level's rows of one strip lie apart from every other's, so
-// the helpers may write them in any order.
-bool Texture::WriteFromInParallel(const Source& source, const Sink& sink, bool& opaque, int helpers) {
-    const size_t mostWaiting = 4 * static_cast<size_t>(helpers);
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::pair<int, Bitmap>> waiting;
-    bool decoded = false;
-    std::atomic<bool> translucent = false;
-    const auto help = [&] {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [&] { return decoded || !waiting.empty(); });
-            if (waiting.empty()) return;
-            auto [top, strip] = std::move(waiting.front());
-            waiting.pop_front();
-            lock.unlock();
-            changed.notify_all();
-            if (!strip.Opaque()) translucent = true;
-            WriteStrip(top, std::move(strip), sink);
-            lock.lock();
-        }
-    };
+// helpers may write them in any order.
+bool Texture::WriteFrom(const Reader& reader, const Sink& sink, bool& opaque, int helpers) const {
     bool whole = mHeight > 0;
-    {
-        const Helpers::Use helping(helpers, help);
-        for (int top = 0; top < mHeight;) {
-            std::optional<Bitmap> strip = source();
+    int top = 0;
+    std::atomic<bool> translucent = false;
+    TextureWorkers::HandOut(
+        helpers,
+        [&]() -> std::optional<TextureWorkers::Strip> {
+            if (top >= mHeight) return std::nullopt;
+            std::optional<Bitmap> strip = reader();
             if (!Fits(strip, top)) {
                 whole = false;
-                break;
+                return std::nullopt;
             }
-            const int height = strip->height;
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return waiting.size() < mostWaiting; });
-            waiting.emplace_back(top, std::move(*strip));
-            lock.unlock();
-            changed.notify_all();
-            top += height;
-        }
-        {
-            const std::lock_guard lock(mutex);
-            decoded = true;
-        }
-        changed.notify_all();
-    }
+            const int stripTop = top;
+            top += strip->height;
+            return TextureWorkers::Strip{stripTop, std::move(*strip)};
+        },
+        [&](TextureWorkers::Strip strip) {
+            if (!strip.rows.Opaque()) translucent = true;
+            WriteStrip(strip.top, std::move(strip.rows), sink);
+        });
     opaque = opaque && !translucent;
     return whole;
 }

@@ -6,14 +6,19 @@
 /// A JPEG instead has a texture for each level, so that a small window never pays for the full picture.
 ///
 /// A texture can also be prepared ahead on another thread: decoded and halved into a copy of the whole sheet,
-/// which the main thread then writes a band at a time, and frees.
+/// which the main thread then writes a band at a time, and frees. So a texture is in one of four stages:
+/// encoded, being prepared, prepared, or on the GPU; and one that was prepared but never drawn can be given
+/// back, encoded again, to be decoded afresh from its source.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -32,9 +37,15 @@ public:
     /// Every strip but the last has a multiple of this many rows, so that each can be halved by itself.
     static constexpr int kStripRows = 1 << kMipLevels;
 
-    /// Yields the pixels when they are first needed: whole, or with each call the next strip of rows. None
+    /// Yields the pixels of one reading of the picture: whole, or with each call the next strip of rows. None
     /// when its data turns out to be corrupt.
-    using Source = std::function<std::optional<Bitmap>()>;
+    using Reader = std::function<std::optional<Bitmap>()>;
+    /// Makes a reader that starts from the top, each time the picture is read: when it is first needed, and
+    /// again after it is given back.
+    using Source = std::function<Reader()>;
+    /// For a reader that keeps nothing from one call to the next, such as one that decodes the whole picture
+    /// at once: each reading has a copy of it.
+    static Source Stateless(Reader reader);
 
     Texture(int width, int height, Source source, bool mipmapped = true);
     Texture(const Texture&) = delete;
@@ -84,7 +95,7 @@ public:
     /// on the main thread.
     bool GiveBack();
     /// Whether it is all on the GPU. Only on the main thread.
-    bool IsOnGpu() const { return mHandle != 0 && !mPrepared; }
+    bool IsOnGpu() const;
     /// Writes the next bands of a prepared sheet, at most about `bytes`, and returns how many it wrote. Needs
     /// a GL context.
     size_t WritePrepared(size_t bytes);
@@ -99,6 +110,32 @@ private:
 
     struct PreparedSheet;
 
+    // The stages, each with what it alone owns. Every stage after the first keeps the source, when it was
+    // kept, until the texture is drawn.
+
+    /// Nothing decoded yet. `keep` once the source is to outlive the first reading.
+    struct Encoded {
+        Source source;
+        bool keep = false;
+    };
+    /// Being decoded into a sheet by a thread that has no lock: `Bind` and `GiveBack` wait for it.
+    struct Preparing {
+        Source spare;
+    };
+    /// Decoded and halved into main memory, and written to the GPU, under `handle` once it has one, a few
+    /// bands at a time.
+    struct Prepared {
+        std::unique_ptr<PreparedSheet> sheet;
+        unsigned handle = 0;
+        Source spare;
+    };
+    /// All on the GPU.
+    struct OnGpu {
+        unsigned handle = 0;
+        Source spare;
+    };
+    using Stage = std::variant<Encoded, Preparing, Prepared, OnGpu>;
+
     struct Level {
         int x, y;  ///< Of its top left pixel on the sheet.
         int height;
@@ -110,38 +147,39 @@ private:
     void ArrangeLevels(int count);
     using Sink = std::function<void(int x, int y, Bitmap rows)>;
 
-    void Upload();
-    /// False when the source fails. Clears `opaque` if a strip is translucent.
-    bool WriteFrom(const Source& source, const Sink& sink, bool& opaque);
-    /// The same, with strips halved and written by so many more threads: the sink must take rows from any.
-    bool WriteFromInParallel(const Source& source, const Sink& sink, bool& opaque, int helpers);
-    /// Whether a strip from the source, `top` rows below the top, is one that the texture can take.
+    /// Locks the stage once no thread is preparing the texture.
+    std::unique_lock<std::mutex> LockPrepared() const;
+    /// Encoded to on the GPU, decoded straight while binding. Leaves the texture bound.
+    void Upload(Encoded encoded);
+    /// Writes bands of the prepared sheet until at least `most` bytes are, or it is all written and so the
+    /// texture on the GPU. Leaves the texture bound.
+    size_t WriteBands(Prepared& prepared, size_t most);
+    /// Decodes a reading into a sheet, with so many more threads halving. Touches nothing of the texture but
+    /// what never changes, so that it needs no lock.
+    std::unique_ptr<PreparedSheet> DecodeSheet(const Reader& reader, int helpers) const;
+    /// False when the reader fails. Clears `opaque` if a strip is translucent. With more threads than this
+    /// one, the sink must take rows from any.
+    bool WriteFrom(const Reader& reader, const Sink& sink, bool& opaque, int helpers = 0) const;
+    /// Whether a strip from the reader, `top` rows below the top, is one that the texture can take.
     bool Fits(const std::optional<Bitmap>& strip, int top) const;
     /// Halves a strip, `top` rows below the top, for each level and hands the levels' rows to the sink.
     void WriteStrip(int top, Bitmap strip, const Sink& sink) const;
-    /// Decodes the source into a prepared sheet, with so many more threads halving. Under `mPreparing`.
-    void PrepareSheet(int helpers);
-    /// Reports that the source failed, and writes a blank picture in its place.
+    /// Reports that the source failed, and writes a blank picture in its place into the bound texture.
     void WriteBlank();
-    /// Writes bands of the prepared sheet until it is all written or at least `most` bytes are. Leaves the
-    /// texture bound.
-    size_t WriteBands(size_t most);
 
     int mWidth;
     int mHeight;
-    Source mSource;
-    Source mSpare;  // The source as it was before a preparation, until the texture is drawn.
-    bool mDrawn = false;
     std::vector<Level> mLevels;
     std::vector<TexturePtr> mReductions;  // From half the size down.
     Vec2 mSheetSize{0.0f};
     bool mOpaque = false;
-    unsigned mHandle = 0;
     std::vector<PendingPatch> mPatches;
     uint64_t mGeneration = NextGeneration();
-    // Guards the source and the prepared sheet against a thread that prepares.
-    std::mutex mPreparing;
-    std::unique_ptr<PreparedSheet> mPrepared;
+    // Guards the stage, the one part of a texture that a thread which prepares it touches: it moves the stage
+    // from encoded through preparing to prepared. Every other move is the main thread's.
+    mutable std::mutex mStageMutex;
+    mutable std::condition_variable mPrepareEnded;
+    Stage mStage;
 };
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #include "engine/store/SaveFile.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -23,18 +20,18 @@ std::string FreeNameForDamaged(const std::string& path) {
 }
 
 void FlushToDisk(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return;
-    if (fsync(file) != 0) Problems::Report("Cannot flush " + path + " to the disk");
-    close(file);
+    if (!Files::Flush(path)) Problems::Report("Cannot flush " + path + " to the disk");
 }
 
 }  // namespace
 
-SaveFile::SaveFile(std::string path, std::string password)
+SaveFile::SaveFile(std::string path, std::string password, const std::optional<std::string>& journalled)
     : mPath(std::move(path)), mPassword(std::move(password)) {
     if (mPath.empty()) return;
-    if (std::optional<Value> entries = ReadEntries(mPath)) {
+    if (std::optional<Value> entries = journalled ? DecodeJournalled(*journalled) : std::nullopt) {
+        mEntries = std::move(*entries);
+        mFirstBackup = Files::Read(BackupPath());
+    } else if (std::optional<Value> entries = ReadEntries(mPath)) {
         mEntries = std::move(*entries);
         mFirstBackup = Files::Read(BackupPath());
     } else if (std::optional<Value> backup = ReadEntries(BackupPath())) {
@@ -102,6 +99,16 @@ Value SaveFile::Decode(const std::string& bytes) const {
     return entries;
 }
 
+std::optional<Value> SaveFile::DecodeJournalled(const std::string& bytes) const {
+    try {
+        return Decode(bytes);
+    } catch (const DataError& failure) {
+        Log::Error(fmt::format("The journalled content of {} is damaged ({})", mPath,
+                               mPassword.empty() ? failure.what() : "a wrong password or bad content"));
+        return std::nullopt;
+    }
+}
+
 std::optional<Value> SaveFile::ReadEntries(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
     try {
@@ -119,7 +126,7 @@ void SaveFile::SetAside(const std::string& path, std::string_view reason) {
     // A reason may quote the text, which for an encrypted file is not for the log.
     if (!mPassword.empty()) reason = "a wrong password or bad content";
     const std::string aside = FreeNameForDamaged(path);
-    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    const bool moved = Files::Rename(path, aside);
     if (!moved) mProtected = true;
     Log::Error(
         fmt::format("The save file {} is damaged ({}); {}", path, reason,
@@ -140,19 +147,15 @@ std::optional<std::string> SaveFile::HeldBytes() const {
     return Encode();
 }
 
-bool SaveFile::WriteHeld(const std::string& bytes) {
-    mHeld = false;
-    return Write(bytes);
+bool SaveFile::WriteHeld(const std::string& bytes, bool reportFailure) {
+    return reportFailure ? Write(bytes) : Put(bytes);
 }
 
 /// The file stays in place throughout: the backup is a second name for it until it is replaced.
 void SaveFile::KeepBackup(const std::string& path) {
     if (!Files::Exists(path)) return;
     const std::string backup = path + ".bak";
-    std::error_code failure;
-    std::filesystem::remove(backup, failure);
-    std::filesystem::create_hard_link(path, backup, failure);
-    if (failure) std::filesystem::copy_file(path, backup, failure);
+    if (Files::Remove(backup)) Files::AddName(path, backup);
 }
 
 std::string SaveFile::Encode() const {
@@ -166,14 +169,19 @@ bool SaveFile::Write() {
 }
 
 bool SaveFile::Write(const std::string& bytes) {
+    if (Put(bytes)) return true;
+    Problems::Report(mProtected ? "Not saving over the damaged file " + mPath
+                                : "Cannot write the save file " + mPath);
+    return false;
+}
+
+bool SaveFile::Put(const std::string& bytes) {
     if (mPath.empty()) return true;
     mHeld = false;
     const bool retrying = std::exchange(mUnwritten, true);
-    const bool written = Guarded([&] {
-        if (mProtected) throw DataError("Not saving over the damaged file " + mPath);
-        if (!retrying) KeepBackup(mPath);
-        if (!Files::Write(mPath, bytes)) throw DataError("Cannot write the save file " + mPath);
-    });
+    if (mProtected) return false;
+    if (!retrying) KeepBackup(mPath);
+    const bool written = Files::Write(mPath, bytes);
     mUnwritten = !written;
     mUnsynced |= written;
     return written;

@@ -13,7 +13,9 @@ namespace engine {
 class SaveFile {
 public:
     /// With an empty path nothing is read or written; with an empty password nothing is encrypted.
-    SaveFile(std::string path, std::string password);
+    /// `journalled` is the content that a transaction still to be completed gives the file, and is read in
+    /// place of the file's.
+    SaveFile(std::string path, std::string password, const std::optional<std::string>& journalled = {});
 
     bool Has(std::string_view key) const { return mEntries.Find(key) != nullptr; }
     /// See `SaveStore::LoadValue`.
@@ -24,8 +26,9 @@ public:
     void Hold(std::string_view key, std::optional<Value> value);
     /// The file's new content, when `Hold` has changed it and it may be written.
     std::optional<std::string> HeldBytes() const;
-    /// Writes the held changes, as exactly these bytes.
-    bool WriteHeld(const std::string& bytes);
+    /// Writes the held changes, as exactly these bytes. After a failure they stay in memory and go out with
+    /// the next write.
+    bool WriteHeld(const std::string& bytes, bool reportFailure);
     /// Where the file is, or empty for one kept in memory.
     const std::string& Path() const { return mPath; }
     /// Keeps a file's present content as its backup, before it is replaced.
@@ -36,13 +39,17 @@ public:
 private:
     std::string BackupPath() const { return mPath + ".bak"; }
     Value Decode(const std::string& bytes) const;
+    std::optional<Value> DecodeJournalled(const std::string& bytes) const;
     /// None when the file is missing, or was damaged and has been set aside.
     std::optional<Value> ReadEntries(const std::string& path);
     void SetAside(const std::string& path, std::string_view reason);
     bool RecoverKey(std::string_view key, const std::function<void(const Value&)>& read);
     std::string Encode() const;
     bool Write();
+    /// Reports a failure.
     bool Write(const std::string& bytes);
+    /// Leaves a failure unreported.
+    bool Put(const std::string& bytes);
 
     std::string mPath;
     std::string mPassword;

@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <cstdio>
 #include <map>
 #include <set>
-#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -19,35 +17,67 @@ namespace {
 
 constexpr const char* kJournal = "/SaveJournal";
 
-/// Puts the contents that a transaction left in its journal in place. A journal that cannot be read is
-/// set aside, and its transaction counts as never made; one that cannot be carried out is kept for the
-/// next start.
-void Replay(const std::string& folder) {
+/// Paths of files, each with its new content.
+using Contents = std::map<std::string, std::string>;
+
+/// The one problem that a transaction which could not be completed reports, however often it is tried.
+std::string Incomplete(const std::string& journal) {
+    return "Cannot complete the saves of " + journal + "; they are kept to be completed later";
+}
+
+/// The contents of the journal in the folder: none when there is none, or it cannot be read and is set
+/// aside, so that its transaction counts as never made.
+std::optional<Contents> ReadJournal(const std::string& folder) {
     const std::string journal = folder + kJournal;
-    if (!Files::Exists(journal)) return;
-    std::vector<std::pair<std::string, std::string>> contents;
+    if (!Files::Exists(journal)) return std::nullopt;
     try {
         const Value files = Value::FromJson(Files::Read(journal).value_or(""));
         if (!files.IsMap()) throw DataError("it holds no files");
+        Contents contents;
         for (const auto& [name, text] : files.AsMap())
-            contents.emplace_back(folder + name, Crypto::FromBase64(text.AsString()));
+            contents.emplace(folder + name, Crypto::FromBase64(text.AsString()));
+        return contents;
     } catch (const DataError& failure) {
-        const std::string aside = journal + ".damaged";
-        std::rename(journal.c_str(), aside.c_str());
-        Log::Error(
-            fmt::format("The save journal {} is damaged ({}); it is set aside", journal, failure.what()));
-        return;
+        const bool moved = Files::Rename(journal, journal + ".damaged");
+        Log::Error(fmt::format("The save journal {} is damaged ({}); {}", journal, failure.what(),
+                               moved ? "it is set aside" : "it cannot be moved"));
+        return std::nullopt;
     }
-    for (const auto& [path, bytes] : contents) {
+}
+
+/// What the folder's journal holds for the file.
+std::optional<std::string> JournalledContent(const std::string& folder, const std::string& path) {
+    const std::optional<Contents> contents = ReadJournal(folder);
+    if (!contents) return std::nullopt;
+    const auto found = contents->find(path);
+    return found == contents->end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Puts the contents of the folder's journal in place, and removes it. False keeps the journal, when a
+/// file or its removal cannot be written.
+bool Replay(const std::string& folder) {
+    const std::string journal = folder + kJournal;
+    const std::optional<Contents> contents = ReadJournal(folder);
+    if (!contents) return true;
+    for (const auto& [path, bytes] : *contents) {
         if (Files::Read(path) == bytes) continue;
         SaveFile::KeepBackup(path);
-        if (!Files::Write(path, bytes)) return Problems::Report("Cannot complete the saves of " + journal);
+        if (!Files::Write(path, bytes)) {
+            Problems::Report(Incomplete(journal));
+            return false;
+        }
     }
-    Log::Warning("Completed the saves that were under way when the game last ended");
-    std::remove(journal.c_str());
+    if (!Files::Remove(journal)) return false;
+    Log::Warning("Completed the saves of " + journal);
+    return true;
 }
 
 /// The files opened so far, kept to the very end since objects may save as they are destroyed.
+///
+/// A journal that cannot be completed at once, because a file of its transaction or its own removal could
+/// not be written, waits. Until it is completed every save is held back as in a transaction, since a file
+/// written meanwhile would be put back to the journal's older content if the game ended; it is tried again
+/// at the next save, pause or quit, and then what was held back is written, as one.
 class OpenFiles : public Object {
 public:
     static OpenFiles& Instance() {
@@ -56,48 +86,47 @@ public:
     }
 
     SaveFile& Get(const SaveSettings& settings) {
-        const std::string& folder = Application::Instance().persistentDataPath;
-        if (!folder.empty() && mReplayed.insert(folder).second) Replay(folder);
+        const std::string& folder = Folder();
+        if (!folder.empty() && mSeen.insert(folder).second) {
+            mWaiting.insert(folder);
+            Settle(folder);
+        }
         const std::string path = folder + settings.path;
-        return mFiles.try_emplace(path, folder.empty() ? "" : path, settings.password).first->second;
+        if (const auto open = mFiles.find(path); open != mFiles.end()) return open->second;
+        // A file still to be completed from the journal starts from the content that it is to have.
+        const std::optional<std::string> journalled =
+            mWaiting.contains(folder) ? JournalledContent(folder, path) : std::nullopt;
+        return mFiles.try_emplace(path, folder.empty() ? "" : path, settings.password, journalled)
+            .first->second;
     }
 
     void Sync() {
+        if (!Settle(Folder())) return;
         for (auto& [path, file] : mFiles) file.Sync();
     }
 
     /// Other pause and quit handlers save after ours has run, so their writes are flushed one by one.
     void SyncIfLeaving(SaveFile& file) const {
         const Application& application = Application::Instance();
-        if (mHolding == 0 && (mQuitting || application.IsPaused() || application.IsCovered())) file.Sync();
+        if (mHolding > 0 || !mHeld.empty() || mWaiting.contains(Folder())) return;
+        if (mQuitting || application.IsPaused() || application.IsCovered()) file.Sync();
     }
 
     bool Save(SaveFile& file, std::string_view key, std::optional<Value> value) {
-        if (mHolding == 0) {
+        if (mHolding == 0 && Settle(Folder())) {
             const bool saved = value ? file.Save(key, std::move(*value)) : file.Delete(key);
             SyncIfLeaving(file);
             return saved;
         }
         file.Hold(key, std::move(value));
         mHeld.insert(&file);
-        return true;
+        return mHolding > 0;
     }
 
     void Hold() { ++mHolding; }
 
     void Release() {
-        if (--mHolding > 0) return;
-        const std::set<SaveFile*> files = std::exchange(mHeld, {});
-        std::map<SaveFile*, std::string> contents;
-        for (SaveFile* file : files) {
-            if (std::optional<std::string> bytes = file->HeldBytes())
-                contents.emplace(file, std::move(*bytes));
-        }
-        const std::string& folder = Application::Instance().persistentDataPath;
-        const bool journalled = contents.size() > 1 && WriteJournal(folder, contents);
-        for (auto& [file, bytes] : contents) file->WriteHeld(bytes);
-        if (journalled) std::remove((folder + kJournal).c_str());
-        for (SaveFile* file : files) SyncIfLeaving(*file);
+        if (--mHolding == 0) Settle(Folder());
     }
 
 private:
@@ -111,19 +140,50 @@ private:
         });
     }
 
+    static const std::string& Folder() { return Application::Instance().persistentDataPath; }
+
+    /// Completes a waiting journal, then writes what is held back. True when nothing waits any more.
+    bool Settle(const std::string& folder) {
+        if (mWaiting.contains(folder)) {
+            if (!Replay(folder)) return false;
+            mWaiting.erase(folder);
+        }
+        if (mHolding == 0 && !mHeld.empty()) WriteHeld(folder);
+        return mHeld.empty() && !mWaiting.contains(folder);
+    }
+
+    /// The journal is removed only once every file is written. One that cannot be written itself leaves
+    /// the transaction held back, whole, to be tried again.
+    void WriteHeld(const std::string& folder) {
+        std::map<SaveFile*, std::string> contents;
+        for (SaveFile* file : mHeld) {
+            if (std::optional<std::string> bytes = file->HeldBytes())
+                contents.emplace(file, std::move(*bytes));
+        }
+        const bool journalled = contents.size() > 1;
+        if (journalled && !WriteJournal(folder, contents)) return;
+        const std::set<SaveFile*> files = std::exchange(mHeld, {});
+        // With a journal, its one problem stands for the files that could not be written.
+        bool written = true;
+        for (auto& [file, bytes] : contents) written = file->WriteHeld(bytes, !journalled) && written;
+        if (journalled && !written) Problems::Report(Incomplete(folder + kJournal));
+        if (journalled && (!written || !Files::Remove(folder + kJournal))) mWaiting.insert(folder);
+        for (SaveFile* file : files) SyncIfLeaving(*file);
+    }
+
     static bool WriteJournal(const std::string& folder, const std::map<SaveFile*, std::string>& contents) {
         Value::Map files;
         for (const auto& [file, bytes] : contents) {
             files.emplace_back(file->Path().substr(folder.size()), Crypto::ToBase64(bytes));
         }
         if (Files::Write(folder + kJournal, Value(std::move(files)).ToJson())) return true;
-        // The files are still written, one by one.
         Problems::Report("Cannot write the save journal in " + folder);
         return false;
     }
 
     std::map<std::string, SaveFile> mFiles;
-    std::set<std::string> mReplayed;  // Folders whose journal has been seen to.
+    std::set<std::string> mSeen;     // Folders whose journal, left by an earlier run, has been looked for.
+    std::set<std::string> mWaiting;  // Folders whose journal waits to be completed.
     int mHolding = 0;
     std::set<SaveFile*> mHeld;
     bool mQuitting = false;

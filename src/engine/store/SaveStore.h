@@ -35,8 +35,10 @@ void Sync();
 
 /// Holds back the writes made while it lives, then makes them as one: a process that is ended at any
 /// moment leaves all of them or none. The new contents go to one journal file first; once it is in place
-/// they count as written, and what a file lacks of them is put there at the next start. Transactions
-/// may nest; the outermost one writes.
+/// they count as written, and what a file lacks of them is put there at the next start. A journal that
+/// cannot be written keeps the writes held back; one whose files cannot all be written is kept and
+/// completed at the next save, pause, quit or start, and the saves made until then wait for it.
+/// Transactions may nest; the outermost one writes.
 class Transaction {
 public:
     Transaction();

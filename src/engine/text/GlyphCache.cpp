@@ -104,9 +104,10 @@ void GlyphCache::StartPage() {
         mPageCount = 0;
     }
     ++mPageCount;
-    mPage = std::make_shared<Texture>(
-        kPageSide, kPageSide, [] { return Bitmap::Blank(kPageSide, Texture::kStripRows); },
-        /*mipmapped=*/false);
+    mPage = std::make_shared<Texture>(kPageSide, kPageSide, Texture::Stateless([] {
+                                          return Bitmap::Blank(kPageSide, Texture::kStripRows);
+                                      }),
+                                      /*mipmapped=*/false);
     mX = mY = mShelfHeight = 0;
 }
 

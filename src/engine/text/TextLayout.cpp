@@ -32,6 +32,13 @@ bool IsJapanese(char32_t character) {
     return (character >= 0x3000 && character <= 0x9fff) || (character >= 0xff00 && character <= 0xffef);
 }
 
+/// A katakana word is written as one run, so a line breaks beside it rather than inside. The middle dot
+/// between two such words is left out: a line may end after it.
+bool IsKatakana(char32_t character) {
+    return (character >= 0x30a1 && character <= 0x30ff && character != 0x30fb) ||
+           (character >= 0xff66 && character <= 0xff9f);
+}
+
 bool IsLetter(char32_t character) {
     return character >= U'A';
 }
@@ -47,6 +54,7 @@ bool MayBreakBefore(const std::u32string& text, size_t at) {
     if (before == U'-') return at > 1 && IsLetter(text[at - 2]) && IsLetter(after);
     // A number stays with its Japanese counter word.
     if (before >= U'0' && before <= U'9') return false;
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     return IsJapanese(before) || IsJapanese(after);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 
 #include "engine/core/Application.h"
@@ -52,6 +54,7 @@ void ApplyTo(Text& label) {
         if (keyed || (marker && marker->ignore)) RefreshMaterial(&label, label.material->name);
     }
     if (keyed) label.text = T(marker->i18nCode);
+    if (marker && !marker->amount.empty()) label.text = FormatAmount(marker->amount).value_or(marker->amount);
 }
 
 }  // namespace
@@ -108,6 +111,28 @@ std::string_view ThousandsSeparator() {
         }
         default: return ",";
     }
+}
+
+std::string FormatN0(int64_t number) {
+    constexpr int kGroup = 3;
+    std::string digits = std::to_string(number);
+    const int first = number < 0 ? 1 : 0;
+    const std::string separator(ThousandsSeparator());
+    for (int at = static_cast<int>(digits.size()) - kGroup; at > first; at -= kGroup)
+        digits.insert(at, separator);
+    return digits;
+}
+
+std::optional<std::string> FormatAmount(std::string_view amount) {
+    const std::string_view sign =
+        amount.starts_with('+') || amount.starts_with('-') ? amount.substr(0, 1) : "";
+    const std::string_view digits = amount.substr(sign.size());
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int64_t number = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
+        return std::nullopt;
+    return std::string(sign) + FormatN0(number);
 }
 
 void Apply(const SceneObject& root) {

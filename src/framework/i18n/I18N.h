@@ -1,6 +1,7 @@
 /// Every word that the player reads, in the language of the device.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ std::string T(std::string_view i18NCode, int64_t n);
 /// What the language writes between the thousands of a number: a comma, a point, or in French a narrow
 /// no-break space where the language's font has one and a no-break space where it has not.
 std::string_view ThousandsSeparator();
+/// A number with that separator between its thousands: "12,500", "12.500", ….
+std::string FormatN0(int64_t number);
+/// The same for a whole number written out, keeping its sign: "+1000" becomes "+1.000" in German. None
+/// when the text is no such number.
+std::optional<std::string> FormatAmount(std::string_view amount);
 
 /// Applies texts, fonts and materials to every label on and below `root`, inactive ones too.
 void Apply(const SceneObject& root);

@@ -24,16 +24,6 @@ std::optional<int> ShownNumber(std::string shown, const std::string& prefix) {
 
 }  // namespace
 
-std::string FormatN0(int64_t number) {
-    constexpr int kGroup = 3;
-    std::string digits = std::to_string(number);
-    const int first = number < 0 ? 1 : 0;
-    const std::string separator(I18N::ThousandsSeparator());
-    for (int at = static_cast<int>(digits.size()) - kGroup; at > first; at -= kGroup)
-        digits.insert(at, separator);
-    return digits;
-}
-
 Tween UIAnimationHelper::TextRollAnim(Text* text, int newNum, float dur, const std::string& prefix) {
     return Start(text, Roll::By, newNum, dur, prefix);
 }
@@ -60,7 +50,7 @@ Tween UIAnimationHelper::Start(Text* text, Roll roll, int number, float seconds,
     Tween tween(text, seconds, [=] {
         return [=](float t) {
             const auto value = static_cast<int64_t>(std::floor(Lerp(from, to, t)));
-            text->text = prefix + (roll == Roll::By ? FormatN0(value) : std::to_string(value));
+            text->text = prefix + FormatN0(value);
         };
     });
     std::erase_if(mSeqDict, [](const auto& entry) { return !entry.second.Active(); });

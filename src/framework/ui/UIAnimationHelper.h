@@ -6,6 +6,7 @@
 
 #include "engine/anim/Tween.h"
 #include "framework/core/Singleton.h"
+#include "framework/i18n/I18N.h"
 
 namespace engine {
 class Text;
@@ -13,17 +14,17 @@ class Text;
 
 namespace Corvane::UI {
 
-/// A number with the language's separator between its thousands: "12,500", "12.500", ….
-std::string FormatN0(int64_t number);
+using I18N::FormatN0;
 
 class UIAnimationHelper final : public Singleton<UIAnimationHelper> {
 public:
-    // Both read the label's present number, after `prefix`, and give an empty tween when it has none.
-    // A label rolls once at a time: an earlier roll first jumps to its end.
+    // Both read the label's present number, after `prefix`, and give an empty tween when it has none. They
+    // show it with thousands separators. A label rolls once at a time: an earlier roll first jumps to its
+    // end.
 
-    /// Rolls by `newNum`, showing thousands separators.
+    /// Rolls by `newNum`.
     Tween TextRollAnim(Text* text, int newNum, float dur, const std::string& prefix = {});
-    /// Rolls to `newNum`, without separators.
+    /// Rolls to `newNum`.
     Tween TextRollAnimDirectly(Text* text, int newNum, float dur, const std::string& prefix = {});
     /// The label's running roll, or an empty tween.
     Tween GetSeq(const Text* text) const;

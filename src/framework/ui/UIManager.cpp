@@ -26,11 +26,11 @@ using Status = UIWindowBase::WindowStatus;
 using UISystemEvent::Dispatch;
 
 bool InOpenSet(const UIWindowBase& ui) {
-    return ui.windowStatus == Status::OpenAnim || ui.windowStatus == Status::Open;
+    return ui.windowStatus() == Status::OpenAnim || ui.windowStatus() == Status::Open;
 }
 
 bool InHiddenSet(const UIWindowBase& ui) {
-    return ui.windowStatus == Status::Create || ui.windowStatus == Status::Close;
+    return ui.windowStatus() == Status::Create || ui.windowStatus() == Status::Close;
 }
 
 void SetTakesTaps(UIWindowBase& ui, bool takesTaps) {
@@ -121,18 +121,19 @@ UI::UIStackManager& UIManager::UIStackManager() {
 // A window's lifecycle, kept in its `windowStatus` and changed only by the four transitions below:
 //
 //     closed --BeginOpening--> opening --EndOpening--> open
-//     opening or open --BeginClosing--> closing --CloseUIWindowCallBack--> closed
+//     opening or open --BeginClosing--> closing --EndClosing--> closed
 //
 // A made window counts as closed. Opening or closing a window first brings its running enter or exit
 // animation to its end (`Settle`), so that a late end cannot undo the newer call. A hook or callback
 // may open or close the window again in the middle of a transition, and the later call has its way:
 // - a window that its `OnOpen` closed plays no enter animation, and its exit runs;
 // - a window that its exit's callback opened again, or closed at once, skips the close step of that exit;
-// - a window that its `OnClose` opened again stays shown.
+// - a window that its `OnClose` opened again stays shown;
+// - a window destroyed while closing, as by its exit's callback, is closed first and then destroyed.
 
 // The status comes first: the window's place on top counts the open set, which it has then joined.
 void UIManager::BeginOpening(UIWindowBase& ui) {
-    ui.windowStatus = Status::OpenAnim;
+    ui.mWindowStatus = Status::OpenAnim;
     ui.Show();
     UIStackManager().PushBackUI(ui);
     UILayerManager().SetLayer(ui);
@@ -140,17 +141,17 @@ void UIManager::BeginOpening(UIWindowBase& ui) {
 }
 
 void UIManager::EndOpening(UIWindowBase& ui) {
-    if (ui.windowStatus == Status::OpenAnim) ui.windowStatus = Status::Open;
+    if (ui.windowStatus() == Status::OpenAnim) ui.mWindowStatus = Status::Open;
 }
 
 // A second tap on a closing window would pay or restart again.
 void UIManager::BeginClosing(UIWindowBase& ui) {
-    ui.windowStatus = Status::CloseAnim;
+    ui.mWindowStatus = Status::CloseAnim;
     SetTakesTaps(ui, false);
 }
 
-void UIManager::CloseUIWindowCallBack(UIWindowBase& ui) {
-    ui.windowStatus = Status::Close;
+void UIManager::EndClosing(UIWindowBase& ui) {
+    ui.mWindowStatus = Status::Close;
     Dispatch(&ui, UIEvent::OnClose);
     RunHook(fmt::format("[异常]: {} 关闭(OnClose)出错: ", ui.UIClassName()), [&] { ui.OnClose(); });
     UIStackManager().RemoveUI(ui);
@@ -217,16 +218,19 @@ void UIManager::CloseUIWindow(UIWindowBase& ui, bool isPlayAnim, UICallBack call
     }
     BeginClosing(ui);
     if (!isPlayAnim) {
-        CloseUIWindowCallBack(ui);
+        EndClosing(ui);
         callback(ui, objs);
         return;
     }
-    UICallBack closed = [this, callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {
+    UIAnimManager().StartExitAnim(ui, CloseUIWindowCallBack(std::move(callback)), std::move(objs));
+}
+
+UICallBack UIManager::CloseUIWindowCallBack(UICallBack callback) {
+    return [this, callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {
         Guarded([&] { callback(window, args); });
         // Unless the callback opened it again, or closed it at once.
-        if (window.windowStatus == Status::CloseAnim) CloseUIWindowCallBack(window);
+        if (window.windowStatus() == Status::CloseAnim) EndClosing(window);
     };
-    UIAnimManager().StartExitAnim(ui, std::move(closed), std::move(objs));
 }
 
 void UIManager::CloseUIWindow(std::string_view uiClassName, bool isPlayAnim, UICallBack callback,
@@ -270,7 +274,10 @@ int UIManager::GetExistMaxOrder() const {
     return highest;
 }
 
+// A window destroyed on its way out, as by its exit's callback, is closed first, so that its `OnClose`
+// runs while the window and its mediator are still there; the exit then has no close step left to run.
 void UIManager::DestroyUI(UIWindowBase& uiWindow) {
+    if (uiWindow.windowStatus() == Status::CloseAnim) EndClosing(uiWindow);
     const std::string& key = uiWindow.UIClassName();
     LogManager::Log("UIManager DestroyUI ", key);
     mWindows.erase(key);

@@ -76,7 +76,8 @@ public:
     std::vector<UIWindowBase*> OpenedWindows() const;
     int GetExistMaxOrder() const;
 
-    /// Removes the window's mediator and destroys it; the next opening makes a new one.
+    /// Removes the window's mediator and destroys it; the next opening makes a new one. A closing window
+    /// is closed first, with its `OnClose`.
     void DestroyUI(UIWindowBase& uiWindow);
     void DestroyAllActiveUI();
     void DestroyAllHideUI();
@@ -112,8 +113,12 @@ private:
     void BeginOpening(UIWindowBase& ui);
     static void EndOpening(UIWindowBase& ui);
     static void BeginClosing(UIWindowBase& ui);
-    /// The close step, which ends a closing.
-    void CloseUIWindowCallBack(UIWindowBase& ui);
+    /// The close step: the window becomes closed, hears its `OnClose` and is hidden, unless that opened it
+    /// again.
+    void EndClosing(UIWindowBase& ui);
+    /// The callback that an exit animation ends with: the caller's `callback`, then the close step, unless
+    /// the callback opened the window again or closed it at once.
+    UICallBack CloseUIWindowCallBack(UICallBack callback);
 
     Ref<UI::UILayerManager> mUILayerManager;
     Ref<UI::UIAnimManager> mUIAnimManager;

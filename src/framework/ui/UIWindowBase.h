@@ -17,8 +17,9 @@ namespace Corvane::UI {
 
 class UIWindowBase : public UIBase {
 public:
-    /// Where the window is in its lifecycle, which the window manager keeps: closed (Create, Close),
-    /// opening (OpenAnim), open (Open) or closing (CloseAnim). Hide is never entered.
+    /// Where the window is in its lifecycle. There are four states: closed, opening (OpenAnim), open (Open)
+    /// and closing (CloseAnim). Closed has two values, so that a window never yet opened can be told apart:
+    /// Create until its first opening, Close after each closing. Hide is never entered.
     enum class WindowStatus { Create, Open, Close, OpenAnim, CloseAnim, Hide };
 
     std::string cameraKey;  ///< Empty for the first camera record.
@@ -28,9 +29,11 @@ public:
     float posZ = 0.0f;
     Ref<Transform> topRectTrans;  ///< This and the next move below a notch.
     Ref<Transform> midRectTrans;
-    WindowStatus windowStatus = WindowStatus::Create;
 
     void Bind(Fields& fields) override;
+
+    /// Changed only by the window manager's transitions, so that it always says where the window is.
+    WindowStatus windowStatus() const { return mWindowStatus; }
 
     void InitWindow(std::string_view uiClassName) { Init(uiClassName); }
     void Refresh(const UIArgs& args = {});
@@ -75,11 +78,13 @@ protected:
 
 private:
     friend class UIAnimManager;
+    friend class UIManager;  // For the status, which its transitions alone change.
 
     void Update() final;
     /// Sets the content and the mask to a point between gone (0) and fully shown (1).
     void ShowContent(float amount);
 
+    WindowStatus mWindowStatus = WindowStatus::Create;
     Scope mTransition;
     Action mEndTransition;  // Set while an enter or exit animation has yet to report its end.
 };

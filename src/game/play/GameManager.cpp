@@ -81,12 +81,6 @@ const Operation& GameManager::Operation() const {
     return mPlay->operation;
 }
 
-void GameManager::SetOpType(Scripts::OpType operation) {
-    // A bomb that found no pair never began, so nothing would end it.
-    if (operation == Scripts::OpType::Bomb && !mPlay->bomb.IsRunning()) return;
-    mPlay->operation.Begin(operation);
-}
-
 int GameManager::Score() const {
     return mPlay->mScore;
 }
@@ -229,6 +223,11 @@ void GameManager::CheckGameResult() {
 
 void GameManager::SettleFlights() {
     mPlay->matcher.SettleFlights();
+}
+
+bool GameManager::IsWinUnderWay() const {
+    const Scripts::GameState state = mPlay->mGameState;
+    return state == GameState::Win || (state == GameState::Running && mPlay->board.Tiles().empty());
 }
 
 void GameManager::SettleWin() {

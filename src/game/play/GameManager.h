@@ -29,8 +29,6 @@ public:
     Scripts::OpType OpType() const;
     /// What is under way on the board, and what it allows.
     const Scripts::Operation& Operation() const;
-    /// The play screen's, after it has sent the bomb's event.
-    void SetOpType(Scripts::OpType operation);
     int Score() const;
     /// Seconds played on this board; the play screen counts them.
     float GameTime() const;
@@ -89,6 +87,8 @@ public:
     void CheckGameResult();
     /// Before a save: a board whose last pair is still flying is won at once.
     void SettleWin();
+    /// Whether the board is won, or will be when its last pair, already taken, has landed.
+    bool IsWinUnderWay() const;
     /// What the board won last earned; the win screens show it.
     const WonBoard& LastWin() const;
     /// Before a save: a matched pair has left the board, so its points and counts cannot wait for it to land.

@@ -4,8 +4,7 @@
 /// - Hint (`Hints`): the hint item found a pair; it ends after its second pair, at another pair, or when no
 ///   pair is left.
 /// - SimpleHint (`Hints`): 30 idle seconds on an early level; it ends with its pair, or when an item is used.
-/// - Bomb (`Bomb`): the bomb item found a pair; it ends after its fifth pair, or when no pair is left. The
-///   play screen sets it once more after it has sent the bomb's event.
+/// - Bomb (`Bomb`): the bomb item found a pair; it ends after its fifth pair, or when no pair is left.
 /// - AutoClear (`Referee`): one free tile is left; it ends with the last pair.
 ///
 /// A win and the end of a board end whatever is under way, and a dead end the bomb. An automatic shuffle

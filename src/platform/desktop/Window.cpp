@@ -6,17 +6,21 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <array>
+#include <bit>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 
 namespace platform {
 namespace {
 
 using engine::Vec2;
+using WindowBuffer = engine::Rendering::WindowBuffer;
 
 constexpr Vec2 kPortrait{540.0f, 960.0f};
 constexpr float kShareOfScreen = 0.9f;  // Leaves room for the title bar.
@@ -71,39 +75,127 @@ bool DrawsInMemory() {
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
+/// The variable in which a player or a test names the window's mode, for a driver that misbehaves in the one
+/// chosen for it.
+constexpr const char* kModeVariable = "TESSALY_WINDOW";
+
+struct ModeName {
+    WindowBuffer buffer;
+    std::string_view name;
+};
+constexpr std::array kModeNames{ModeName{WindowBuffer::Held, "held"}, ModeName{WindowBuffer::Kept, "kept"},
+                                ModeName{WindowBuffer::Swapped, "swapped"}};
+
+std::string_view NameOf(WindowBuffer buffer) {
+    return std::ranges::find(kModeNames, buffer, &ModeName::buffer)->name;
+}
+
+/// The mode named in `kModeVariable`; none when it names none.
+std::optional<WindowBuffer> ModeAsked() {
+    const std::string_view value = SDL_getenv(kModeVariable) ? SDL_getenv(kModeVariable) : "";
+    if (value.empty()) return std::nullopt;
+    const auto* named = std::ranges::find(kModeNames, value, &ModeName::name);
+    if (named != kModeNames.end()) return named->buffer;
+    engine::Log::Warning(
+        fmt::format("{} takes held, kept or swapped, not \"{}\"; the mode is chosen as without it.",
+                    kModeVariable, value));
+    return std::nullopt;
+}
+
+constexpr int kChannelBits = 8;  // What the context asks for; the device's pictures have as many.
+constexpr std::array<SDL_GLattr, 3> kChannels{SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE};
+
+/// Of red, green and blue; none where SDL does not know the format.
+std::array<int, 3> ChannelBitsOf(Uint32 format) {
+    int bitsPerPixel = 0;
+    Uint32 red = 0, green = 0, blue = 0, alpha = 0;
+    if (!SDL_PixelFormatEnumToMasks(format, &bitsPerPixel, &red, &green, &blue, &alpha)) return {};
+    return {std::popcount(red), std::popcount(green), std::popcount(blue)};
+}
+
+/// A screen of fewer bits in a channel than the context asks for may have no visual with as many, and then
+/// no window can be drawn; there the window asks for the screen's own.
+void RequestChannelsOfScreen() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return;
+    const std::array<int, 3> bits = ChannelBitsOf(mode.format);
+    for (size_t i = 0; i < kChannels.size(); ++i) {
+        if (bits[i] > 0 && bits[i] < kChannelBits) SDL_GL_SetAttribute(kChannels[i], bits[i]);
+    }
+}
+
+/// Whether the GL draws in the window's pixels. On X11, SDL gives a window for EGL the screen's own visual
+/// whatever config it then draws with, and it prefers a config of 8-bit channels to one that has as many as
+/// a 16-bit screen, which would garble every frame. X11's own GL chooses the window's visual by its config.
+bool DrawsWindowsPixels(SDL_Window* window) {
+    if (eglGetCurrentDisplay() == EGL_NO_DISPLAY || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+        return true;
+    }
+    std::array<int, 3> drawn{};
+    for (size_t i = 0; i < kChannels.size(); ++i) SDL_GL_GetAttribute(kChannels[i], &drawn[i]);
+    const std::array<int, 3> shown = ChannelBitsOf(SDL_GetWindowPixelFormat(window));
+    return shown == std::array<int, 3>{} || drawn == shown;  // A window of no known format is taken as it is.
+}
+
 }  // namespace
 
 Window::Window(const char* title, std::optional<Vec2> size) {
     // Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone;
-    // where there is no EGL, X11's own GL draws it. SDL reads the choice when video starts and keeps the GL
-    // library it loaded until video stops, so the second try starts video again.
+    // where there is no EGL, or it cannot draw in the window's pixels, X11's own GL draws it. SDL reads the
+    // choice when video starts and keeps the GL library it loaded until video stops, so the second try starts
+    // video again.
     const char* failure = nullptr;
     for (const char* egl : {"1", "0"}) {
         if (failure) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
         StartVideo(failure != nullptr);
-        engine::Rendering::RequestContextAttributes();
-        const Vec2 points = size ? *size : SizeForScreen();
-        mWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(points.x), static_cast<int>(points.y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        failure = mWindow ? nullptr : "cannot open a window";
-        if (mWindow && SDL_GL_CreateContext(mWindow)) break;
-        if (mWindow) {
-            SDL_DestroyWindow(std::exchange(mWindow, nullptr));
-            failure = "cannot start OpenGL ES 3";
-        }
+        failure = Open(title, size);
+        if (!failure) break;
     }
-    if (!mWindow) Fail(failure);
-    if (DrawsInMemory() && CanHandPictures()) {
-        mBuffer = engine::Rendering::WindowBuffer::Held;
-    } else {
-        SDL_GL_SetSwapInterval(1);
-        mBuffer = KeepPictureAcrossSwaps() ? engine::Rendering::WindowBuffer::Kept
-                                           : engine::Rendering::WindowBuffer::Swapped;
-    }
+    if (failure) Fail(failure);
+    ChooseBuffer(ModeAsked());
     SDL_SetWindowMinimumSize(mWindow, static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
     Measure();
+}
+
+const char* Window::Open(const char* title, std::optional<Vec2> size) {
+    engine::Rendering::RequestContextAttributes();
+    RequestChannelsOfScreen();
+    const Vec2 points = size ? *size : SizeForScreen();
+    mWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(points.x), static_cast<int>(points.y),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mWindow) return "cannot open a window";
+    const SDL_GLContext context = SDL_GL_CreateContext(mWindow);
+    const char* failure = !context                       ? "cannot start OpenGL ES 3"
+                          : !DrawsWindowsPixels(mWindow) ? "OpenGL ES 3 cannot draw in the window's pixels"
+                                                         : nullptr;
+    if (failure) {
+        if (context) SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(std::exchange(mWindow, nullptr));
+    }
+    return failure;
+}
+
+void Window::ChooseBuffer(std::optional<WindowBuffer> asked) {
+    // Unasked, held where the GL draws in memory, else kept where the buffer can keep its picture.
+    const WindowBuffer wanted = asked.value_or(DrawsInMemory() ? WindowBuffer::Held : WindowBuffer::Kept);
+    if (wanted == WindowBuffer::Held && CanHandPictures()) {
+        mBuffer = WindowBuffer::Held;
+    } else {
+        SDL_GL_SetSwapInterval(1);
+        mBuffer = wanted != WindowBuffer::Swapped && KeepPictureAcrossSwaps() ? WindowBuffer::Kept
+                                                                              : WindowBuffer::Swapped;
+    }
+    const char* through = eglGetCurrentDisplay() != EGL_NO_DISPLAY ? "EGL" : "GLX";
+    if (!asked || *asked == mBuffer) {
+        engine::Log::Info(fmt::format("The window is {}, through {}.", NameOf(mBuffer), through));
+    } else {
+        const char* why = *asked == WindowBuffer::Held ? "its surface does not take pixels of four bytes"
+                                                       : "its buffer does not keep its picture across swaps";
+        engine::Log::Warning(fmt::format("The window cannot be {}, as {}; it is {}, through {}.",
+                                         NameOf(*asked), why, NameOf(mBuffer), through));
+    }
 }
 
 bool Window::CanHandPictures() {
@@ -137,7 +229,7 @@ void Window::SetIcon(const std::string& imageFile) {
 void Window::Measure() {
     Redraw();
     int width = 0, height = 0, pointsAcross = 0;
-    if (mBuffer == engine::Rendering::WindowBuffer::Held) {
+    if (mBuffer == WindowBuffer::Held) {
         SDL_GetWindowSizeInPixels(mWindow, &width, &height);
     } else {
         SDL_GL_GetDrawableSize(mWindow, &width, &height);
@@ -155,7 +247,7 @@ Vec2 Window::ToScreen(int x, int y) const {
 
 bool Window::Present() {
     if (!engine::Rendering::DrawToWindow(mPicture.window, mPicture.origin, mShown, mBuffer)) return false;
-    if (mBuffer != engine::Rendering::WindowBuffer::Held) {
+    if (mBuffer != WindowBuffer::Held) {
         SDL_GL_SwapWindow(mWindow);
         return true;
     }

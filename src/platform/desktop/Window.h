@@ -37,7 +37,14 @@ public:
     void Redraw() { mShown.Forget(); }
 
 private:
+    using WindowBuffer = engine::Rendering::WindowBuffer;
+
     [[noreturn]] static void Fail(const char* what);
+    /// Opens the window with its context, on video that has been started; what failed, or none.
+    const char* Open(const char* title, std::optional<engine::Vec2> size);
+    /// The mode asked for where the window can be drawn so, else as without one (`docs/performance.md`);
+    /// logs the mode in one line.
+    void ChooseBuffer(std::optional<WindowBuffer> asked);
     /// Whether the window can be handed its pictures through memory that the window system shares.
     bool CanHandPictures();
 
@@ -45,7 +52,7 @@ private:
     Picture mPicture;
     float mPixelsPerPoint = 1.0f;
     engine::ShownFrame mShown;
-    engine::Rendering::WindowBuffer mBuffer = engine::Rendering::WindowBuffer::Swapped;
+    WindowBuffer mBuffer = WindowBuffer::Swapped;
     std::vector<SDL_Rect> mHanded;  // The areas of the window that a frame hands over.
 };
 

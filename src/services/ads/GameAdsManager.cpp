@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/reactive/MainThread.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/core/GameFacade.h"
 #include "framework/i18n/I18N.h"
@@ -131,6 +132,7 @@ void GameAdsManager::OnRvAdClicked() {
 }
 
 void GameAdsManager::OnRvAdCompleted() {
+    const SaveStore::Transaction together;  // The count of videos watched and what the video earned.
     Player().SetRvAdWatched(Player().RvAdWatched() + 1);
     GameLogManager::Instance().SendRvWatchedLog();
     lastShowInterAdsTime = Clock::UnixMilliseconds();

@@ -68,7 +68,7 @@ protected:
     void Launch(bool useDisk, std::optional<bool> copy = std::nullopt) {
         Scene::Instance().Unload();
         Frame::Run(0.1f);
-        Versions::Clear();
+        Versions::UnloadDisk();
         server.ForgetRequests();
         AssetSource::Install(PackagedAssets::Load);
         AssetSource::Load<ObjectTemplate>("Assets/Game/Scenes/update.scene")->InstantiateScene();

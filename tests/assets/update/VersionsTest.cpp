@@ -24,6 +24,7 @@ protected:
     }
 
     support::TempFolder folder;
+    Versions versions;
 };
 
 TEST_F(VersionsTest, PublishedFilesHaveTheAgreedBytes) {
@@ -58,10 +59,10 @@ TEST_F(VersionsTest, DamagedAndUnsafeListsAreRefusedBeforeAnyFolderIsMade) {
              EncodeInt32(1) + "\xff\xff\xff\xff\x07" + whole,
              whole.substr(0, whole.size() - 1),
          }) {
-        EXPECT_THROW(Versions::LoadVersions(folder.Write("ver", EncodeInt32(1) + records)), DataError);
+        EXPECT_THROW(versions.LoadVersions(folder.Write("ver", EncodeInt32(1) + records)), DataError);
     }
     EXPECT_FALSE(Files::Exists(folder / "made"));
-    EXPECT_EQ(Versions::LoadVersions(folder.Write("ver", EncodeInt32(1) + whole)).at(0).name, good.name);
+    EXPECT_EQ(versions.LoadVersions(folder.Write("ver", EncodeInt32(1) + whole)).at(0).name, good.name);
     EXPECT_TRUE(Files::Exists(folder / "made"));
     EXPECT_THROW(Versions::LoadDisk(folder.Write("res", whole)), DataError);  // It lacks its data.
 }
@@ -71,20 +72,19 @@ TEST_F(VersionsTest, AFileIsCurrentInThePackageTheDiskOrLoose) {
     Versions::BuildVersions(folder.Path(), {packed.name}, 1);
     Utility::RemoveFile(folder / packed.name);
     Versions::LoadDisk(folder / "res");
-    Versions::LoadVersions(
-        folder.Write("ver.tmp", EncodeInt32(1) + EncodeRecords({{"sub/base", 3, "00ab"}})));
+    versions.LoadVersions(folder.Write("ver.tmp", EncodeInt32(1) + EncodeRecords({{"sub/base", 3, "00ab"}})));
     // A server's list read later from elsewhere leaves the package's names relative to the package's list.
-    Versions::LoadVersions(folder.Write("server/ver", EncodeInt32(2) + EncodeRecords({})), true);
+    versions.LoadVersions(folder.Write("server/ver", EncodeInt32(2) + EncodeRecords({})), true);
     const VFile loose = Loose("loose", "LL");
 
-    EXPECT_FALSE(Versions::IsNew(folder / "sub/base", 3, "00AB"));
-    EXPECT_TRUE(Versions::IsNew(folder / "sub/base", 3, "00ac"));
-    EXPECT_FALSE(Versions::IsNew(folder / "sub/packed", 2, packed.hash));
-    EXPECT_TRUE(Versions::IsNew(folder / "other/packed", 2, packed.hash));
-    EXPECT_FALSE(Versions::IsNew(folder / "loose", 2, loose.hash));
-    EXPECT_TRUE(Versions::IsNew(folder / "loose", 2, packed.hash));
+    EXPECT_FALSE(versions.IsNew(folder / "sub/base", 3, "00AB"));
+    EXPECT_TRUE(versions.IsNew(folder / "sub/base", 3, "00ac"));
+    EXPECT_FALSE(versions.IsNew(folder / "sub/packed", 2, packed.hash));
+    EXPECT_TRUE(versions.IsNew(folder / "other/packed", 2, packed.hash));
+    EXPECT_FALSE(versions.IsNew(folder / "loose", 2, loose.hash));
+    EXPECT_TRUE(versions.IsNew(folder / "loose", 2, packed.hash));
     Versions::verifyBy = VerifyBy::Size;
-    EXPECT_FALSE(Versions::IsNew(folder / "loose", 2, packed.hash));
+    EXPECT_FALSE(versions.IsNew(folder / "loose", 2, packed.hash));
 }
 
 TEST_F(VersionsTest, RebuildingReplacesKeepsAndDropsFilesOrLeavesTheDiskWhole) {
@@ -95,12 +95,12 @@ TEST_F(VersionsTest, RebuildingReplacesKeepsAndDropsFilesOrLeavesTheDiskWhole) {
     const auto before = Files::Read(folder / "res");
     const VFile changed = Loose("changed", "newer");
     folder.Write(kept.name, "stale");
-    Versions::LoadVersions(folder.Write("ver", EncodeInt32(2) + EncodeRecords({changed, kept})), true);
+    versions.LoadVersions(folder.Write("ver", EncodeInt32(2) + EncodeRecords({changed, kept})), true);
 
-    EXPECT_THROW(Versions::UpdateDisk(folder / "res", {changed, {"absent", 1, "0a"}}), DataError);
+    EXPECT_THROW(versions.UpdateDisk(folder / "res", {changed, {"absent", 1, "0a"}}), DataError);
     EXPECT_EQ(Files::Read(folder / "res"), before);
 
-    Versions::UpdateDisk(folder / "res", {changed});
+    versions.UpdateDisk(folder / "res", {changed});
     Versions::LoadDisk(folder / "res");
     EXPECT_EQ(Packed("changed"), "newer");
     EXPECT_EQ(Packed(kept.name), std::string(5000, 'k'));

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FileFaults.h"
 #include "engine/core/Files.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Settings.h"
@@ -46,6 +49,28 @@ TEST(Settings, ALaterFileChangesOnlyItsEntriesAndMustKeepTheirKinds) {
     EXPECT_THROW(load("just words"), DataError);
     EXPECT_THROW(Settings::Get("ads.absent"), DataError);
     std::remove(path.c_str());
+}
+
+TEST(FileFaults, OnlyTheChosenStepsUnderTheFolderFailAndTheyChangeNothing) {
+    const std::string folder = testing::TempDir() + "tessaly-faults-" + std::to_string(getpid());
+    const std::string file = folder + "/file";
+    const std::string outside = folder + "-beside";
+    ASSERT_TRUE(Files::Write(file, "old"));
+    FileFaults::Arm(folder, 2, 2);
+    EXPECT_TRUE(Files::Write(outside, "not counted"));
+    errno = 0;
+    EXPECT_FALSE(Files::Write(file, "new")) << "its rename is step 2";
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_FALSE(Files::Remove(file));
+    EXPECT_TRUE(Files::AddName(file, file + ".second"));
+    EXPECT_EQ(FileFaults::Steps(), 4);
+    FileFaults::Disarm();
+    EXPECT_TRUE(Files::Remove(outside));
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(Files::Read(file + ".second"), "old");
+    EXPECT_EQ(Files::RemoveTemporaries(folder), 0);
+    EXPECT_EQ(FileFaults::Steps(), 4);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Clock, ASimulatedClockMovesWithFramesInItsZone) {

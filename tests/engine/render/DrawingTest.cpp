@@ -436,15 +436,16 @@ TEST_F(Drawing, PagesAndJpegsOfOddSizeAreWholeAtEveryLevel) {
 /// A square texture in bands of colour, some translucent, which counts how often it is decoded.
 TexturePtr CountedTexture(std::atomic<int>& decodes, int side) {
     static constexpr Color kBands[] = {kRed, kBlue, kGreen.WithAlpha(0.5f)};
-    auto rowsDone = std::make_shared<int>(0);
-    return std::make_shared<Texture>(side, side, [&decodes, rowsDone, side]() -> std::optional<Bitmap> {
-        if (*rowsDone == 0) ++decodes;
-        Bitmap strip = Bitmap::Blank(side, std::min(Texture::kStripRows, side - *rowsDone));
-        for (int y = 0; y < strip.height; ++y) {
-            for (int x = 0; x < side; ++x) strip.Set(x, y, kBands[(*rowsDone + y) / 50 % 3]);
-        }
-        *rowsDone += strip.height;
-        return strip;
+    return std::make_shared<Texture>(side, side, [&decodes, side] {
+        return Texture::Reader([&decodes, side, rowsDone = 0]() mutable -> std::optional<Bitmap> {
+            if (rowsDone == 0) ++decodes;
+            Bitmap strip = Bitmap::Blank(side, std::min(Texture::kStripRows, side - rowsDone));
+            for (int y = 0; y < strip.height; ++y) {
+                for (int x = 0; x < side; ++x) strip.Set(x, y, kBands[(rowsDone + y) / 50 % 3]);
+            }
+            rowsDone += strip.height;
+            return strip;
+        });
     });
 }
 
@@ -503,8 +504,8 @@ TEST_F(Drawing, PreparationRunsAStepAFrameAndPutsTheTexturesItsSpritesNameOnTheG
     // Beyond the bound on what goes to the GPU ahead. Its source fails at once, so that its preparation is
     // cheap and shows.
     const auto huge = [] {
-        return Sprite::FromTexture(
-            std::make_shared<Texture>(3000, 3000, []() -> std::optional<Bitmap> { return std::nullopt; }));
+        return Sprite::FromTexture(std::make_shared<Texture>(
+            3000, 3000, Texture::Stateless([] { return std::optional<Bitmap>(); })));
     };
     const SpritePtr ahead = huge();
     const SpritePtr soon = huge();
@@ -556,8 +557,7 @@ TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogetherOnHelper
     std::set<pid_t> helpers;
     const auto texture = [&](char shade) {
         return Sprite::FromTexture(std::make_shared<Texture>(
-            8, 8,
-            [&, shade] {
+            8, 8, Texture::Stateless([&, shade] {
                 std::unique_lock lock(mutex);
                 if (gettid() != self) helpers.insert(gettid());
                 ++decoding;
@@ -565,7 +565,7 @@ TEST_F(Drawing, PicturesThatAFrameDrawsForTheFirstTimeAreDecodedTogetherOnHelper
                 together = begun.wait_for(lock, std::chrono::seconds(2), [&] { return decoding % 2 == 0; }) &&
                            together;
                 return std::optional(Bitmap{8, 8, std::string(8 * 8 * 4, shade)});
-            },
+            }),
             /*mipmapped=*/false));
     };
     Image& left = *Ui("{pos: [-200, 0], size: [300, 300], Image: {}}").GetComponent<Image>();
@@ -593,11 +593,10 @@ TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPrepar
     // Without mipmaps, so that a sheet is its picture with a rim of one pixel: 2048 pixels wide with it.
     const auto texture = [&decodes](const std::string& name, int rows) {
         return std::make_shared<Texture>(
-            2046, rows,
-            [&decodes, name, rows] {
+            2046, rows, Texture::Stateless([&decodes, name, rows] {
                 ++decodes[name];
                 return std::optional(Bitmap{2046, rows, std::string(size_t{2046} * rows * 4, '\xff')});
-            },
+            }),
             /*mipmapped=*/false);
     };
     const auto mebibytes = [](int count) { return count * 128 - 2; };  // The rows of a sheet of so many.
@@ -653,6 +652,159 @@ TEST_F(Drawing, WhatIsLentBeyondTheBoundIsGivenBackOnLeavingUnlessDrawnAndPrepar
     EXPECT_TRUE(late->IsOnGpu() && away->IsOnGpu());
     EXPECT_TRUE(drawsWhite(late));
     EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
+/// White, or in bands of colour a few rows deep, so that a reading which went on from where an earlier one
+/// stopped would show.
+Bitmap Filled(int width, int height, bool banded = false) {
+    static constexpr Color kBands[] = {kRed, kBlue, kGreen};
+    Bitmap bitmap{width, height, std::string(size_t{4} * width * height, '\xff')};
+    for (int y = 0; banded && y < height; ++y) {
+        for (int x = 0; x < width; ++x) bitmap.Set(x, y, kBands[y / 12 % 3]);
+    }
+    return bitmap;
+}
+
+/// An image that shows one texture after another, and a GL context for textures written before they are
+/// drawn.
+class TextureStages : public Drawing {
+protected:
+    TextureStages() {
+        Rendering::DrawOffscreen();
+        Rendering::Capture();  // The first picture after making the image rounds its edges differently.
+    }
+
+    std::string Draw(const TexturePtr& texture) {
+        mImage.sprite = Sprite::FromTexture(texture);
+        return Rendering::Capture().pixels;
+    }
+
+    Image& mImage = *Ui("{size: [600, 900], Image: {}}").GetComponent<Image>();
+};
+
+TEST_F(TextureStages, ATextureGivenBackIsDecodedAgainFromTheTopWhateverItsSource) {
+    const Bitmap page = Filled(96, 200, /*banded=*/true);
+    const std::string atlas = SpriteAtlas::Encode({{page}, {{"all", 0, 0, 0, 96, 200, {96, 200}}}});
+    const std::pair<std::string, std::function<TexturePtr()>> sources[] = {
+        {"atlas page, read strip by strip",
+         [&] { return SpriteAtlas::Decode(atlas)->GetSprite("all")->texture; }},
+        {"bitmap", [&] { return Texture::FromBitmap(page); }},
+        {"png", [&] { return Texture::FromEncoded(page.EncodePng()); }},
+    };
+    for (const auto& [name, make] : sources) {
+        SCOPED_TRACE(name);
+        const std::string fresh = Draw(make());
+        const TexturePtr unkept = make();
+        unkept->Prepare();
+        EXPECT_FALSE(unkept->GiveBack()) << "its source was not kept";
+
+        const TexturePtr texture = make();
+        texture->KeepSource();
+        texture->Prepare();
+        EXPECT_TRUE(texture->GiveBack()) << "prepared";
+        texture->Prepare();
+        while (texture->WritePrepared(1) > 0) {
+        }
+        ASSERT_TRUE(texture->IsOnGpu());
+        EXPECT_TRUE(texture->GiveBack()) << "on the GPU and not drawn";
+        EXPECT_FALSE(texture->IsOnGpu());
+        EXPECT_TRUE(Draw(texture) == fresh);
+        EXPECT_FALSE(texture->GiveBack()) << "drawn";
+        EXPECT_TRUE(Draw(texture) == fresh);
+    }
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
+TEST_F(TextureStages, APatchShowsAndLeavesTheTextureTranslucentWhateverStageItCameIn) {
+    // Without mipmaps, as patched textures are, and tall enough that its sheet goes to the GPU in two bands.
+    const Bitmap white = Filled(600, 600);
+    Bitmap patch = Bitmap::Blank(50, 50);
+    Bitmap patched = white;
+    for (int y = 0; y < patch.height; ++y) {
+        for (int x = 0; x < patch.width; ++x) {
+            patch.Set(x, y, Color{0.5f, 0, 0, 0.5f});
+            patched.Set(100 + x, 200 + y, Color{0.5f, 0, 0, 0.5f});
+        }
+    }
+    const std::string expected = Draw(Texture::FromBitmap(patched, /*mipmapped=*/false));
+    const std::pair<std::string, std::function<void(Texture&)>> stages[] = {
+        {"encoded", [](Texture&) {}},
+        {"prepared", [](Texture& texture) { texture.Prepare(); }},
+        {"one band written",
+         [](Texture& texture) {
+             texture.Prepare();
+             EXPECT_GT(texture.WritePrepared(1), 0U);
+             EXPECT_FALSE(texture.IsOnGpu());
+         }},
+        {"on the GPU",
+         [](Texture& texture) {
+             texture.Prepare();
+             while (texture.WritePrepared(1) > 0) {
+             }
+             EXPECT_TRUE(texture.IsOnGpu());
+         }},
+    };
+    for (const auto& [name, reach] : stages) {
+        for (const bool patchFirst : {true, false}) {
+            SCOPED_TRACE(name + (patchFirst ? ", patched before" : ", patched after"));
+            const TexturePtr texture = Texture::FromBitmap(white, /*mipmapped=*/false);
+            if (patchFirst) texture->Patch(100, 200, patch);
+            reach(*texture);
+            if (!patchFirst) texture->Patch(100, 200, patch);
+            EXPECT_TRUE(Draw(texture) == expected);
+            EXPECT_FALSE(texture->Opaque());
+        }
+    }
+    EXPECT_THAT(Problems::All(), IsEmpty());
+}
+
+TEST_F(TextureStages, WhileAThreadPreparesATextureItIsAskedAfterWithoutWaitingAndDrawnWhenItIsDone) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool begun = false;
+    bool asked = false;
+    bool released = false;
+    std::atomic<int> decodes = 0;
+    // Its decoding waits, once begun, until it is released.
+    const TexturePtr texture = std::make_shared<Texture>(64, 64, Texture::Stateless([&] {
+                                                             ++decodes;
+                                                             std::unique_lock lock(mutex);
+                                                             begun = true;
+                                                             changed.notify_all();
+                                                             changed.wait(lock, [&] { return released; });
+                                                             return std::optional(Filled(64, 64));
+                                                         }));
+    std::thread worker([&] { texture->Prepare(); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return begun; });
+    }
+    // Releases the decoding once the main thread has asked, or else after a while, so that a question which
+    // waits for the decoding fails rather than waits for ever.
+    bool waitedOut = false;
+    std::thread releaser([&] {
+        std::unique_lock lock(mutex);
+        waitedOut = !changed.wait_for(lock, kPatience, [&] { return asked; });
+        released = true;
+        changed.notify_all();
+    });
+
+    EXPECT_FALSE(texture->IsOnGpu());
+    EXPECT_EQ(texture->WritePrepared(SIZE_MAX), 0U);
+    texture->KeepSource();
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_FALSE(waitedOut) << "a question waited for the decoding";
+        asked = true;
+    }
+    changed.notify_all();
+    mImage.sprite = Sprite::FromTexture(texture);
+    EXPECT_TRUE(Near(Rendering::Capture().At(270, 480), Color{1, 1, 1}));
+    releaser.join();
+    worker.join();
+    EXPECT_EQ(decodes, 1);
+    EXPECT_TRUE(texture->IsOnGpu());
+    EXPECT_FALSE(texture->GiveBack()) << "kept only once it was being prepared";
 }
 
 TEST_F(Drawing, CanvasAndCameraFollowTheScreen) {
@@ -908,6 +1060,55 @@ TEST_F(Drawing, ACaptureAfterAFrameInTheWindowIsNotPaintedOverTheWindowsPicture)
     ASSERT_TRUE(Rendering::DrawToWindow(kScreen, Vec2(0.0f), window));
     screen.color = kRed;
     EXPECT_LE(support::LargestDifference(Rendering::Capture(), red), support::kDriverRounding);
+}
+
+TEST_F(Drawing, ATargetKeepsItsOwnPicturesWhileAnotherIsDrawnBetweenItsFrames) {
+    Ui("{anchor: stretch, Image: {color: '#204060'}}");
+    for (const char* veil : {"#ff000040", "#00ff0040", "#0000ff40"})
+        Ui(fmt::format("{{anchor: stretch, Image: {{color: '{}'}}}}", veil));
+    Transform& moving = Ui("{size: 100, Image: {color: '#ffff0080'}}").transform();
+    Rendering::RepaintChangesOnly(false);
+    const double whole = (Rendering::Capture(), Rendering::PixelsFilled());
+    Rendering::RepaintChangesOnly(true);
+    ShownFrame window;
+    for (int frame = 1; frame <= 4; ++frame) {
+        moving.SetPosition({10.0f * frame, 0, 0});
+        Rendering::Capture();
+    }
+    ASSERT_TRUE(Rendering::DrawToWindow(kScreen, Vec2(0.0f), window, Rendering::WindowBuffer::Held));
+    moving.SetPosition({60, 0, 0});
+    const Bitmap kept = Rendering::Capture();
+    EXPECT_LT(Rendering::PixelsFilled(), whole / 2) << "the still picture is still the capture's";
+    Rendering::RepaintChangesOnly(false);
+    EXPECT_LE(support::LargestDifference(kept, Rendering::Capture()), support::kDriverRounding);
+    Rendering::RepaintChangesOnly(true);
+}
+
+// Two comparisons of one window: each found its changes against its own last picture, so a frame of one that
+// follows a frame of the other is painted whole, not over the other's picture.
+TEST_F(Drawing, AFrameIsPaintedOverTheWindowsPictureOnlyWhenItsChangesWereFoundAgainstIt) {
+    Image& screen = *Ui("{anchor: stretch, Image: {color: '#ff0000'}}").GetComponent<Image>();
+    Transform& speck = Ui("{size: 20, Image: {color: '#00ff00'}}").transform();
+    Rendering::Capture();  // Makes the context.
+    ShownFrame first;
+    ShownFrame second;
+    const auto draw = [](ShownFrame& shown) {
+        EXPECT_TRUE(Rendering::DrawToWindow(kScreen, Vec2(0.0f), shown, Rendering::WindowBuffer::Held));
+    };
+    draw(first);
+    screen.color = kBlue;
+    draw(second);
+    screen.color = kRed;
+    speck.SetPosition({100, 0, 0});
+    draw(first);
+    std::string window(static_cast<size_t>(kScreen.x * kScreen.y) * Bitmap::kBytesPerPixel, '\0');
+    Rendering::ReadWindow({Vec2(0.0f), kScreen}, window.data(), static_cast<ptrdiff_t>(kScreen.x) * 4);
+    Bitmap expected = Rendering::Capture();
+    for (size_t at = 0; at < window.size(); at += Bitmap::kBytesPerPixel) {
+        std::swap(expected.pixels[at], expected.pixels[at + 2]);  // Read as blue, green, red.
+        window[at + 3] = expected.pixels[at + 3];
+    }
+    EXPECT_LE(support::LargestDifference(window, expected.pixels), support::kDriverRounding);
 }
 
 // Turned, a sprite is drawn within its outline, which gives the same pixels while shading fewer; upright, it

@@ -117,6 +117,35 @@ TEST(ShownFrame, TellsWhereThePictureChanged) {
     EXPECT_EQ(shown.Unchanged(), (BatchPlace{0, 0}));
 }
 
+// A target holds the picture it was last given, by its name: a frame's changes can be painted over it only
+// when they were found against that picture.
+TEST(ShownFrame, NamesEachPictureItTakesAndThePictureItsChangesAreFoundAgainst) {
+    ShownFrame shown;
+    ShownFrame other;
+    Scene scene;
+    scene.TakenBy(shown);
+    const uint64_t first = shown.Picture();
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(shown.Against(), 0u) << "the first has none";
+    scene.TakenBy(other);
+    EXPECT_NE(other.Picture(), first) << "the same picture, taken by another";
+    scene.textured.x += 5.0f;
+    scene.TakenBy(shown);
+    EXPECT_EQ(shown.Against(), first);
+    const uint64_t second = shown.Picture();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(scene.TakenBy(shown));
+    EXPECT_EQ(shown.Against(), second) << "left out";
+    shown.Forget();
+    scene.TakenBy(shown);
+    EXPECT_EQ(shown.Against(), second) << "lost, and drawn again as it was";
+    EXPECT_EQ(shown.Picture(), second);
+    scene.background = kWhite;
+    scene.TakenBy(shown);
+    EXPECT_EQ(shown.Against(), second) << "changed everywhere";
+    EXPECT_NE(shown.Picture(), second);
+}
+
 TEST(ShownFrame, ThingsFarApartThatChangeInOneBatchLeaveWhatLiesBetweenThemOut) {
     ShownFrame shown;
     const auto take = [&](uint8_t alpha) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileFaults.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Problems.h"
@@ -44,6 +45,24 @@ struct Wallet {
 
 const SaveSettings kPlain{"/Plain"};
 const SaveSettings kSecret{"/Secret", "0123456789abcdef"};
+const SaveSettings kThird{"/Third"};
+/// The file steps of a transaction: the journal's temporary and rename come first, then for each file
+/// its old backup is removed, it gets its second name as the new one, and its temporary is written and
+/// renamed.
+constexpr int kFirstRename = 6;
+constexpr int kStepsPerFile = 4;
+
+/// Saves the wallet with these coins in three files, as one.
+void SaveEverywhere(int coins) {
+    const SaveStore::Transaction together;
+    for (const SaveSettings& file : {kPlain, kSecret, kThird}) SaveStore::Save("wallet", Wallet{coins}, file);
+}
+
+/// An int that a process shares with the copies that it makes of itself.
+std::atomic<int>& SharedInt() {
+    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return *new (shared) std::atomic<int>(0);
+}
 
 class SaveStoreTest : public testing::Test {
 protected:
@@ -174,8 +193,7 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpForAtPause
 /// reported saved to `check`, in a new process.
 void KillWhileSaving(const std::function<bool(int)>& save, const std::function<void(int)>& check) {
     constexpr int kKills = 150;
-    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto& lastSaved = *new (shared) std::atomic<int>(0);
+    std::atomic<int>& lastSaved = SharedInt();
     Random random(1);
     for (int round = 0; round < kKills; ++round) {
         const int first = lastSaved + 2;
@@ -208,21 +226,98 @@ TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
 }
 
 TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
-    const SaveSettings kThird{"/Third"};
+    // In every other round, every other transaction fails to rename its first file into place, so that
+    // kills also come while the next one completes the journal that it left.
+    int round = 0;
     KillWhileSaving(
         [&](int coins) {
-            const SaveStore::Transaction together;
-            SaveStore::Save("wallet", Wallet{coins}, kPlain);
-            SaveStore::Save("wallet", Wallet{coins}, kSecret);
-            return SaveStore::Save("wallet", Wallet{coins}, kThird);
+            if (round % 2 && coins % 2) FileFaults::Arm(mFolder.Path(""), kFirstRename);
+            SaveEverywhere(coins);
+            return true;
         },
         [&](int saved) {
             const int coins = Coins(kPlain);
             EXPECT_THAT(coins, testing::AnyOf(saved, saved + 1));
             EXPECT_EQ(Coins(kSecret), coins);
             EXPECT_EQ(Coins(kThird), coins);
+            ++round;
         });
     EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
+}
+
+TEST_F(SaveStoreTest, ATransactionKilledAfterAFileCouldNotBeRenamedIsCompletedAtTheNextStart) {
+    std::atomic<int>& saved = SharedInt();
+    for (const int rename : {kFirstRename, kFirstRename + kStepsPerFile, kFirstRename + 2 * kStepsPerFile}) {
+        SCOPED_TRACE(rename);
+        InOwnProcess([] { SaveEverywhere(1); });
+        saved = 0;
+        const pid_t writer = fork();
+        if (writer == 0) {
+            FileFaults::Arm(mFolder.Path(""), rename);
+            SaveEverywhere(2);
+            saved = FileFaults::Steps();
+            pause();  // Until it is killed.
+        }
+        ASSERT_GT(writer, 0);
+        while (saved == 0) ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        EXPECT_GE(saved, rename);
+        InOwnProcess([] {
+            for (const SaveSettings& file : {kPlain, kSecret, kThird}) EXPECT_EQ(Coins(file), 2) << file.path;
+        });
+    }
+}
+
+TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilThereIsRoomAgain) {
+    enum class Then { Ends, PausesWithRoom, SavesAgain };
+    struct Case {
+        int failing;  ///< Steps, from the chosen one on.
+        Then then;
+    };
+    constexpr int kJournalSteps = 2;  // Its temporary and the rename come before any file's.
+    constexpr int kFull = FileFaults::kUntilDisarmed;
+    const std::string folder = mFolder.Path("");
+    std::atomic<int>& steps = SharedInt();
+    for (const Case& test : {Case{1, Then::Ends}, Case{1, Then::SavesAgain}, Case{kFull, Then::Ends},
+                             Case{kFull, Then::PausesWithRoom}, Case{kFull, Then::SavesAgain}}) {
+        const int failing = test.failing;
+        const Then then = test.then;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << "failing " << failing << " from step " << step << ", then "
+                                            << static_cast<int>(then));
+            InOwnProcess([] {
+                SaveEverywhere(1);
+                Application::Instance().SetPaused(true);
+            });
+            InOwnProcess([&] {
+                EXPECT_EQ(Coins(kPlain) + Coins(kSecret) + Coins(kThird), 3);
+                FileFaults::Arm(folder, step, failing);
+                SaveEverywhere(2);
+                steps = FileFaults::Steps();
+                if (then == Then::PausesWithRoom) {
+                    FileFaults::Disarm();
+                    Application::Instance().SetPaused(true);
+                }
+                if (then == Then::SavesAgain) SaveStore::Save("wallet", Wallet{3}, kPlain);
+                EXPECT_LE(Problems::All().size(), 1U);
+            });
+            const bool room = then == Then::PausesWithRoom || (then == Then::SavesAgain && failing == 1);
+            const int expected = room || step > kJournalSteps ? 2 : 1;
+            const int plain = then == Then::SavesAgain && room ? 3 : expected;
+            // The disk may still be full when the game starts again, and only then have room.
+            for (const bool full : {true, false}) {
+                InOwnProcess([&] {
+                    if (full) FileFaults::Arm(folder, 1, kFull);
+                    EXPECT_EQ(Coins(kSecret), expected) << "full " << full;
+                    EXPECT_EQ(Coins(kThird), expected);
+                    EXPECT_EQ(Coins(kPlain), plain);
+                });
+            }
+            EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
+            if (testing::Test::HasFailure() || steps < step) break;
+        }
+    }
 }
 
 TEST_F(SaveStoreTest, AnUnreadableJournalIsSetAsideAndItsTransactionCountsAsNeverMade) {

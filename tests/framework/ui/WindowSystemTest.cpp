@@ -65,7 +65,7 @@ TEST_F(WindowSystem, CallbacksRunBeforeTheCloseStepOnlyWithAnimation) {
     Record(UIEvent::OnClosed, "closed");
 
     auto& dialog = Windows().OpenUIWindow<CommonTipsDialog>(kAnimated, Note("open callback"));
-    EXPECT_EQ(dialog.windowStatus, Status::OpenAnim);
+    EXPECT_EQ(dialog.windowStatus(), Status::OpenAnim);
     Frame::Run(1.0f);
     dialog.Close(kAnimated, Note("animated"));
     EXPECT_FALSE(Windows().GetUI<CommonTipsDialog>() || Windows().GetHideUI<CommonTipsDialog>());
@@ -86,7 +86,7 @@ TEST_F(WindowSystem, AWindowReopenedDuringItsExitStaysOpen) {
     Windows().OpenUIWindow<CommonTipsDialog>(kAnimated);
     Frame::Run(2.0f);
     EXPECT_THAT(heard, ElementsAre("closed"));
-    EXPECT_EQ(dialog.windowStatus, Status::Open);
+    EXPECT_EQ(dialog.windowStatus(), Status::Open);
     EXPECT_TRUE(dialog.ActiveInHierarchy());
     EXPECT_EQ(dialog.uiRoot->transform().LocalScale(), Vec3(1.0f));
 }
@@ -145,7 +145,7 @@ TEST_F(WindowSystem, AWindowOpenedOrClosedAgainMidwayEndsAsTheLaterCallLeavesIt)
         heard.clear();
         act();
         Frame::Run(1.0f);
-        EXPECT_EQ(dialog.windowStatus, status);
+        EXPECT_EQ(dialog.windowStatus(), status);
         const bool open = status == Status::Open;
         EXPECT_EQ(Windows().GetUI<CommonTipsDialog>(), open ? &dialog : nullptr);
         EXPECT_EQ(Windows().GetHideUI<CommonTipsDialog>(), open ? nullptr : &dialog);
@@ -178,8 +178,15 @@ TEST_F(WindowSystem, TheLatestWindowIsOnTopAndADestroyedOneIsMadeAnew) {
     EXPECT_EQ(dialog.canvas().sortingOrder, std::numeric_limits<int>::min() + 2);
     EXPECT_THAT(Windows().OpenedWindows(), ElementsAre(&dialog, exit.Get()));
 
+    // Its exit's callback destroys it: it is closed first, while its mediator still hears it.
+    UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [this] {
+        const bool mediated = GameFacade::Instance().RetrieveMediator("ExitGameViewMediator") != nullptr;
+        Note(mediated ? "close heard" : "close unheard")();
+    });
+    Record(UIEvent::OnDestroy, "destroy");
     Tap(*exit->no);
     Frame::Run(1.0f);
+    EXPECT_THAT(heard, ElementsAre("close heard", "destroy"));
     EXPECT_FALSE(exit);
     EXPECT_FALSE(GameFacade::Instance().RetrieveMediator("ExitGameViewMediator"));
 
@@ -210,7 +217,7 @@ TEST_F(WindowSystem, FailuresAreNamedAndDoNotStopAnOpening) {
 
     UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, [] { throw std::runtime_error("broken"); });
     UISystemEvent::RegisterEvent("common_tips_dialog", UIEvent::OnOpen, Note("own handler"));
-    EXPECT_EQ(Windows().OpenUIWindow<CommonTipsDialog>(kInstant).windowStatus, Status::Open);
+    EXPECT_EQ(Windows().OpenUIWindow<CommonTipsDialog>(kInstant).windowStatus(), Status::Open);
     EXPECT_THAT(heard, ElementsAre("own handler"));
     EXPECT_THAT(Problems::All(), ElementsAre("UISystemEvent Dispatch error:broken"));
 }
@@ -275,7 +282,7 @@ TEST(NumberRoll, StartsFromTheShownNumberAndAddsUpWhenRepeated) {
 
     EXPECT_FALSE(helper.TextRollAnimDirectly(&label, 5, 1.0f).Active());
     helper.TextRollAnimDirectly(&label, 1244, 1.0f, "X").Complete();
-    EXPECT_EQ(label.text, "X1244");
+    EXPECT_EQ(label.text, "X1,244");
 }
 
 TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
@@ -300,6 +307,7 @@ TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
         }
         EXPECT_EQ(FormatN0(-1'234'567), fmt::format("-1{0}234{0}567", separator));
         EXPECT_EQ(FormatN0(999), "999");
+        EXPECT_EQ(I18N::FormatAmount("+1000"), "+1" + separator + "000");  // As a template writes it.
 
         // A roll reads the number back through the separators that it writes.
         label.text = "x" + FormatN0(1'234);

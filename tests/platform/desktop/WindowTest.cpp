@@ -1,6 +1,10 @@
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "platform/desktop/EventPump.h"
 #include "platform/desktop/Window.h"
 
@@ -37,6 +41,17 @@ TEST(Window, DrawsAFrameAgainOnlyWhenTheWindowSystemMayHaveLostThePicture) {
         Arrive(events, kind);
         EXPECT_FALSE(window.Present()) << kind;
     }
+}
+
+TEST(Window, NamesAModeItDoesNotKnowAndChoosesAsWithoutOne) {
+    std::vector<std::string> lines;
+    engine::Log::SetListener([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    setenv("TESSALY_WINDOW", "fast", 1);
+    const Window window("test", engine::Vec2(108, 192));
+    engine::Log::SetListener(nullptr);
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::HasSubstr("not \"fast\""),
+                                     testing::MatchesRegex("The window is (held|kept|swapped), through .*")));
 }
 
 }  // namespace

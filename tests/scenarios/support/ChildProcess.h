@@ -1,4 +1,4 @@
-/// A program that a test talks to line by line. Its standard error is the test's.
+/// A program that a test talks to line by line. Its standard error is the test's, or a file.
 #pragma once
 
 #include <sys/types.h>
@@ -14,8 +14,9 @@ std::string ProgramPath(const std::string& name);
 
 class ChildProcess {
 public:
-    /// The first argument is the program's path. Throws `std::runtime_error` when it cannot start.
-    explicit ChildProcess(std::vector<std::string> arguments);
+    /// The first argument is the program's path. With `errorFile`, its standard error is written there.
+    /// Throws `std::runtime_error` when it cannot start.
+    explicit ChildProcess(std::vector<std::string> arguments, const std::string& errorFile = "");
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

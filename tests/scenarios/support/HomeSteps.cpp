@@ -16,4 +16,12 @@ Player& SetCoins(Player& player, int coins) {
     return player.Console("AddCoins " + std::to_string(coins - player.State().coins));
 }
 
+Player& OpenPass(Player& player) {
+    return player.Tap("HomePageUI.passEntryBtn").WaitFor("PassMainView").Wait(0.1f);
+}
+
+Player& BuyPass(Player& player) {
+    return player.Tap("PassMainView.activateBtn").Tap("PassBuyView.buyPass").WaitGone("PassBuyView");
+}
+
 }  // namespace scenario

@@ -20,4 +20,9 @@ Player& GoHome(Player& player, Progress progress = {});
 
 Player& SetCoins(Player& player, int coins);
 
+/// From the home page to the pass window, at rest.
+Player& OpenPass(Player& player);
+/// From the pass window, and back to it.
+Player& BuyPass(Player& player);
+
 }  // namespace scenario

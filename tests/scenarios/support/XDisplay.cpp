@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <vector>
 
@@ -17,16 +19,40 @@ std::optional<std::string> Output(const std::string& command) {
     return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
 }
 
-VirtualDisplay::VirtualDisplay() {
+namespace {
+
+constexpr unsigned long kFull = 255;  // A channel of a bitmap at its brightest.
+
+/// A channel of an X pixel, from however many bits the visual gives it to 8.
+class Channel {
+public:
+    explicit Channel(unsigned long mask)
+        : mShift(mask ? std::countr_zero(mask) : 0), mMask(mask), mLargest(std::max(mask >> mShift, 1UL)) {}
+
+    char Of(unsigned long pixel) const {
+        return static_cast<char>((((pixel & mMask) >> mShift) * kFull + mLargest / 2) / mLargest);
+    }
+
+private:
+    int mShift;
+    unsigned long mMask, mLargest;
+};
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay(const Screen& screen) {
     const std::optional<std::string> path = Output("command -v Xvfb");
     if (!path) {
         mProblem = "Xvfb is not installed";
         return;
     }
     // The server writes the number of a free display once it takes connections.
-    mServer = std::make_unique<ChildProcess>(std::vector<std::string>{path->substr(0, path->find('\n')),
-                                                                      "-displayfd", "1", "-screen", "0",
-                                                                      "1024x1280x24", "-nolisten", "tcp"});
+    const std::string size = "1024x1280x" + std::to_string(screen.bitsPerPixel);
+    std::vector<std::string> command{
+        path->substr(0, path->find('\n')), "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"};
+    for (const std::string& extension : screen.extensionsOff)
+        command.insert(command.end(), {"-extension", extension});
+    mServer = std::make_unique<ChildProcess>(command);
     const std::optional<std::string> number = mServer->Ask("");
     if (!number || number->empty()) {
         mProblem = "Xvfb could not open a display";
@@ -62,20 +88,31 @@ bool VirtualDisplay::HideAndShow(unsigned long window) const {
     return true;
 }
 
-std::string VirtualDisplay::Pixels(unsigned long window) const {
+engine::Bitmap VirtualDisplay::Picture(unsigned long window) const {
     Display* connection = XOpenDisplay(mName.c_str());
     if (!connection) return {};
-    std::string pixels;
+    engine::Bitmap picture;
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(connection, window, &attributes)) {
         if (XImage* image = XGetImage(connection, window, 0, 0, attributes.width, attributes.height,
                                       AllPlanes, ZPixmap)) {
-            pixels.assign(image->data, static_cast<size_t>(image->bytes_per_line) * image->height);
+            picture = engine::Bitmap::Blank(image->width, image->height);
+            const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+            char* out = picture.pixels.data();
+            for (int y = 0; y < image->height; ++y) {
+                for (int x = 0; x < image->width; ++x, out += engine::Bitmap::kBytesPerPixel) {
+                    const unsigned long pixel = XGetPixel(image, x, y);
+                    out[0] = red.Of(pixel);
+                    out[1] = green.Of(pixel);
+                    out[2] = blue.Of(pixel);
+                    out[3] = static_cast<char>(kFull);
+                }
+            }
             XDestroyImage(image);
         }
     }
     XCloseDisplay(connection);
-    return pixels;
+    return picture;
 }
 
 }  // namespace scenario

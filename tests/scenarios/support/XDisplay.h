@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "scenarios/support/ChildProcess.h"
 
 namespace scenario {
@@ -12,11 +14,17 @@ namespace scenario {
 /// Runs a command through the shell, and gives what it printed if it succeeded.
 std::optional<std::string> Output(const std::string& command);
 
+/// What kind of screen a display has.
+struct Screen {
+    int bitsPerPixel = 24;
+    std::vector<std::string> extensionsOff;  ///< Such as "MIT-SHM".
+};
+
 /// A display of its own, which ends with the object. Programs started after it draw there.
 class VirtualDisplay {
 public:
     /// Empty when no X server can be started; `Problem` then says why.
-    VirtualDisplay();
+    explicit VirtualDisplay(const Screen& screen = {});
 
     const std::string& Name() const { return mName; }
     const std::string& Problem() const { return mProblem; }
@@ -26,8 +34,9 @@ public:
     /// Unmaps the window and maps it again, as a desktop does when it is minimised and restored. The server
     /// keeps nothing of what it showed.
     bool HideAndShow(unsigned long window) const;
-    /// What the window shows, as the server has it; empty when it cannot be read.
-    std::string Pixels(unsigned long window) const;
+    /// What the window shows, as the server has it, each channel widened to 8 bits; empty when it cannot be
+    /// read.
+    engine::Bitmap Picture(unsigned long window) const;
 
 private:
     std::unique_ptr<ChildProcess> mServer;

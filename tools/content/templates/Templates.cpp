@@ -10,6 +10,7 @@
 #include "content/templates/Styles.h"
 #include "engine/core/Problems.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "framework/i18n/I18N.h"
 
 namespace content {
 namespace {
@@ -64,19 +65,28 @@ Sources ReadSources(Build& build) {
     return sources;
 }
 
-/// Turns `key` inside `Text` into a marker component, and checks the marker's key.
+/// Turns `key` and `amount` inside `Text` into a marker component, and checks them.
 void MarkText(Value& node, const Texts& texts) {
-    if (Value text = node["Text"]; text.Find("key")) {
+    Value text = node["Text"];
+    for (const char* field : {"key", "amount"}) {
+        if (!text.Find(field)) continue;
+        const Value value = text[field];
         Value marker = node[kMarker];
-        marker.Set("key", text["key"]);
+        // YAML reads an amount such as 4800 as a number.
+        marker.Set(field, value.IsInt() ? Value(std::to_string(value.AsInt64())) : value)
+            .SetOrigin(value.Origin());
         marker.SetOrigin(text.Origin());
-        text.Erase("key");
-        node.Set("Text", std::move(text));
+        text.Erase(field);
+        node.Set("Text", text);
         node.Set(kMarker, std::move(marker));
     }
     const Value& key = node[kMarker]["key"];
     if (!key.IsNull() && !key.AsString().empty() && !texts.Find(key.AsString())) {
         key.Fail(fmt::format("unknown text key \"{}\"", key.AsString()));
+    }
+    const Value& amount = node[kMarker]["amount"];
+    if (!amount.IsNull() && !TileGame::Scripts::I18N::FormatAmount(amount.AsString())) {
+        amount.Fail(fmt::format("\"{}\" is no whole number", amount.AsString()));
     }
 }
 

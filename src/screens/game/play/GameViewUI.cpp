@@ -1,7 +1,5 @@
 #include "screens/game/play/GameViewUI.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/Clock.h"
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
@@ -136,9 +134,10 @@ void GameViewUI::OnUpdate() {
     if (game.GameState() == GameState::Running) game.SetGameTime(game.GameTime() + Time::Delta());
 }
 
-// At a dead end too: the no-moves popup leaves the key to the play screen.
+// At a dead end too: the no-moves popup leaves the key to the play screen. Once the last pair is taken the
+// win banner is on its way, and would close the pause window at once.
 bool GameViewUI::OnBackPressed() {
-    if (GameManager::Instance().GameState() == GameState::Win) return true;
+    if (GameManager::Instance().IsWinUnderWay()) return true;
     if (Windows().GetUI(WindowKeys::GameWinUI) || Windows().GetUI(WindowKeys::CalendarChallengGameWin))
         return true;
     // A pause window on its way out is no longer open, and passes the key by; it must not reopen.
@@ -228,7 +227,7 @@ void GameViewUI::UpdateScore() {
 
 void GameViewUI::ShowScore(int score) {
     if (!scoreText) return;
-    std::string text = I18N::T("UI_SCORE_NUMBER", fmt::format("\n{}", score));
+    std::string text = I18N::T("UI_SCORE_NUMBER", "\n" + I18N::FormatN0(score));
     std::erase(text, ':');
     scoreText->text = std::move(text);
 }

@@ -124,7 +124,6 @@ void GameViewUIMediator::BombButtonClicked() {
     EventManager::Send<GameEvents::Bomb>();
     CountForTasks(ItemType::Bomb);
     View().guides->Learn(ItemType::Bomb);
-    GameManager::Instance().SetOpType(OpType::Bomb);
 }
 
 void GameViewUIMediator::HintButtonClicked() {

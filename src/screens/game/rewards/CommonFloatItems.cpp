@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/constants/Res.h"
 #include "framework/pool/PoolManager.h"
@@ -44,6 +45,7 @@ void CommonFloatItems::ShowFloat(const Pairs& rewards, Vec3 worldPos, std::strin
     CoverScreen();
     HideCells();
 
+    const SaveStore::Transaction together;  // All the parts, with what the caller took for them.
     const Vec2 origin(contentRoot->InverseTransformPoint(worldPos + Vec3(0.0f, kLift, 0.0f)));
     const float spread = rewards.size() == 1 ? 0.0f : offsetX;
     for (size_t i = 0; i < rewards.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "framework/constants/Res.h"
+#include "framework/i18n/I18N.h"
 #include "framework/utils/ViewExtensions.h"
 
 namespace Corvane::UI {
@@ -34,7 +35,7 @@ void CommonItem1::SetData(ItemType type, uint16_t count) {
     for (const Look& look : kLooks) {
         if (look.type != type) continue;
         CorvaneAPIExtension::SetSprite(icon, look.sprite, Res::ATLAS_CALENDAR_CHALLENGE);
-        txtCount->text = look.prefix + std::to_string(count);
+        txtCount->text = look.prefix + I18N::FormatN0(count);
         numTrans->SetAnchoredPosition(look.countPosition);
     }
 }

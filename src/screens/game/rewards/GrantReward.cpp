@@ -1,5 +1,6 @@
 #include "screens/game/rewards/GrantReward.h"
 
+#include "engine/store/SaveStore.h"
 #include "game/ItemManager.h"
 #include "screens/home/shop/ShopManager.h"
 #include "services/analytics/GameLogManager.h"
@@ -28,6 +29,7 @@ void RewardHandout::Double() {
 }
 
 void RewardHandout::Grant() const {
+    const SaveStore::Transaction together;
     for (const auto& [type, count] : mBundle.GetRewardTupples()) GrantReward(type, count, mSource);
 }
 

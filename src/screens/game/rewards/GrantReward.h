@@ -13,7 +13,8 @@ namespace Corvane::UI {
 void GrantReward(ItemType type, int count, std::string_view source);
 
 /// A bundle handed out through the reward popup. It is the player's the moment it is handed over, before
-/// anything of it is shown, so that it is kept if the popup is never collected.
+/// anything of it is shown, so that it is kept if the popup is never collected. All its parts are one
+/// save, and so are they with whatever the caller's own transaction takes for it.
 class RewardHandout {
 public:
     /// Grants the bundle. A bundle from the shop marks the shop as bought from.

@@ -44,7 +44,7 @@ void RewardSlot::Fill(ItemType type, int amount, SpritePtr sprite, bool rollFrom
     const std::string prefix = coins ? "" : "X";
     count->SetActive(true);
     count->color = coins ? kCoinColor : kWhite;
-    count->text = prefix + std::to_string(rollFromHalf ? amount / 2 : amount);
+    count->text = prefix + FormatN0(rollFromHalf ? amount / 2 : amount);
     if (rollFromHalf) UIAnimationHelper::Instance().TextRollAnim(count, amount / 2, kRollSeconds, prefix);
 }
 

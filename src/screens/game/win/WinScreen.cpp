@@ -100,8 +100,8 @@ void WinScreen::PresentWin(const WonBoard& win) {
     ShowGoldenTiles(win.goldenTiles);
     goldenRushEntry->UpdateBadge();
 
-    scoreText->text = I18N::T("UI_SCORE_NUMBER", " " + std::to_string(GameManager::Instance().Score()));
-    pointText->text = std::to_string(win.pointsBefore);
+    scoreText->text = I18N::T("UI_SCORE_NUMBER", " " + I18N::FormatN0(GameManager::Instance().Score()));
+    pointText->text = I18N::FormatN0(win.pointsBefore);
     if (SpritePtr picture = UIHelper::GetBg(Player().SelectTheme())) bg->sprite = std::move(picture);
     bg->SetAlpha(1.0f);
     UIHelper::CoverScreen(*bg);

@@ -1,6 +1,7 @@
 #include "screens/home/dialogs/InitCoinView.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/ui/UIManager.h"
 #include "player/RewardDataWrapper.h"
 #include "player/UserProxy.h"
@@ -23,6 +24,7 @@ InitCoinViewMediator::InitCoinViewMediator(InitCoinView& view) : WindowMediator(
 
 void InitCoinViewMediator::TakeGift() {
     if (!Player().IsAddInitCoins()) {
+        const SaveStore::Transaction together;  // The coins, and the mark that they were given.
         RewardDataWrapper gift;
         gift.coinNum = InitCoinView::kGiftCoins;
         Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({gift, "surprise_gift"});

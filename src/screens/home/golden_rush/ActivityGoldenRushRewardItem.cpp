@@ -4,6 +4,7 @@
 
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/NotiName.h"
 #include "framework/ui/UIHelper.h"
 #include "framework/ui/UIWindowBase.h"
@@ -79,7 +80,8 @@ void ActivityGoldenRushRewardItem::Claim() {
     ActivityManager& activities = ActivityManager::Instance();
     if (mRewards.empty() || activities.GetGoldenRushCollectState(mIndex)) return;
     const std::string source = "event_" + activities.GetFirstInProgressActivityName();
-    // The mark is saved before the grant, so that no crash can make the tier pay twice.
+    // The mark and the grant are one save: no crash can make the tier pay twice, or mark it unpaid.
+    const SaveStore::Transaction together;
     activities.SetGoldenRushCollectState(mIndex);
     CommonFloatItems::Take().ShowFloat(mRewards, unreachBg->Position() - Vec3(0.0f, 1.0f, 0.0f), source);
     UpdateItem();

@@ -1,11 +1,10 @@
 #include "screens/home/login/DayLoginDateItem.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/NotiName.h"
 #include "framework/i18n/I18N.h"
 #include "framework/time/TimeTool.h"
@@ -33,7 +32,7 @@ constexpr std::array<std::pair<ItemType, uint16_t>, DayLoginDateItem::kDays> kDa
 constexpr int kLastDayBombs = 2;
 
 void ShowCount(Text* label, int count) {
-    if (label) label->text = fmt::format("x{}", count);
+    if (label) label->text = "x" + I18N::FormatN0(count);
 }
 
 }  // namespace
@@ -92,7 +91,9 @@ void DayLoginDateItem::HandleClick() {
     if (!DayLoginManager::Instance().CheckDayLogin()) return;
     const int day = CurrentDay();
     const Action onClosed = [] { UIWindowBase::SendNotification(NotiName::CLOSE_DAILY_LOGIN_VIEW); };
-    // The popup grants the reward.
+    // The popup grants the reward; the day is marked taken, and counted for the weekly tasks, in the
+    // same save.
+    const SaveStore::Transaction together;
     Windows()
         .OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated)
         .Refresh({GetReward(), "daily_bonus", onClosed});
@@ -103,7 +104,9 @@ void DayLoginDateItem::HandleClick() {
     Player().SetCurDayLoginIndex(day + 1);
     SetItemGotten();
     UIWindowBase::SendNotification(NotiName::HIDE_DAILY_LOGIN_HAND);
-    TaskManager::Instance().CheckLoginComplete(1);
+    TaskManager& tasks = TaskManager::Instance();
+    tasks.CheckLoginComplete(1);
+    tasks.SaveTasks();
 }
 
 }  // namespace Corvane::UI

@@ -4,8 +4,10 @@
 
 #include "engine/render/Preparation.h"
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
+#include "framework/i18n/I18N.h"
 #include "framework/res/ThemeImages.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIOrderedPopupHelper.h"
@@ -40,6 +42,7 @@ void GiveMissedStarterCoins() {
         player.Coins() >= InitCoinView::kGiftCoins || player.RegTimeStamp() <= kStarterCoinsSince) {
         return;
     }
+    const SaveStore::Transaction together;  // The coins, and the mark that they were given.
     player.SetIsAddInitCoins(true);
     player.SetCoins(player.Coins() + InitCoinView::kGiftCoins);
 }
@@ -132,7 +135,7 @@ bool HomePageUI::OnBackPressed() {
 }
 
 void HomePageUI::UpdatePoints() {
-    pointText->text = std::to_string(Player().Points());
+    pointText->text = I18N::FormatN0(Player().Points());
 }
 
 void HomePageUI::UpdateLevelText() {

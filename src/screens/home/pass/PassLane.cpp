@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/Res.h"
+#include "framework/i18n/I18N.h"
 #include "framework/res/AssetLoader.h"
 #include "framework/ui/UIHelper.h"
 #include "player/PassManager.h"
@@ -86,7 +88,7 @@ void PassLane::InitItem(const PassItemInfo& info) {
     mBoxNode->SetActive(info.itemType == Box);
     mItemNode->SetActive(info.itemType != Coin && info.itemType != Box);
     if (info.itemType == Coin) {
-        mCoinText->text = std::to_string(info.itemNum);
+        mCoinText->text = I18N::FormatN0(info.itemNum);
     } else if (info.itemType == Box) {
         mBoxImage->sprite =
             UIHelper::GetBoxPng(IsPaid() ? static_cast<int>(info.containsItems.size()) - 1 : 1);
@@ -94,7 +96,7 @@ void PassLane::InitItem(const PassItemInfo& info) {
         ShowItem(GetPackImage(info), true);
     } else {
         ShowItem(UIHelper::GetItemSprite(info.itemType), false);
-        mItemText->text = fmt::format("x{}", info.itemNum);
+        mItemText->text = "x" + I18N::FormatN0(info.itemNum);
     }
 }
 
@@ -138,6 +140,7 @@ void PassLane::ShowCollectState(bool collectable, bool collected) const {
 
 void PassLane::GetRewards(int stage) const {
     if (!mInfo) return;
+    const SaveStore::Transaction together;  // The reward and the mark that it was collected.
     CommonFloatItems::Take().ShowFloat(BuildRewardData(*mInfo), collect->transform().Position(),
                                        fmt::format("pass_reward_{}_{}", SideName(), stage));
     PassManager& pass = PassManager::Instance();

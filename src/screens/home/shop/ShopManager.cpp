@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Clock.h"
+#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/core/LogManager.h"
 #include "framework/ui/UIManager.h"
@@ -65,6 +66,7 @@ void ShopManager::Buy(std::string_view productId) {
 
 void ShopManager::BuyItemSuccess(const PaymentInfo& info) {
     LogManager::Log("购买", info.productId, "成功...");
+    const SaveStore::Transaction together;  // The sale's record and the goods.
     if (const float usd = UsdPriceOf(info.productId); usd > 0.0f) RecordSale(info, usd);
     Grant(info.productId);
 }

@@ -1,5 +1,6 @@
 #include "screens/home/shop/ShopViewMediator.h"
 
+#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/ui/UIManager.h"
 #include "game/ItemManager.h"
@@ -58,6 +59,7 @@ void ShopViewMediator::SellOffer(Button* full, Button* suggested, const char* pr
 
 void ShopViewMediator::SellBooster(Button* button, ItemType item, int price, const char* logKey) {
     OnClick(button, [=] {
+        const SaveStore::Transaction together;  // The coins and the item.
         if (!ItemManager::Instance().ConsumeCoins(price)) return;
         GameLogManager::Instance().SendUseCoinsLog(price, logKey);
         ShopManager::Deliver({item, 1, false});

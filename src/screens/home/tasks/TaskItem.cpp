@@ -1,7 +1,5 @@
 #include "screens/home/tasks/TaskItem.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
@@ -83,7 +81,7 @@ void TaskItem::UpdateTaskState() {
     collectBtn->SetActive(task.CanCollect());
     completeTipText->SetActive(task.hasGotRewards);
     taskProgressImage->fillAmount = open ? static_cast<float>(task.completedNum) / task.taskCount : 1.0f;
-    taskProgressText->text = fmt::format("{}/{}", open ? task.completedNum : task.taskCount, task.taskCount);
+    taskProgressText->text = TaskProgress(open ? task.completedNum : task.taskCount, task.taskCount);
 }
 
 void TaskItem::OnStartClicked() {

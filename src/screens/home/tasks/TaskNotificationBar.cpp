@@ -1,12 +1,11 @@
 #include "screens/home/tasks/TaskNotificationBar.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 #include "engine/scene/Fields.h"
 #include "framework/ui/UIManager.h"
 #include "player/TaskManager.h"
+#include "screens/home/tasks/TaskNotifications.h"
 #include "screens/home/tasks/TaskRewardItem.h"
 
 namespace Corvane::UI {
@@ -38,19 +37,30 @@ void TaskNotificationBar::OnRefresh(const UIArgs& args) {
     if (!task) return StopAnimCloseBar();
 
     taskTitleText->text = TaskManager::Instance().GetTaskName(task->taskId);
-    taskProgressText->text = fmt::format("{0}/{0}", task->taskCount);
+    taskProgressText->text = TaskProgress(task->taskCount, task->taskCount);
     ShowFirstTaskReward(task->taskId, *rewardIcon, *rewardText);
 
     mSlide.Kill();
+    mFullyShown = false;
     mSlide = Sequence(*this)
                  .Append(AnchoredMoveYTo(rootNode, kShownY, kSlideSeconds).Ease(Ease::OutCirc))
+                 .AppendCallback([this] { mFullyShown = true; })
                  .AppendInterval(kStaySeconds)
+                 .AppendCallback([this] { mFullyShown = false; })
                  .Append(AnchoredMoveYTo(rootNode, kHiddenY, kSlideSeconds).Ease(Ease::InBack))
                  .OnComplete([this] { StopAnimCloseBar(); });
 }
 
+bool TaskNotificationBar::OnBackPressed() {
+    if (!mFullyShown) return false;
+    TaskNotifications::Instance().DropQueued();
+    StopAnimCloseBar();
+    return true;
+}
+
 void TaskNotificationBar::StopAnimCloseBar() {
     mSlide.Kill();
+    mFullyShown = false;
     Close(kInstant, std::exchange(mOnFinished, nullptr));
 }
 

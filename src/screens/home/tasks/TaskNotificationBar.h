@@ -21,10 +21,9 @@ public:
 
     void Bind(Fields& fields) override;
     void OnRefresh(const UIArgs& args) override;
-    bool OnBackPressed() override {
-        StopAnimCloseBar();
-        return true;
-    }
+    /// Takes the key only while the banner is fully shown, and then closes the whole queue, so that one
+    /// press clears the banners however many follow. While it slides the key goes to the window below.
+    bool OnBackPressed() override;
 
     /// Closes the banner at once, making way for the next.
     void StopAnimCloseBar();
@@ -32,6 +31,7 @@ public:
 private:
     Sequence mSlide;
     Action mOnFinished;
+    bool mFullyShown = false;  // Between sliding in and sliding out.
 };
 
 class TaskNotificationBarMediator final : public WindowMediator<TaskNotificationBar> {

@@ -15,6 +15,8 @@ public:
     /// Queues the banners until `Release`: a win counts its tasks before its screen is there to show them.
     void Hold() { mHeld = true; }
     void Release();
+    /// Forgets the completions still waiting for their banner; the one shown stays.
+    void DropQueued() { mCompletedTaskIds = {}; }
 
 private:
     friend Singleton;

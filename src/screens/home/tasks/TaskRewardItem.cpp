@@ -1,7 +1,6 @@
 #include "screens/home/tasks/TaskRewardItem.h"
 
-#include <fmt/core.h>
-
+#include "framework/i18n/I18N.h"
 #include "framework/ui/UIHelper.h"
 #include "player/TaskManager.h"
 
@@ -14,7 +13,11 @@ void ShowFirstTaskReward(int taskId, Image& icon, Text& count) {
     icon.SetNativeSize();
     icon.SetActive(icon.sprite != nullptr);
     count.SetActive(!rewards.empty());
-    count.text = fmt::format("{}{}", first.itemType == ItemType::Coin ? "" : "x", first.itemNum);
+    count.text = (first.itemType == ItemType::Coin ? "" : "x") + I18N::FormatN0(first.itemNum);
+}
+
+std::string TaskProgress(int done, int target) {
+    return I18N::FormatN0(done) + "/" + I18N::FormatN0(target);
 }
 
 }  // namespace Corvane::UI
