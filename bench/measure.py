@@ -130,6 +130,8 @@ class Measurement:
             self._deal(game, "tap HomePageUI.startGameButton")
             game.do("", 1)
             self._row("a board at rest", self._processor_share(game), "% of a core", target=3)
+            self._row("  the same, read in nanoseconds", self._fine_processor_share(game), "% of a core",
+                      target=1)
 
     def hitches(self):
         """The longest frame when something happens for the first time, and the main thread's work in it."""
@@ -228,6 +230,14 @@ class Measurement:
         began, spent = time.monotonic(), game.processor_seconds()
         game.do("", RESTING_SECONDS)
         return 100 * (game.processor_seconds() - spent) / (time.monotonic() - began)
+
+    @staticmethod
+    def _fine_processor_share(game):
+        """As `_processor_share`, from the scheduler's own count, which a share of about 1% needs: the ticks
+        of 10 ms that the other reads are a step of 0.2% over its 5 s."""
+        began, spent = time.monotonic_ns(), game.processor_nanoseconds()
+        game.do("", RESTING_SECONDS)
+        return 100 * (game.processor_nanoseconds() - spent) / (time.monotonic_ns() - began)
 
     @staticmethod
     def _deal(game, command):

@@ -1,5 +1,6 @@
 """The programs that measure.py runs: one with a window, which reports its frames, and the driver."""
 
+import contextlib
 import json
 import os
 import subprocess
@@ -43,6 +44,14 @@ class Program:
         fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
         user, system = int(fields[11]), int(fields[12])
         return (user + system) / os.sysconf("SC_CLK_TCK")
+
+    def processor_nanoseconds(self):
+        """Of the threads that it runs now, so far: the time the scheduler counts each on a core."""
+        total = 0
+        for task in Path(f"/proc/{self.process.pid}/task").iterdir():
+            with contextlib.suppress(FileNotFoundError, ProcessLookupError):
+                total += int((task / "schedstat").read_text().split()[0])
+        return total
 
 
 class Game(Program):

@@ -26,6 +26,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/DrawnScene.h"
 #include "framework/ui/UIManager.h"
 #include "game/play/GameManager.h"
 #include "platform/desktop/MainLoop.h"
@@ -120,8 +121,10 @@ private:
         if (name == "open") mInNextFrame = [rest] { drive::OpenWindow(rest); };
         if (name == "console") mInNextFrame = [rest] { Console::Instance().Execute(rest); };
         if (name == "redraw") mRedrawing = rest == "on";
-        if (name == "mark")
+        if (name == "mark") {
             Rendering::OnOverlay().Subscribe(Owner::Process(), [this](Batcher* batcher) { Mark(*batcher); });
+            DrawnScene::Changed();
+        }
     }
 
     static void Expose() {
@@ -139,6 +142,7 @@ private:
     void Mark(Batcher& batcher) {
         constexpr float kSide = 2.0f;
         const auto shade = static_cast<uint8_t>(++mMarks % 2 * 255);
+        DrawnScene::Changed();  // So that the next frame is batched and drawn too.
         const std::array<uint8_t, 4> color{shade, shade, shade, 255};
         batcher.AddQuad(nullptr,
                         {ScreenVertex{{0.0f, 0.0f}, {}, color}, ScreenVertex{{kSide, 0.0f}, {}, color},

@@ -41,9 +41,9 @@ Value Texts(const Names& names) {
     Value::List texts;
     for (const Graphic* graphic : VisibleGraphics()) {
         const auto* label = dynamic_cast<const Text*>(graphic);
-        if (!label || label->text.empty()) continue;
-        texts.push_back(
-            Value::Map{{"text", label->text}, {"fits", label->Fits()}, {"id", names.Of(label->object())}});
+        if (!label || label->text->empty()) continue;
+        texts.push_back(Value::Map{
+            {"text", label->text.Get()}, {"fits", label->Fits()}, {"id", names.Of(label->object())}});
     }
     return texts;
 }
@@ -56,7 +56,7 @@ Value Tree(const platform::Picture& picture, const SceneObject& object) {
     for (const auto& component : object.Components()) components.emplace_back(ClassName(*component));
     if (!components.empty()) node.Set("components", std::move(components));
     if (const auto* label = object.GetComponent<Text>()) {
-        node.Set("text", label->text);
+        node.Set("text", label->text.Get());
         node.Set("fits", label->Fits());
     }
     if (const auto* toggle = object.GetComponent<Toggle>()) node.Set("on", toggle->IsOn());

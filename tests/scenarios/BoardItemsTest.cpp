@@ -97,7 +97,8 @@ TEST_F(BoardItems, AShuffleChangesOnlyKindsAndTheFlashlightFollows) {
     EXPECT_EQ(Player().ShuffleItemNum(), 2);
     Tap(game.FindCanClearTiles().back());
     Wait(kPairSeconds);
-    for (const Tile* tile : game.GetAllTiles()) EXPECT_EQ(tile->bg->color.r, tile->Touchable() ? 1.0f : 0.6f);
+    for (const Tile* tile : game.GetAllTiles())
+        EXPECT_EQ(tile->bg->color->r, tile->Touchable() ? 1.0f : 0.6f);
 }
 
 TEST_F(BoardItems, TilesKeepTheirFreedomWhileAShuffleShowsThemAtFullColour) {
@@ -107,7 +108,7 @@ TEST_F(BoardItems, TilesKeepTheirFreedomWhileAShuffleShowsThemAtFullColour) {
     EventManager::Send<GameEvents::Shuffle>();
     Wait(0.8f);
     ASSERT_EQ(game.GameState(), GameState::Init) << "the new deal is still entering";
-    for (const Tile* tile : game.GetAllTiles()) EXPECT_EQ(tile->bg->color.r, 1.0f);
+    for (const Tile* tile : game.GetAllTiles()) EXPECT_EQ(tile->bg->color->r, 1.0f);
     EXPECT_EQ(game.GetAllTouchableTiles(), free);
 }
 

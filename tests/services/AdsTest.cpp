@@ -80,7 +80,8 @@ protected:
         int tips = 0;
         for (const Transform* root : Scene::Instance().Roots()) {
             for (const auto* tip : root->object().GetComponentsInChildren<UI::CommonFloatTipsUI>()) {
-                if (tip->msgText->color.a > 0.0f && tip->msgText->text == I18N::T("UI_COMMON_ADFAIL")) ++tips;
+                if (tip->msgText->color->a > 0.0f && tip->msgText->text == I18N::T("UI_COMMON_ADFAIL"))
+                    ++tips;
             }
         }
         return tips;

@@ -1,5 +1,6 @@
 /// Frames offered to a window as the main loop offers them, without one. The picture that a real window
-/// would show is kept, so that a frame which is left out can be checked against it.
+/// would show is kept, so that a frame which is left out can be checked against it, and a frame left out
+/// without batching is batched all the same, to check that batching would have found nothing changed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +17,11 @@ public:
     /// Needs the screen's size to be set.
     WindowFrames() {
         engine::Rendering::DrawOffscreen();  // Makes the context that the frames are drawn with.
+        engine::Rendering::CheckFramesLeftOutUnbatched(true);
     }
+    ~WindowFrames() { engine::Rendering::CheckFramesLeftOutUnbatched(false); }
+    WindowFrames(const WindowFrames&) = delete;
+    WindowFrames& operator=(const WindowFrames&) = delete;
 
     /// Runs a frame; whether it was drawn. One that is left out must have drawn the picture on screen.
     bool Step() {
@@ -26,8 +31,14 @@ public:
         const std::string picture = engine::Rendering::Capture().pixels;
         if (drawn) mOnScreen = picture;
         EXPECT_TRUE(drawn || picture == mOnScreen) << "a frame that changes the picture was left out";
+        EXPECT_EQ(engine::Rendering::FramesLeftOutThatChanged(), mLeftOutWrongly)
+            << "a frame was left out unbatched after a change that nothing counted";
+        mLeftOutWrongly = engine::Rendering::FramesLeftOutThatChanged();
         return drawn;
     }
+
+    /// Since it was made.
+    static int LeftOutUnbatched() { return engine::Rendering::FramesLeftOutUnbatched(); }
 
     /// How many of so many frames are drawn.
     int Drawn(int frames) {
@@ -39,6 +50,7 @@ public:
 private:
     engine::ShownFrame mShown;
     std::string mOnScreen;
+    int mLeftOutWrongly = 0;
 };
 
 }  // namespace support

@@ -5,12 +5,13 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
 class EffectRenderer : public Renderer {
 public:
-    Blend blend = Blend::Normal;
+    Drawn<Blend> blend = Blend::Normal;
 
     void Bind(Fields& fields) override;
     DrawOrder OrderWithin(const DrawState& state) const override;

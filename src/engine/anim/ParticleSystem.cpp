@@ -5,6 +5,7 @@
 #include "engine/anim/Gradient.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -119,13 +120,18 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) system->mParticles.clear();
+    for (ParticleSystem* system : Family(withChildren)) {
+        if (!system->mParticles.empty()) DrawnScene::Changed();
+        system->mParticles.clear();
+    }
 }
 
 void ParticleSystem::Emit(int count) {
     const Affine space = EffectToWorld();
-    for (int i = 0; i < count && std::ssize(mParticles) < maxParticles; ++i)
+    for (int i = 0; i < count && std::ssize(mParticles) < maxParticles; ++i) {
         mParticles.push_back(Spawn(space));
+        DrawnScene::Changed();
+    }
 }
 
 void ParticleSystem::OnEnable() {
@@ -150,7 +156,9 @@ void ParticleSystem::Restart() {
     mLastOrigin.reset();
 }
 
+// Particles move in every step that they live, and those born in it show.
 void ParticleSystem::Simulate(float seconds) {
+    if (!mParticles.empty()) DrawnScene::Changed();
     for (Particle& particle : mParticles) Move(particle, seconds);
     std::erase_if(mParticles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!mEmitting) return;

@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/DrawnScene.h"
 
 namespace engine {
 
@@ -14,8 +15,10 @@ void SkeletonGraphic::Awake() {
     if (!startingAnimation.empty()) animationState.SetAnimation(0, startingAnimation, true);
 }
 
+// The pose is set anew in every frame, so each counts as a change.
 void SkeletonGraphic::Update() {
     animationState.Update(Time::Delta());
+    DrawnScene::Changed();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Gradient.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ void TrailRenderer::Bind(Fields& fields) {
     fields(FIELD(colorOverLength));
 }
 
+// The points age in every frame, which fades them; the trail is drawn from two points on.
 void TrailRenderer::LateUpdate() {
+    const bool showed = Shows();
     for (Point& point : mPoints) point.age += Time::Delta();
     while (!mPoints.empty() && mPoints.back().age >= time) mPoints.pop_back();
 
@@ -30,10 +33,16 @@ void TrailRenderer::LateUpdate() {
     const float step = mPoints.empty() ? kMinStep : Length(position - mPoints.front().position);
     if (step > kJumpDistance) Clear();
     if (step >= kMinStep) mPoints.push_front({position});
+    if (showed || Shows()) DrawnScene::Changed();
+}
+
+void TrailRenderer::Clear() {
+    if (Shows()) DrawnScene::Changed();
+    mPoints.clear();
 }
 
 void TrailRenderer::Paint(Painter& painter) const {
-    if (mPoints.size() < 2) return;
+    if (!Shows()) return;
     painter.SetBlend(blend);
     painter.SetSpace({});
     const float halfWidth = 0.5f * width * Length(EffectToWorld().xAxis);

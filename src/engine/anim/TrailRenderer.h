@@ -21,7 +21,7 @@ public:
     void Paint(Painter& painter) const override;
 
     /// Also happens when the object is switched off or jumps.
-    void Clear() { mPoints.clear(); }
+    void Clear();
     size_t PointCount() const { return mPoints.size(); }
 
 protected:
@@ -33,6 +33,8 @@ private:
         Vec2 position;  // World space.
         float age = 0.0f;
     };
+
+    bool Shows() const { return mPoints.size() >= 2; }
 
     std::deque<Point> mPoints;  // Newest first.
 };

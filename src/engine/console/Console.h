@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/DrawnScene.h"
 
 namespace engine {
 
@@ -56,7 +57,10 @@ public:
     const std::vector<Line>& Lines() const { return mLines; }
 
     bool IsOpen() const { return mOpen; }
-    void Toggle() { mOpen = !mOpen; }
+    void Toggle() {
+        mOpen = !mOpen;
+        DrawnScene::Changed();  // It is drawn over the scene.
+    }
 
 private:
     using Words = std::vector<std::string>;

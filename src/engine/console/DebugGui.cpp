@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/reactive/MainThread.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/DrawnScene.h"
 
 namespace engine::DebugGui {
 
@@ -55,6 +56,8 @@ void Draw(Batcher* batcher) {
     overlay.solidAreas.clear();
     if (!overlay.passes.HasSubscribers() && !Console::Instance().IsOpen()) return;
     if (!overlay.backend) overlay.backend.emplace();
+    // Whatever it shows may change in any frame.
+    DrawnScene::Changed();
 
     const Vec2 screen = Application::Instance().ScreenSize();
     overlay.backend->BeginFrame(screen);
@@ -89,6 +92,7 @@ void Install() {
 
 Subscription OnGui(Owner owner, Action pass) {
     Install();
+    DrawnScene::Changed();  // So that a frame is batched, in which the pass can draw.
     return TheOverlay().passes.Subscribe(std::move(owner), std::move(pass));
 }
 

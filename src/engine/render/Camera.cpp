@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -75,11 +76,13 @@ void Camera::Bind(Fields& fields) {
     fields(FIELD(background));
     fields("orthographicSize", mOrthographicSize);
     if (fields.Has("layers")) cullingMask = ReadMask(fields, "layers");
-    cullingMask &= ~ReadMask(fields, "exceptLayers");
+    cullingMask = cullingMask & ~ReadMask(fields, "exceptLayers");
 }
 
 void Camera::SetOrthographicSize(float size) {
+    if (size == mOrthographicSize) return;
     mOrthographicSize = size;
+    DrawnScene::Changed();
     ViewChanged().Emit();
 }
 

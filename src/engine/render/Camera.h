@@ -7,6 +7,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
@@ -17,11 +18,11 @@ public:
     static constexpr float kDefaultSize = 9.6f;
 
     /// Cameras draw in rising depth.
-    int depth = 0;
+    Drawn<int> depth = 0;
     /// A bit for each render layer it draws. Templates give `layers: [5]` or `exceptLayers: [5]`.
-    uint32_t cullingMask = ~0u;
+    Drawn<uint32_t> cullingMask = ~0u;
     /// Only the lowest camera clears the picture.
-    Color background = kBlack;
+    Drawn<Color> background = kBlack;
 
     /// The running cameras, lowest first.
     static std::vector<Camera*> All();

@@ -64,10 +64,11 @@ private:
 
     void Add(Drawable& drawable, const Entry& entry, const DrawState& state, bool hasCameras) {
         // Not value_or, which would read the object's layer even under a canvas.
-        const Camera* camera = Camera::ForLayer(state.canvasLayer ? *state.canvasLayer : entry.object->layer);
+        const Camera* camera =
+            Camera::ForLayer(state.canvasLayer ? *state.canvasLayer : entry.object->layer.Get());
         if (!camera && hasCameras) return;
         DrawOrder order = drawable.OrderWithin(state);
-        order.cameraDepth = camera ? camera->depth : 0;
+        order.cameraDepth = camera ? camera->depth.Get() : 0;
         mItems.push_back({&drawable, camera, order, state});
     }
 

@@ -6,7 +6,9 @@ namespace engine {
 
 void Drawable::Bind(Fields& fields) {
     fields(FIELD(color));
-    fields("alpha", color.a);
+    float alpha = color->a;
+    fields("alpha", alpha);
+    SetAlpha(alpha);
 }
 
 }  // namespace engine

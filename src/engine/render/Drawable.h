@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
@@ -37,10 +38,10 @@ public:
 /// Derive from `Renderer` or `Graphic`, not from this.
 class Drawable : public DrawNode {
 public:
-    Color color;
+    Drawn<Color> color;
 
     void Bind(Fields& fields) override;
-    void SetAlpha(float alpha) { color.a = alpha; }
+    void SetAlpha(float alpha) { color = color->WithAlpha(alpha); }
 
     virtual void Paint(Painter& painter) const = 0;
     /// What everything it paints is multiplied by.

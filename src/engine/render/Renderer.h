@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
 class Renderer : public Drawable {
 public:
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int sortingOrder = 0;
+    Drawn<SortingLayer> sortingLayer = SortingLayer::Default;
+    Drawn<int> sortingOrder = 0;
 
     void Bind(Fields& fields) override;
     DrawOrder OrderWithin(const DrawState& state) const override;

@@ -5,11 +5,13 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ShownFrame.h"
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::Rendering {
@@ -18,6 +20,31 @@ namespace {
 
 bool gChangesOnly = true;
 double gPixelsFilled = 0.0;
+
+/// What a window's last batched frame was batched from. While all of it is the same and the window has kept
+/// its picture, batching again would give the batches that the window shows.
+struct Offered {
+    const ShownFrame* shown = nullptr;
+    uint64_t generation = 0;
+    Rect picture;
+    Vec2 windowPixels{0.0f};
+    bool operator==(const Offered&) const = default;
+};
+Offered gOffered;
+
+struct LeftOutCheck {
+    bool on = false;
+    int unbatched = 0;
+    int changed = 0;
+};
+LeftOutCheck gCheck;
+
+// The frames from the first to the last of the latest run of frames that `DrawToWindow` left out unbatched.
+struct Unbatched {
+    int64_t first = -1;
+    int64_t last = -1;
+};
+Unbatched gUnbatched;
 
 Batcher& TheBatcher() {
     static Batcher batcher;
@@ -52,7 +79,7 @@ const Batcher& BatchScene(const Camera* only) {
 
 Color Background(const Camera* only) {
     const Camera* camera = only ? only : Camera::Main();
-    return camera ? camera->background : kBlack;
+    return camera ? camera->background.Get() : kBlack;
 }
 
 /// Paints the frame, as `shown` found it changed just now, or whole; over the last picture when the target
@@ -68,6 +95,15 @@ void Paint(const Batcher& batcher, const Rect& picture, Color background, const 
                                                               followsLast && keeps && !shown.WasLost()}
                                           : GlDevice::Changes{std::span(&everywhere, 1), {}, false, false};
     gPixelsFilled = device.Draw(batcher, picture, background, changes, shown.Picture());
+}
+
+/// Under test, batches a frame that was left out unbatched, and counts it when the window's picture would
+/// have changed.
+void CheckLeftOut(const ShownFrame& shown, const Rect& picture, Vec2 windowPixels) {
+    ++gCheck.unbatched;
+    if (!gCheck.on) return;
+    ShownFrame compared = shown;
+    if (compared.Take(BatchScene(nullptr), picture, windowPixels, Background(nullptr))) ++gCheck.changed;
 }
 
 /// The window and its context last as long as the process.
@@ -100,6 +136,17 @@ void RequestContextAttributes() {
 bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, WindowBuffer buffer) {
     const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
     const Rect picture{origin, origin + PictureSize()};
+    // Read before batching, so that a change made while batching has the next frame batched too.
+    const Offered offered{&shown, DrawnScene::Generation(), picture, windowPixels};
+    if (offered == gOffered && !shown.Forgotten()) {
+        CheckLeftOut(shown, picture, windowPixels);
+        const int64_t frame = Time::FrameCount();
+        if (gUnbatched.last != frame - 1) gUnbatched.first = frame;
+        gUnbatched.last = frame;
+        gPixelsFilled = 0.0;
+        return false;
+    }
+    gOffered = offered;
     const Batcher& batcher = BatchScene(nullptr);
     const Color background = Background(nullptr);
     if (!shown.Take(batcher, picture, windowPixels, background)) {
@@ -148,6 +195,22 @@ int DrawCalls() {
 
 double PixelsFilled() {
     return gPixelsFilled;
+}
+
+void CheckFramesLeftOutUnbatched(bool check) {
+    gCheck = {.on = check};
+}
+
+bool LeftOutUnbatchedSince(int64_t frame) {
+    return gUnbatched.last == Time::FrameCount() - 1 && gUnbatched.first <= frame + 1;
+}
+
+int FramesLeftOutUnbatched() {
+    return gCheck.unbatched;
+}
+
+int FramesLeftOutThatChanged() {
+    return gCheck.changed;
 }
 
 void RepaintChangesOnly(bool only) {

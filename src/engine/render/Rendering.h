@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -32,8 +33,10 @@ enum class WindowBuffer {
 
 /// Draws into the current context's window, with the picture's lower left corner at `pictureOrigin`
 /// and bars around it, unless that would draw the same picture as `shown`, what the window shows; then
-/// nothing is submitted. Returns whether it drew; only then does the caller swap or hand the picture over.
-/// Where the buffer keeps its picture, only what changed is painted over it.
+/// nothing is submitted. When nothing that is drawn has changed since the frame that the window was last
+/// offered (`DrawnScene`), and the window kept its picture, the scene is not even batched. Returns whether it
+/// drew; only then does the caller swap or hand the picture over. Where the buffer keeps its picture, only
+/// what changed is painted over it.
 bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown,
                   WindowBuffer buffer = WindowBuffer::Swapped);
 /// Of the last frame drawn to a `Held` window: the areas that it painted, in the window's pixels from its
@@ -67,7 +70,20 @@ double PixelsFilled();
 /// by a few levels in a square.
 void RepaintChangesOnly(bool only);
 
-/// Raised after the scene is batched, for what goes on top of everything.
+/// Whether every frame after that one, up to the one before this, was left out unbatched, so that what it
+/// batched was still shown in each of them.
+bool LeftOutUnbatchedSince(int64_t frame);
+
+/// Under test: each frame that `DrawToWindow` leaves out unbatched is batched all the same and compared with
+/// what the window shows. Turning it on or off starts the counts again.
+void CheckFramesLeftOutUnbatched(bool check);
+/// Since then, the frames left out unbatched, and of those, checked ones that would have changed the picture.
+int FramesLeftOutUnbatched();
+int FramesLeftOutThatChanged();
+
+/// Raised after the scene is batched, for what goes on top of everything. A subscriber counts a change
+/// (`DrawnScene::Changed`) when it begins to add to frames, so that one is batched, and in every frame that
+/// it adds to, so that the next one is batched as well.
 Subject<Batcher*>& OnOverlay();
 
 }  // namespace Rendering

@@ -27,6 +27,9 @@ public:
     const BatchPlace& Unchanged() const { return mUnchanged; }
     /// The target lost its picture, or may have: the next frame is drawn, whatever it holds.
     void Forget() { mLost = true; }
+    /// Whether the next frame is drawn whatever it holds: `Forget` was called since the last picture was
+    /// taken, or none was taken yet.
+    bool Forgotten() const { return mLost || mPicture == 0; }
     /// Whether the target may have lost its picture before the one that was taken last.
     bool WasLost() const { return mWasLost; }
     /// Names the picture that was taken last, by a number that no other picture taken by any `ShownFrame`

@@ -3,13 +3,14 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
-    SpritePtr sprite;
-    Blend blend = Blend::Normal;
+    Drawn<SpritePtr> sprite;
+    Drawn<Blend> blend = Blend::Normal;
 
     void Bind(Fields& fields) override;
     void Paint(Painter& painter) const override;

@@ -15,6 +15,7 @@
 #include "engine/render/GlTexture.h"
 #include "engine/render/Jpeg.h"
 #include "engine/render/TextureWorkers.h"
+#include "engine/scene/DrawnScene.h"
 
 namespace engine {
 
@@ -191,6 +192,7 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, bool mipmapped) {
 uint64_t Texture::NextGeneration() {
     // Textures may be made on any thread.
     static std::atomic<uint64_t> latest = 0;
+    DrawnScene::Changed();
     return ++latest;
 }
 

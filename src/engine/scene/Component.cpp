@@ -2,6 +2,7 @@
 
 #include "engine/core/Problems.h"
 #include "engine/reactive/Routine.h"
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ bool Component::ActiveInHierarchy() const {
 }
 
 void Component::SetEnabled(bool enabled) {
+    if (enabled != mEnabled) DrawnScene::Changed();
     mEnabled = enabled;
     SyncState();
 }

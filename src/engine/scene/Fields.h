@@ -17,6 +17,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Drawn.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -98,6 +99,13 @@ private:
         } else {
             ReadField(value, member);
         }
+    }
+    /// Read whole and set, so that the change is counted.
+    template <class T>
+    void ReadMember(const Value& value, Drawn<T>& member) {
+        T read = member;
+        ReadMember(value, read);
+        member = std::move(read);
     }
     template <class T>
     void ReadMember(const Value& value, std::vector<T>& members) {

@@ -73,7 +73,7 @@ void Place(const Value& node, Transform& transform) {
 void Build(const Value& node, SceneObject& object, std::vector<PendingComponent>& pending) {
     object.name = Read<std::string>(node, "name", "");
     object.tag = Read<std::string>(node, "tag", "");
-    object.layer = Read(node, "layer", object.layer);
+    object.layer = Read(node, "layer", object.layer.Get());
     Place(node, object.transform());
 
     for (const auto& [key, data] : node.AsMap()) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -49,7 +50,10 @@ private:
     template <class Call>
     void Broadcast(Call call);
     void Free(SceneObject& object);
-    void Reshape() { ++mShape; }
+    void Reshape() {
+        ++mShape;
+        DrawnScene::Changed();
+    }
 
     std::vector<Transform*> mRoots;          // Owning, as is each transform's list of children.
     std::vector<Ref<Component>> mScheduled;  // Waiting for `Start`, or updating.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Drawn.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ public:
     std::string name;
     std::string tag;
     /// Render layer, 0 to 31; a camera draws the layers of its mask.
-    int layer = 0;
+    Drawn<int> layer = 0;
 
     Transform& transform() const { return mTransform; }
 

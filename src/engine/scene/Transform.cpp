@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/DrawnScene.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -100,6 +101,14 @@ Rect Transform::LocalRect() const {
 const Affine& Transform::LocalToWorld() const {
     if (mStale) Recompute();
     return mWorld;
+}
+
+// An object that is not active in the hierarchy draws nothing, nor does anything below it, and switching it
+// on counts as a change of its own; so a switched-off picture that keeps turning does not have every frame
+// batched.
+void Transform::Moved() {
+    if (object().ActiveInHierarchy()) DrawnScene::Changed();
+    Invalidate();
 }
 
 void Transform::Invalidate() {

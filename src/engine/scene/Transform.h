@@ -74,8 +74,10 @@ private:
     void Change(T& member, const T& value) {
         if (member == value) return;
         member = value;
-        Invalidate();
+        Moved();
     }
+    /// Counts the change of what is drawn, then invalidates.
+    void Moved();
     void Invalidate();
     void Recompute() const;
     Vec2 AnchorPoint() const;

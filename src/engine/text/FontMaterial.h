@@ -16,6 +16,7 @@ struct TextShadow {
     Vec2 offset{0.0f};  ///< Zero for none.
 
     void Bind(Fields& fields);
+    bool operator==(const TextShadow&) const = default;
 };
 
 struct FontMaterial : Asset {

@@ -4,14 +4,15 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
 class Canvas : public DrawNode {
 public:
-    bool overrideSorting = false;
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int sortingOrder = 0;
+    Drawn<bool> overrideSorting = false;
+    Drawn<SortingLayer> sortingLayer = SortingLayer::Default;
+    Drawn<int> sortingOrder = 0;
 
     void Bind(Fields& fields) override;
     void Modify(DrawState& state) const override;

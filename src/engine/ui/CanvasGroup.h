@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
 class CanvasGroup : public DrawNode {
 public:
-    float alpha = 1.0f;
+    Drawn<float> alpha = 1.0f;
     /// False lets the pointer through to what lies beneath.
     bool blocksRaycasts = true;
     /// False leaves the graphics in the pointer's way, but their controls should not respond.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "engine/scene/Drawn.h"
 
 namespace engine {
 
@@ -14,11 +15,11 @@ public:
     /// Widens the area that the pointer can hit on each side, in canvas units.
     Vec2 raycastPadding{0.0f};
     /// Multiplies `color`; for a control's pressed and disabled looks, which fades must not disturb.
-    Color tint;
+    Drawn<Color> tint;
 
     void Bind(Fields& fields) override;
     DrawOrder OrderWithin(const DrawState& state) const override { return state.canvasOrder; }
-    Color PaintColor() const override { return color * tint; }
+    Color PaintColor() const override { return color.Get() * tint; }
 
     /// The size its content asks of a layout; text wraps at `maxWidth` when that is above 0.
     virtual Vec2 PreferredSize(float /*maxWidth*/ = 0.0f) const { return Vec2(0.0f); }

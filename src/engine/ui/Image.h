@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/render/Painter.h"
+#include "engine/scene/Drawn.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -29,16 +30,16 @@ void ReadField(const Value& value, ImageFill& out);
 
 class Image : public Graphic {
 public:
-    SpritePtr sprite;
-    ImageFit fit = ImageFit::Auto;
+    Drawn<SpritePtr> sprite;
+    Drawn<ImageFit> fit = ImageFit::Auto;
     /// Scales a sliced sprite's borders.
-    float borderScale = 1.0f;
-    ImageFill fill = ImageFill::Horizontal;
+    Drawn<float> borderScale = 1.0f;
+    Drawn<ImageFill> fill = ImageFill::Horizontal;
     /// 0 to 1.
-    float fillAmount = 1.0f;
+    Drawn<float> fillAmount = 1.0f;
     /// Fills from the right, from the top, or counter-clockwise.
-    bool fillReversed = false;
-    Blend blend = Blend::Normal;
+    Drawn<bool> fillReversed = false;
+    Drawn<Blend> blend = Blend::Normal;
 
     void Bind(Fields& fields) override;
     void Paint(Painter& painter) const override;

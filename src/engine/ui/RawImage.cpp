@@ -13,10 +13,11 @@ void RawImage::Bind(Fields& fields) {
 
 // One quad for each repeat, because a sprite in an atlas cannot wrap by itself.
 void RawImage::Paint(Painter& painter) const {
-    if (!sprite || uvRect.Empty()) return;
+    const Rect& uv = uvRect;
+    if (!sprite || uv.Empty()) return;
     const Rect area = transform().LocalRect();
-    const Vec2 skipped(std::floor(uvRect.min.x), std::floor(uvRect.min.y));
-    const Rect shown{uvRect.min - skipped, uvRect.max - skipped};
+    const Vec2 skipped(std::floor(uv.min.x), std::floor(uv.min.y));
+    const Rect shown{uv.min - skipped, uv.max - skipped};
     const auto place = [&](Vec2 uv) { return area.min + area.Size() * (uv - shown.min) / shown.Size(); };
     for (Vec2 cell(0.0f); cell.y < shown.max.y; cell.y += 1.0f) {
         for (cell.x = 0.0f; cell.x < shown.max.x; cell.x += 1.0f) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Drawn.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -10,9 +11,9 @@ namespace engine {
 class RawImage : public Graphic {
 public:
     /// For a bare texture, see `Sprite::FromTexture`. Without a sprite nothing is drawn.
-    SpritePtr sprite;
+    Drawn<SpritePtr> sprite;
     /// In fractions of the picture; `[x, y, width, height]` in templates.
-    Rect uvRect = kWholeTexture;
+    Drawn<Rect> uvRect = kWholeTexture;
 
     void Bind(Fields& fields) override;
     void Paint(Painter& painter) const override;

@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/GlyphPainter.h"
 
@@ -42,6 +45,9 @@ void Text::Bind(Fields& fields) {
 
 void Text::Paint(Painter& painter) const {
     const bool steady = !ScaleIsChanging(Length(painter.ToScreen().xAxis) + Length(painter.ToScreen().yAxis));
+    // Glyphs drawn while the scale changes are drawn sharp again in the first frame after it stops, which
+    // is a change of its own.
+    if (!steady) DrawnScene::Changed();
     const TextLayout& layout = Layout();
     if (layout.characters.empty() || painter.ToScreen().Degenerate()) return;
     const Rect box = transform().LocalRect();
@@ -49,17 +55,19 @@ void Text::Paint(Painter& painter) const {
     if (!painter.Sees({box.min - reach, box.max + reach})) return;
 
     const GlyphPainter glyphs(painter, *mShown.request.font, layout, mOffsets, steady);
-    const float width = std::max(outline.width, 0.0f) * layout.fontSize / fontSize;
+    const TextOutline& edge = outline;
+    const float width = std::max(edge.width, 0.0f) * layout.fontSize / fontSize;
     painter.SetHue(tint);
-    const TextShadow& drop = material && shadow.offset == Vec2(0.0f) ? material->underlay : shadow;
+    const TextShadow& drop = material && shadow->offset == Vec2(0.0f) ? material->underlay : shadow.Get();
     if (drop.offset != Vec2(0.0f)) glyphs.Paint({drop.offset, width, drop.color, drop.color});
-    if (width > 0.0f) glyphs.Paint({Vec2(0.0f), width, outline.color, outline.color});
+    if (width > 0.0f) glyphs.Paint({Vec2(0.0f), width, edge.color, edge.color});
     painter.SetHue(PaintColor());
-    glyphs.Paint(gradient ? GlyphCoat{.top = gradient->top, .bottom = gradient->bottom} : GlyphCoat{});
+    const std::optional<TextGradient>& coat = gradient;
+    glyphs.Paint(coat ? GlyphCoat{.top = coat->top, .bottom = coat->bottom} : GlyphCoat{});
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {
-    if (text.empty()) return Vec2(0.0f);
+    if (text->empty()) return Vec2(0.0f);
     TextRequest request = Request();
     request.box = {Vec2(0.0f), {maxWidth, 0.0f}};
     request.minSize = 0.0f;
@@ -81,7 +89,15 @@ bool Text::IsCharacterVisible(int index) const {
 void Text::SetCharacterOffset(int index, Vec2 offset) {
     if (index < 0) return;
     if (index >= std::ssize(mOffsets)) mOffsets.resize(index + 1, Vec2(0.0f));
+    if (mOffsets[index] == offset) return;
     mOffsets[index] = offset;
+    DrawnScene::Changed();
+}
+
+void Text::ClearCharacterOffsets() {
+    if (std::ranges::all_of(mOffsets, [](Vec2 offset) { return offset == Vec2(0.0f); })) return;
+    mOffsets.clear();
+    DrawnScene::Changed();
 }
 
 Vec2 Text::CharacterOffset(int index) const {
@@ -97,9 +113,9 @@ const TextLayout& Text::CachedLayout::For(TextRequest wanted) {
 }
 
 TextRequest Text::Request() const {
-    const float minSize = minFontSize > 0.0f ? minFontSize : fontSize * kDefaultShrink;
+    const float minSize = minFontSize > 0.0f ? minFontSize.Get() : fontSize * kDefaultShrink;
     return {text,
-            font ? font : Font::Default(),
+            font ? font.Get() : Font::Default(),
             transform().LocalRect(),
             fontSize,
             autoSize ? minSize : 0.0f,
@@ -109,9 +125,12 @@ TextRequest Text::Request() const {
             verticalAlign};
 }
 
-// Only a change since the frame just before counts; a lone screenshot is always sharp.
+// Only a change since the frame just before counts, or since the last one batched when the frames between
+// were left out unbatched, as nothing changed in them; a lone screenshot is always sharp.
 bool Text::ScaleIsChanging(float pixelsPerUnit) const {
-    const bool changing = mPaintedFrame + 1 == Time::FrameCount() && mPaintedScale != 0.0f &&
+    const bool follows =
+        mPaintedFrame + 1 == Time::FrameCount() || Rendering::LeftOutUnbatchedSince(mPaintedFrame);
+    const bool changing = follows && mPaintedScale != 0.0f &&
                           std::abs(pixelsPerUnit - mPaintedScale) > mPaintedScale * kScaleSlack;
     mPaintedFrame = Time::FrameCount();
     mPaintedScale = pixelsPerUnit;

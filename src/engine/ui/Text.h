@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Drawn.h"
 #include "engine/text/FontMaterial.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -22,6 +23,7 @@ struct TextOutline {
     float width = 0.0f;  ///< Canvas units; 0 for none.
 
     void Bind(Fields& fields);
+    bool operator==(const TextOutline&) const = default;
 };
 
 /// Runs down each line and is multiplied by the label's colour.
@@ -30,26 +32,27 @@ struct TextGradient {
     Color bottom;
 
     void Bind(Fields& fields);
+    bool operator==(const TextGradient&) const = default;
 };
 
 class Text : public Graphic {
 public:
-    std::string text;          ///< UTF-8; "\n" breaks a line.
-    FontPtr font;              ///< None: `Font::Default()`.
-    FontMaterialPtr material;  ///< Its underlay is drawn when the label has no shadow of its own.
+    Drawn<std::string> text;          ///< UTF-8; "\n" breaks a line.
+    Drawn<FontPtr> font;              ///< None: `Font::Default()`.
+    Drawn<FontMaterialPtr> material;  ///< Its underlay is drawn when the label has no shadow of its own.
     /// The size, and the upper bound while `autoSize` is on.
-    float fontSize = 44.0f;
-    bool autoSize = true;
+    Drawn<float> fontSize = 44.0f;
+    Drawn<bool> autoSize = true;
     /// The lower bound; 0 means half of `fontSize`.
-    float minFontSize = 0.0f;
-    bool wrap = true;
-    TextAlign align = TextAlign::Center;
-    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    Drawn<float> minFontSize = 0.0f;
+    Drawn<bool> wrap = true;
+    Drawn<TextAlign> align = TextAlign::Center;
+    Drawn<VerticalAlign> verticalAlign = VerticalAlign::Middle;
     /// A factor of the normal distance between lines.
-    float lineSpacing = 1.0f;
-    TextOutline outline;
-    TextShadow shadow;
-    std::optional<TextGradient> gradient;
+    Drawn<float> lineSpacing = 1.0f;
+    Drawn<TextOutline> outline;
+    Drawn<TextShadow> shadow;
+    Drawn<std::optional<TextGradient>> gradient;
 
     void Bind(Fields& fields) override;
     void Paint(Painter& painter) const override;
@@ -67,7 +70,7 @@ public:
     /// Draws one character away from its place until the offset is set back to zero.
     void SetCharacterOffset(int index, Vec2 offset);
     Vec2 CharacterOffset(int index) const;
-    void ClearCharacterOffsets() { mOffsets.clear(); }
+    void ClearCharacterOffsets();
 
 private:
     struct CachedLayout {

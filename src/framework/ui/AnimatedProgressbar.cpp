@@ -11,17 +11,20 @@ void AnimatedProgressbar::Bind(Fields& fields) {
 }
 
 void AnimatedProgressbar::SetFillAmount(float amount) {
-    Rect& uv = mBarUI->uvRect;
+    Rect uv = mBarUI->uvRect;
     if (!std::exchange(mIsInit, true)) mInitUvRectWidth = uv.Width();
     mFillAmount = Clamp01(amount);
     const Vec3 scale = mBarUI->transform().LocalScale();
     mBarUI->transform().SetLocalScale({mFillAmount, scale.y, scale.z});
     uv.max.x = uv.min.x + mInitUvRectWidth * mFillAmount;
+    mBarUI->uvRect = uv;
 }
 
 void AnimatedProgressbar::Update() {
-    mBarUI->uvRect.min.x -= mSpeed;
-    mBarUI->uvRect.max.x -= mSpeed;
+    Rect uv = mBarUI->uvRect;
+    uv.min.x -= mSpeed;
+    uv.max.x -= mSpeed;
+    mBarUI->uvRect = uv;
 }
 
 }  // namespace Corvane::UI

@@ -269,7 +269,8 @@ std::vector<UIWindowBase*> UIManager::OpenedWindows() const {
 
 int UIManager::GetExistMaxOrder() const {
     int highest = std::numeric_limits<int>::min();
-    for (const UIWindowBase* ui : OpenedWindows()) highest = std::max(highest, ui->canvas().sortingOrder);
+    for (const UIWindowBase* ui : OpenedWindows())
+        highest = std::max(highest, ui->canvas().sortingOrder.Get());
     return highest;
 }
 

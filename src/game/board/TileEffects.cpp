@@ -139,8 +139,8 @@ void Tile::HideGray() {
 
 void Tile::ShowGrayWithFade() {
     // Every cleared pair asks this of every blocked tile, most of which are grey already.
-    if (mGrayTween.Active() || bg->color.r == TILE_MASK_VAL) return;
-    const auto get = [this] { return bg->color.r; };
+    if (mGrayTween.Active() || bg->color->r == TILE_MASK_VAL) return;
+    const auto get = [this] { return bg->color->r; };
     const auto set = [this](float rgb) { Tint(rgb); };
     mGrayTween = ValueTo(*this, get, set, TILE_MASK_VAL, kGraySeconds).Ease(Ease::Linear);
 }

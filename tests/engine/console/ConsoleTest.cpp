@@ -6,6 +6,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Problems.h"
 #include "engine/render/Rendering.h"
+#include "support/WindowFrames.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,22 @@ TEST(Console, OpensFromAButtonAndTakesTypedCommands) {
 
     EXPECT_TRUE(DebugGui::FeedKey(DebugGui::Key::Escape));
     EXPECT_FALSE(console.IsOpen());
+}
+
+// A window at rest is not batched; the console opening or closing over it must still be drawn at once.
+TEST(Console, OpensAndClosesOverAWindowAtRestInTheNextFrame) {
+    Application::Instance().SetScreenSize({540, 960});
+    DebugGui::Install();
+    support::WindowFrames frames;
+    frames.Step();
+    EXPECT_EQ(frames.Drawn(3), 0);
+    for (const bool open : {true, false}) {
+        Console::Instance().Toggle();
+        ASSERT_EQ(Console::Instance().IsOpen(), open);
+        EXPECT_TRUE(frames.Step());
+    }
+    EXPECT_EQ(frames.Drawn(3), 0);
+    EXPECT_GT(support::WindowFrames::LeftOutUnbatched(), 0);
 }
 
 }  // namespace

@@ -27,11 +27,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Pictures.h"
+#include "support/WindowFrames.h"
 
 namespace engine {
 namespace {
@@ -301,6 +303,76 @@ TEST_F(Drawing, TheDrawListFollowsEveryChangeOfTheHierarchyAndOrder) {
         std::vector<std::string> drawn;
         for (const DrawItem& item : CollectDrawItems()) drawn.push_back(item.drawable->object().name);
         EXPECT_EQ(drawn, expected);
+    }
+}
+
+// Each change is drawn in the next window frame, and once it is shown the frames after it are left out
+// unbatched; `WindowFrames` checks each left-out frame against a fresh picture and a fresh batching.
+TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
+    SceneObject& group =
+        Ui("{size: 400, CanvasGroup: {}, RectMask: {}, children: [{name: under, size: 200, "
+           "Image: {color: '#ff0000'}}, {name: over, pos: [50, 0], size: 200, Canvas: {}, "
+           "Image: {sprite: quarters}}, {name: label, Text: {text: ab, fontSize: 60}}]}");
+    auto& under = *group.transform().Find("under")->object().GetComponent<Image>();
+    auto& over = *group.transform().Find("over")->object().GetComponent<Image>();
+    auto& label = *group.transform().Find("label")->object().GetComponent<Text>();
+    auto& canvas = *over.object().GetComponent<Canvas>();
+    SceneObject& world = Make("{SpriteRenderer: {sprite: quarters}}");
+    support::WindowFrames frames;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a colour", [&] { under.color = kBlue; }},
+        {"an alpha", [&] { under.SetAlpha(0.5f); }},
+        {"a tint", [&] { under.tint = kGreen; }},
+        {"a fill", [&] { under.fillAmount = 0.5f; }},
+        {"a sprite", [&] { under.sprite = FindSprite("frame"); }},
+        {"a text", [&] { label.text = "abc"; }},
+        {"a text's colour", [&] { label.color = kGreen; }},
+        {"a text's size", [&] { label.fontSize = 40.0f; }},
+        {"a character's offset",
+         [&] {
+             label.SetCharacterOffset(1, {0.0f, 10.0f});
+         }},
+        {"the offsets cleared", [&] { label.ClearCharacterOffsets(); }},
+        {"a position",
+         [&] {
+             over.transform().SetAnchoredPosition({60.0f, 0.0f});
+         }},
+        {"a scale", [&] { over.transform().SetLocalScale(0.9f); }},
+        {"a turn", [&] { over.transform().SetRotation(10.0f); }},
+        {"a size",
+         [&] {
+             over.transform().SetSizeDelta({220.0f, 200.0f});
+         }},
+        {"a mask's size",
+         [&] {
+             group.transform().SetSizeDelta({300.0f, 300.0f});
+         }},
+        {"a group's alpha", [&] { group.GetComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"a canvas's order",
+         [&] {
+             canvas.overrideSorting = true;
+             canvas.sortingOrder = -1;
+         }},
+        {"a component switched off", [&] { over.SetEnabled(false); }},
+        {"and on", [&] { over.SetEnabled(true); }},
+        {"an object switched off", [&] { label.SetActive(false); }},
+        {"a camera's background", [&] { mMain->background = kRed; }},
+        {"a camera's size", [&] { mMain->SetOrthographicSize(8.0f); }},
+        {"a render layer", [&] { world.layer = kUILayer; }},
+        {"the screen's size",
+         [] {
+             Application::Instance().SetScreenSize({500.0f, 900.0f});
+         }},
+    };
+    EXPECT_TRUE(frames.Step());
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_TRUE(frames.Step());
+        // A frame that adds a glyph to a page has the next one batched as well.
+        const int unbatched = support::WindowFrames::LeftOutUnbatched();
+        EXPECT_EQ(frames.Drawn(3), 0);
+        EXPECT_GE(support::WindowFrames::LeftOutUnbatched(), unbatched + 2);
     }
 }
 
@@ -780,7 +852,7 @@ TEST_F(Drawing, TextHasItsFaceOutlineShadowAndOffsets) {
     label.transform().SetRotation(90);
     EXPECT_NEAR(Extent(kRed).Height(), face.Width(), 5);
     label.transform().SetRotation(0);
-    label.shadow = {};
+    label.shadow = TextShadow{};
     label.SetAlpha(0.5f);
     EXPECT_NEAR(Extent({0.5f, 0, 0}).Width(), face.Width(), 3) << "the outline must not show through";
     label.SetAlpha(0);
@@ -797,7 +869,8 @@ TEST_F(Drawing, TextSurvivesGrowingAndAFullGlyphCache) {
     EXPECT_NEAR(Extent(kWhite).Width(), atRest.Width() * 1.5f, 8);
 
     label.transform().SetLocalScale(1.0f);
-    for (label.fontSize = 600; label.fontSize > 100; label.fontSize -= 10) Rendering::BatchOnly();
+    for (label.fontSize = 600; label.fontSize > 100; label.fontSize = label.fontSize - 10)
+        Rendering::BatchOnly();
     const Bitmap after = Rendering::Capture();
     int changed = 0;
     for (int y = after.height / 2 - 50; y < after.height / 2 + 50; ++y) {
@@ -856,7 +929,7 @@ TEST_F(Drawing, AStillPictureUnderWhatMovesGivesThePixelsOfAFreshOne) {
              tiles[2]->color = {1.0f, 1.0f, 0.5f, 0.75f};
          }},
         {"the lowest tile goes", [&] { tiles[0]->SetActive(false); }},
-        {"a veil under the tiles fades", [&] { veils[1]->color.a = 0.1f; }},
+        {"a veil under the tiles fades", [&] { veils[1]->SetAlpha(0.1f); }},
         {"the window is resized",
          [] {
              Application::Instance().SetScreenSize({600, 900});
@@ -881,7 +954,7 @@ TEST_F(Drawing, AFrameThatChangesNearlyEverywhereIsPaintedWholeWithNothingCopied
     Transform& moving = Ui("{size: 100, Image: {color: '#00ff0080'}}").transform();
     const double whole = 3 * kScreen.x * kScreen.y + 50 * 50;  // The three layers and the square, once each.
     EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole) << "the first frame";
-    veil.color.a = 0.5f;
+    veil.SetAlpha(0.5f);
     EXPECT_DOUBLE_EQ((Rendering::Capture(), Rendering::PixelsFilled()), whole);
     moving.SetPosition({10, 0, 0});
     Rendering::Capture();
@@ -910,7 +983,7 @@ TEST_F(Drawing, WhatStaysTheSameUnderAllThatChangesIsPaintedOnceAndDrawnUnderThe
     };
     const std::pair<std::string, std::function<void()>> changes[] = {
         {"only the top one", [] {}},
-        {"a veil under it fades", [&] { veils[1]->color.a = 0.1f; }},
+        {"a veil under it fades", [&] { veils[1]->SetAlpha(0.1f); }},
         {"the lowest veil goes", [&] { veils[0]->SetActive(false); }},
         {"a veil comes back on top of the rest",
          [&] {
@@ -922,12 +995,12 @@ TEST_F(Drawing, WhatStaysTheSameUnderAllThatChangesIsPaintedOnceAndDrawnUnderThe
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         for (int frame = 0; frame < 4; ++frame) {
-            top.color.a = fade += 0.02f;
+            top.SetAlpha(fade += 0.02f);
             Rendering::Capture();
         }
         EXPECT_LT(Rendering::PixelsFilled(), 2.5 * screen) << "only the top one is painted over the rest";
         change();
-        top.color.a = fade += 0.02f;
+        top.SetAlpha(fade += 0.02f);
         const Bitmap painted = Rendering::Capture();
         EXPECT_LE(support::LargestDifference(painted, fresh()), support::kDriverRounding);
     }

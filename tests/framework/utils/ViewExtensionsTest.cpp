@@ -45,7 +45,7 @@ children:
     std::string Alphas() const {
         std::string digits;
         for (const Drawable* drawable : root->GetComponentsInChildren<Drawable>(true)) {
-            digits += std::to_string(std::min(9L, std::lround(drawable->color.a * 10)));
+            digits += std::to_string(std::min(9L, std::lround(drawable->color->a * 10)));
         }
         return digits.substr(0, 6);
     }

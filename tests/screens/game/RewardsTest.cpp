@@ -36,9 +36,9 @@ protected:
         std::string counts;
         for (const RewardSlot* slot : {popup.left, popup.middle, popup.middle1, popup.right}) {
             const bool whole = slot->group->alpha == 1.0f && slot->transform().LocalScale().x > 0.0f;
-            counts += (slot->count->ActiveInHierarchy() && whole ? slot->count->text : "-") + " ";
+            counts += (slot->count->ActiveInHierarchy() && whole ? slot->count->text.Get() : "-") + " ";
         }
-        return counts + (popup.coinText->ActiveInHierarchy() ? popup.coinText->text : "-");
+        return counts + (popup.coinText->ActiveInHierarchy() ? popup.coinText->text.Get() : "-");
     }
 
     int mClosings = 0;

@@ -227,8 +227,9 @@ void GameViewUI::UpdateScore() {
 
 void GameViewUI::ShowScore(int score) {
     if (!scoreText) return;
-    scoreText->text = I18N::T("UI_SCORE_NUMBER", "\n" + I18N::FormatN0(score));
-    std::erase(scoreText->text, ':');
+    std::string text = I18N::T("UI_SCORE_NUMBER", "\n" + I18N::FormatN0(score));
+    std::erase(text, ':');
+    scoreText->text = std::move(text);
 }
 
 void GameViewUI::ShowTilePair() {
