@@ -14,6 +14,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Seconds.h"
 #include "app/Game.h"
@@ -71,12 +72,21 @@ struct Situation {
     bool operator==(const Situation&) const = default;
 };
 
-Situation Now() {
+/// Whether the game takes taps can change in a frame that draws nothing new, so it is read every frame. The
+/// uppermost window and the tiles left cannot change without a change to what is drawn, so they are read
+/// again only after one: walking the windows and the board is the probe's own cost, not the game's.
+Situation Now(const std::optional<Situation>& last, bool drawnChanged) {
     const GameManager& game = GameManager::Instance();
+    Situation now{.takesTaps = game.GameState() != GameState::Init && UI::Windows().TouchLocks() <= 0};
+    if (last && !drawnChanged) {
+        now.top = last->top;
+        now.tiles = last->tiles;
+        return now;
+    }
     const std::vector<drive::Surface> windows = drive::Surfaces();
-    return {.top = windows.empty() ? "" : windows.back().name,
-            .tiles = game.GetAllLeftTilesNum(),
-            .takesTaps = game.GameState() != GameState::Init && UI::Windows().TouchLocks() <= 0};
+    now.top = windows.empty() ? "" : windows.back().name;
+    now.tiles = game.GetAllLeftTilesNum();
+    return now;
 }
 
 void Tap(Vec2 point) {
@@ -163,7 +173,8 @@ private:
         mLoaded = mLoaded || !IsLoading();
         bool changed = false;
         if (mLoaded) {
-            Situation situation = Now();
+            const uint64_t generation = DrawnScene::Generation();
+            Situation situation = Now(mSituation, std::exchange(mGeneration, generation) != generation);
             changed = !mSituation || situation != *mSituation;
             if (changed) {
                 fmt::format_to(std::back_inserter(mLines), R"(,"top":"{}","tiles":{},"takesTaps":{})",
@@ -189,6 +200,7 @@ private:
     std::function<void()> mInNextFrame;
     bool mLoaded = false;
     std::optional<Situation> mSituation;
+    uint64_t mGeneration = 0;  // Of the drawn scene when the situation was last read.
     std::string mLines;  // Not yet sent.
     double mSendBy = 0.0;
     bool mRedrawing = false;
