@@ -201,7 +201,7 @@ private:
     bool mLoaded = false;
     std::optional<Situation> mSituation;
     uint64_t mGeneration = 0;  // Of the drawn scene when the situation was last read.
-    std::string mLines;  // Not yet sent.
+    std::string mLines;        // Not yet sent.
     double mSendBy = 0.0;
     bool mRedrawing = false;
     int mMarks = 0;
