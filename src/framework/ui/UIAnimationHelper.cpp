@@ -50,7 +50,7 @@ Tween UIAnimationHelper::Start(Text* text, Roll roll, int number, float seconds,
     Tween tween(text, seconds, [=] {
         return [=](float t) {
             const auto value = static_cast<int64_t>(std::floor(Lerp(from, to, t)));
-            text->text = prefix + FormatN0(value);
+            text->text = prefix + I18N::FormatN0(value);
         };
     });
     std::erase_if(mSeqDict, [](const auto& entry) { return !entry.second.Active(); });

@@ -6,15 +6,12 @@
 
 #include "engine/anim/Tween.h"
 #include "framework/core/Singleton.h"
-#include "framework/i18n/I18N.h"
 
 namespace engine {
 class Text;
 }
 
 namespace Corvane::UI {
-
-using I18N::FormatN0;
 
 class UIAnimationHelper final : public Singleton<UIAnimationHelper> {
 public:

@@ -305,14 +305,14 @@ TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
         } else {
             EXPECT_EQ(separator, expected);
         }
-        EXPECT_EQ(FormatN0(-1'234'567), fmt::format("-1{0}234{0}567", separator));
-        EXPECT_EQ(FormatN0(999), "999");
+        EXPECT_EQ(I18N::FormatN0(-1'234'567), fmt::format("-1{0}234{0}567", separator));
+        EXPECT_EQ(I18N::FormatN0(999), "999");
         EXPECT_EQ(I18N::FormatAmount("+1000"), "+1" + separator + "000");  // As a template writes it.
 
         // A roll reads the number back through the separators that it writes.
-        label.text = "x" + FormatN0(1'234);
+        label.text = "x" + I18N::FormatN0(1'234);
         UIAnimationHelper::Instance().TextRollAnim(&label, 1'000, 1.0f, "x").Complete();
-        EXPECT_EQ(label.text, "x" + FormatN0(2'234));
+        EXPECT_EQ(label.text, "x" + I18N::FormatN0(2'234));
     }
     Application::Instance().systemLanguage = SystemLanguage::English;
 }

@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/Res.h"
+#include "framework/i18n/I18N.h"
 #include "framework/scene/CustomParam.h"
-#include "framework/ui/UIAnimationHelper.h"
 #include "player/UserProxy.h"
 #include "services/ads/GameAdsManager.h"
 #include "services/analytics/GameLogManager.h"
@@ -71,7 +71,7 @@ void ChapRewardUI::Bind(Fields& fields) {
 void ChapRewardUI::OnOpen() {
     UIWindowBase::OnOpen();
     Reset();
-    coinNumText->text = FormatN0(Player().Coins());
+    coinNumText->text = I18N::FormatN0(Player().Coins());
     normalGetButton->SetActive(false);
     for (RewardSlot* slot : Slots()) slot->Open();
     GotItButtonClicked = false;
@@ -152,7 +152,7 @@ void ChapRewardUI::LayOut(bool rollFromHalf) {
         used[i]->Fill(type, count, SpriteOf(type), rollFromHalf);
     }
     CoinRow().SetActive(rewards.size() == kFullBundle);
-    coinText->text = FormatN0(Bundle().coinNum);
+    coinText->text = I18N::FormatN0(Bundle().coinNum);
 }
 
 // The end of this animation is not reported: no opener waits for it.

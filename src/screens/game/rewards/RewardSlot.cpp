@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Fields.h"
+#include "framework/i18n/I18N.h"
 #include "framework/ui/UIAnimationHelper.h"
 #include "framework/utils/CommonUtils.h"
 
@@ -44,7 +45,7 @@ void RewardSlot::Fill(ItemType type, int amount, SpritePtr sprite, bool rollFrom
     const std::string prefix = coins ? "" : "X";
     count->SetActive(true);
     count->color = coins ? kCoinColor : kWhite;
-    count->text = prefix + FormatN0(rollFromHalf ? amount / 2 : amount);
+    count->text = prefix + I18N::FormatN0(rollFromHalf ? amount / 2 : amount);
     if (rollFromHalf) UIAnimationHelper::Instance().TextRollAnim(count, amount / 2, kRollSeconds, prefix);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
-#include "framework/ui/UIAnimationHelper.h"
+#include "framework/i18n/I18N.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ViewExtensions.h"
 #include "game/play/GameManager.h"
@@ -30,7 +30,7 @@ void CoinAndTicketBarUI::OnEnable() {
 }
 
 void CoinAndTicketBarUI::UpdateCoins() {
-    coinNum->text = FormatN0(Player().Coins());
+    coinNum->text = I18N::FormatN0(Player().Coins());
 }
 
 void CoinAndTicketBarUI::JustShowInfo(bool onlyInforms) {

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Fields.h"
 #include "framework/constants/NotiName.h"
+#include "framework/i18n/I18N.h"
 #include "framework/scene/CustomParam.h"
-#include "framework/ui/UIAnimationHelper.h"
 #include "player/PassManager.h"
 #include "player/UserProxy.h"
 #include "services/ads/AdsManager.h"
@@ -84,7 +84,7 @@ bool ShopView::OnBackPressed() {
 }
 
 void ShopView::UpdateCoinText() {
-    coinText->text = FormatN0(Player().Coins());
+    coinText->text = I18N::FormatN0(Player().Coins());
 }
 
 void ShopView::ShowMorePanel() {
