@@ -21,10 +21,11 @@ namespace {
 bool gChangesOnly = true;
 double gPixelsFilled = 0.0;
 
-/// What a window's last batched frame was batched from. While all of it is the same and the window has kept
-/// its picture, batching again would give the batches that the window shows.
+/// What a window's last batched frame was batched from, and the picture that it left shown. While all of it
+/// is the same and the window has kept its picture, batching again would give the batches that the window
+/// shows.
 struct Offered {
-    const ShownFrame* shown = nullptr;
+    uint64_t shown = 0;  ///< `ShownFrame::Picture`, which no other comparison's pictures share.
     uint64_t generation = 0;
     Rect picture;
     Vec2 windowPixels{0.0f};
@@ -137,7 +138,7 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, Wind
     const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
     const Rect picture{origin, origin + PictureSize()};
     // Read before batching, so that a change made while batching has the next frame batched too.
-    const Offered offered{&shown, DrawnScene::Generation(), picture, windowPixels};
+    const Offered offered{shown.Picture(), DrawnScene::Generation(), picture, windowPixels};
     if (offered == gOffered && !shown.Forgotten()) {
         CheckLeftOut(shown, picture, windowPixels);
         const int64_t frame = Time::FrameCount();
@@ -149,7 +150,9 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, Wind
     gOffered = offered;
     const Batcher& batcher = BatchScene(nullptr);
     const Color background = Background(nullptr);
-    if (!shown.Take(batcher, picture, windowPixels, background)) {
+    const bool changed = shown.Take(batcher, picture, windowPixels, background);
+    gOffered.shown = shown.Picture();
+    if (!changed) {
         gPixelsFilled = 0.0;
         return false;
     }
