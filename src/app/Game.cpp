@@ -1,11 +1,14 @@
 #include "app/Game.h"
 
 #include "app/Registry.h"
+#include "assets/ManifestRequest.h"
 #include "assets/PackagedAssets.h"
+#include "engine/bundle/Bundle.h"
 #include "engine/core/Application.h"
 #include "engine/render/Preparation.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "framework/constants/Res.h"
 #include "framework/display/FPS.h"
 #include "framework/startup/BuildinSceneLoader.h"
 #include "framework/startup/LoadingPage.h"
@@ -35,6 +38,11 @@ void PrepareAhead() {
 }
 
 }  // namespace
+
+void ReadAhead() {
+    Bundle::ReadAhead({brevan::PackagedAssets::Place(kScenes[0]), brevan::ManifestRequest::PackagedManifest(),
+                       brevan::PackagedAssets::Place(Res::TILETABLE)});
+}
 
 void StartGame() {
     RegisterComponents();

@@ -3,6 +3,11 @@
 
 namespace TileGame::Scripts {
 
+/// Starts reading, on a thread of its own, what the launch loads one step after another on the main thread
+/// before its first screen: the start scene, the manifest and the table file. `Application` must be set up;
+/// it needs no window, and runs while it opens.
+void ReadAhead();
+
 /// Loads the start scene, whose loading page does the rest over the next frames. `Settings` and
 /// `Application` must be set up. Throws when the package's bundles are missing or damaged.
 void StartGame();

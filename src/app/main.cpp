@@ -41,6 +41,7 @@ void Play(const Options& options) {
     platform::CatchQuitSignals();
     const platform::Device device(options.device);
     engine::Application::Instance().developerMode = options.developer;
+    TileGame::Scripts::ReadAhead();
     engine::AudioDevice::FindSpeakers();
     platform::Window window("Tessaly", size);
     window.SetIcon(device.Installed().Icon());
