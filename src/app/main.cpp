@@ -44,6 +44,7 @@ void Play(const Options& options) {
     TileGame::Scripts::ReadAhead();
     engine::AudioDevice::FindSpeakers();
     platform::Window window("Tessaly", size);
+    TileGame::Scripts::WindowOpened();
     window.SetIcon(device.Installed().Icon());
     engine::AudioDevice::OpenSpeakers();
 

@@ -15,6 +15,7 @@
 
 #include "engine/bundle/AssetTypes.h"
 #include "engine/bundle/BundleFormat.h"
+#include "engine/core/Problems.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -100,7 +101,9 @@ private:
             } catch (const std::exception&) {
                 read.asset = nullptr;
             }
+            const AssetPtr asset = read.asset;
             done.set_value(std::move(read));
+            if (asset && wanted.then) Guarded([&] { wanted.then(asset); });
         }
 
         AssetPtr TakeFrom(const FileIdentity& file) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,9 @@ public:
         std::string path;
         uint64_t offset = 0;
         std::string name;
+        /// Run on the reading thread with the asset once it is read, whether or not it is taken meanwhile,
+        /// and before the next is read: work that can follow, such as decoding an atlas's pictures.
+        std::function<void(const AssetPtr&)> then;
     };
     /// Reads and decodes the assets, one after another, on a thread of its own. The first `Load` of each from
     /// a bundle opened on the same file at the same offset, the file unchanged since, takes it in place of
