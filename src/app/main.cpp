@@ -41,6 +41,9 @@ void Play(const Options& options) {
     platform::CatchQuitSignals();
     const platform::Device device(options.device);
     engine::Application::Instance().developerMode = options.developer;
+    // Before any other thread starts; then the threads work while the window opens.
+    platform::Window::StartVideo();
+    platform::FillHeapAhead();
     TileGame::Scripts::ReadAhead();
     engine::AudioDevice::FindSpeakers();
     platform::Window window("Tessaly", size);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -34,6 +35,13 @@ void TouchPages(char* start, size_t length) {
     }
 }
 
+/// The part of the heap that `FillHeapAhead` fills.
+struct Range {
+    char* start = nullptr;
+    size_t length = 0;
+};
+Range gFilledAhead;
+
 }  // namespace
 
 // Every call is a hint: where one is refused, the heap works as it always does.
@@ -49,11 +57,15 @@ void PrepareHeap() {
     const size_t reserved = static_cast<char*>(sbrk(0)) - start;
     madvise(start, reserved, MADV_HUGEPAGE);
     std::free(block);
+    gFilledAhead = {start, std::min(reserved, kFilledAtLaunch)};
+}
 
+void FillHeapAhead() {
     // The first write to a page waits for the system to find and clear it, and at launch that is the main
     // thread's largest cost, so a thread of its own writes to each page first.
-    std::thread([start, length = std::min(reserved, kFilledAtLaunch)] {
-        TouchPages(start, length);
+    if (gFilledAhead.length == 0) return;
+    std::thread([range = std::exchange(gFilledAhead, {})] {
+        TouchPages(range.start, range.length);
     }).detach();
 }
 

@@ -33,6 +33,11 @@ Vec2 SizeForScreen() {
     return kPortrait * std::min(room.x, room.y);
 }
 
+/// Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone;
+/// where there is no EGL, or it cannot draw in the window's pixels, X11's own GL draws it. SDL reads the
+/// choice when video starts and keeps the GL library it loaded until video stops.
+constexpr const char* kThroughEgl[] = {"1", "0"};
+
 /// Starts SDL's video. `again` when it has just been stopped: started again straight away, it now and then
 /// fails once to reach the display and reaches it at the next try, so then it is tried twice.
 void StartVideo(bool again) {
@@ -139,16 +144,23 @@ bool DrawsWindowsPixels(SDL_Window* window) {
 
 }  // namespace
 
+void Window::StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, kThroughEgl[0]);
+    platform::StartVideo(false);
+}
+
 Window::Window(const char* title, std::optional<Vec2> size) {
-    // Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone;
-    // where there is no EGL, or it cannot draw in the window's pixels, X11's own GL draws it. SDL reads the
-    // choice when video starts and keeps the GL library it loaded until video stops, so the second try starts
-    // video again.
+    // Video started for the first way may have been started ahead; the second starts it again.
     const char* failure = nullptr;
-    for (const char* egl : {"1", "0"}) {
-        if (failure) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
-        StartVideo(failure != nullptr);
+    for (const char* egl : kThroughEgl) {
+        if (failure) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+            platform::StartVideo(true);
+        } else {
+            StartVideo();
+        }
         failure = Open(title, size);
         if (!failure) break;
     }
