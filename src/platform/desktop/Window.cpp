@@ -3,8 +3,8 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <stb_image.h>
 
 #include <array>
 #include <bit>
@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 
@@ -232,7 +233,17 @@ void Window::Fail(const char* what) {
 }
 
 void Window::SetIcon(const std::string& imageFile) {
-    SDL_Surface* icon = IMG_Load(imageFile.c_str());
+    const std::optional<std::string> file = engine::Files::Read(imageFile);
+    int width = 0, height = 0, channels = 0;
+    constexpr int kChannels = 4;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        file ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file->data()),
+                                     static_cast<int>(file->size()), &width, &height, &channels, kChannels)
+             : nullptr,
+        stbi_image_free);
+    if (!pixels) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 8 * kChannels,
+                                                           kChannels * width, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(mWindow, icon);
     SDL_FreeSurface(icon);
