@@ -77,11 +77,8 @@ void Paint(const Batcher& batcher, const Rect& picture, Color background, const 
            bool keeps) {
     GlDevice& device = GlDevice::Instance();
     const Rect everywhere{Vec2(0.0f), picture.Size()};
-    // What changed is known only against the picture that `shown` took before, which the target may not hold.
-    const bool followsLast = shown.Against() != 0 && device.Shows() == shown.Against();
     const GlDevice::Changes changes = gChangesOnly
-                                          ? GlDevice::Changes{shown.Changed(), shown.Unchanged(), followsLast,
-                                                              followsLast && keeps && !shown.WasLost()}
+                                          ? device.Plan().ChangesOf(shown, keeps)
                                           : GlDevice::Changes{std::span(&everywhere, 1), {}, false, false};
     gPixelsFilled = device.Draw(batcher, picture, background, changes, shown.Picture());
 }
