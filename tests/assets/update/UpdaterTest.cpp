@@ -205,7 +205,13 @@ TEST_P(UpdateFlow, EveryFailureIsReportedAndLeavesTheInstalledContent) {
                                  {"x", 1, "../x"},
                                  {"ver", 1, "0a"},
                                  {"incoming", 1, "0a"},
-                                 {"incoming/x", 1, "0a"}}) {
+                                 {"incoming/x", 1, "0a"},
+                                 // The same files where case does not count.
+                                 {"VER", 1, "0a"},
+                                 {"ver.New", 1, "0a"},
+                                 {"Incoming/x", 1, "0a"},
+                                 {"RES", 1, "0a"},
+                                 {"re\u017f", 1, "0a"}}) {
         server.root.Write("ver", EncodeInt32(9) + EncodeRecords({hostile}));
         Launch(GetParam());
         Await("版本文件加载失败");
