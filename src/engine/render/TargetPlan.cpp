@@ -1,5 +1,7 @@
 #include "engine/render/TargetPlan.h"
 
+#include <algorithm>
+
 #include "engine/render/ShownFrame.h"
 
 namespace engine {
@@ -11,12 +13,21 @@ TargetPlan::Changes TargetPlan::ChangesOf(const ShownFrame& shown, bool keeps) c
 
 const FramePlan::Choice& TargetPlan::Plan(const Batcher& batcher, const Changes& changes, uint64_t shown,
                                           const Rect& picture, Vec2 targetPixels) {
-    constexpr size_t kTriangle = 3;
+    // Three at a time along all the batches' vertices, as they are drawn from one buffer.
     mBoxes.clear();
+    Rect box;
+    size_t corner = 0;
     for (const Batch& batch : batcher.Batches()) {
-        const std::span<const ScreenVertex> vertices = batch.vertices;
-        for (size_t at = 0; at + kTriangle <= vertices.size(); at += kTriangle)
-            mBoxes.push_back(AreaOf(vertices.subspan(at, kTriangle)));
+        for (const ScreenVertex& vertex : batch.vertices) {
+            const Vec2 p = vertex.position;
+            if (corner == 0) box = {p, p};
+            box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+            box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+            if (++corner == 3) {
+                mBoxes.push_back(box);
+                corner = 0;
+            }
+        }
     }
     mPlan.Start(mChoice.holds, changes, picture.Size());
     mChoice = mPlan.Choose(batcher, mBoxes);
