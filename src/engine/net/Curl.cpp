@@ -21,20 +21,23 @@ std::optional<CurlFunctions> Load() {
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library) return std::nullopt;
     CurlFunctions curl{};
-    const bool found = Find(library, "curl_easy_init", curl.easyInit) &&
-                       Find(library, "curl_easy_setopt", curl.easySetopt) &&
-                       Find(library, "curl_easy_getinfo", curl.easyGetinfo) &&
-                       Find(library, "curl_easy_strerror", curl.easyStrerror) &&
-                       Find(library, "curl_easy_cleanup", curl.easyCleanup) &&
-                       Find(library, "curl_multi_init", curl.multiInit) &&
-                       Find(library, "curl_multi_add_handle", curl.multiAddHandle) &&
-                       Find(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
-                       Find(library, "curl_multi_perform", curl.multiPerform) &&
-                       Find(library, "curl_multi_info_read", curl.multiInfoRead) &&
-                       Find(library, "curl_multi_strerror", curl.multiStrerror) &&
-                       Find(library, "curl_multi_cleanup", curl.multiCleanup) &&
-                       Find(library, "curl_slist_append", curl.slistAppend) &&
-                       Find(library, "curl_slist_free_all", curl.slistFreeAll);
+    const bool found =
+        Find(library, "curl_easy_init", curl.easyInit) &&
+        Find(library, "curl_easy_setopt", curl.easySetopt) &&
+        Find(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+        Find(library, "curl_easy_strerror", curl.easyStrerror) &&
+        Find(library, "curl_easy_cleanup", curl.easyCleanup) &&
+        Find(library, "curl_multi_init", curl.multiInit) &&
+        Find(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+        Find(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+        Find(library, "curl_multi_perform", curl.multiPerform) &&
+        Find(library, "curl_multi_info_read", curl.multiInfoRead) &&
+        Find(library, "curl_multi_strerror", curl.multiStrerror) &&
+        Find(library, "curl_multi_cleanup", curl.multiCleanup) &&
+        Find(library, "curl_slist_append", curl.slistAppend) &&
+        Find(library, "curl_slist_free_all", curl.slistFreeAll) && Find(library, "curl_url", curl.url) &&
+        Find(library, "curl_url_set", curl.urlSet) && Find(library, "curl_url_get", curl.urlGet) &&
+        Find(library, "curl_url_cleanup", curl.urlCleanup) && Find(library, "curl_free", curl.free);
     if (!found) return std::nullopt;
     return curl;
 }

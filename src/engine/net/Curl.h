@@ -22,6 +22,11 @@ struct CurlFunctions {
     decltype(&curl_multi_cleanup) multiCleanup;
     decltype(&curl_slist_append) slistAppend;
     decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_url) url;
+    decltype(&curl_url_set) urlSet;
+    decltype(&curl_url_get) urlGet;
+    decltype(&curl_url_cleanup) urlCleanup;
+    decltype(&curl_free) free;
 };
 
 /// Loads the library at the first call, from any thread. None when it or one of its functions is missing.
