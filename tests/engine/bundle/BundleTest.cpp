@@ -176,7 +176,8 @@ protected:
 TEST_F(ReadAhead, TheFirstLoadFromTheSameFileTakesWhatWasReadAndLaterOnesReadAnew) {
     const std::string path = folder.Write("ahead", "prefix" + TracedBundle("text"));
     const auto copy = Bundle::Open(folder.Write("copy", "prefix" + TracedBundle("text")), 6);
-    Bundle::ReadAhead({{path, 6, "a"}});
+    const auto followed = std::make_shared<std::promise<AssetPtr>>();
+    Bundle::ReadAhead({{path, 6, "a", [followed](const AssetPtr& asset) { followed->set_value(asset); }}});
     const auto bundle = Bundle::Open(path, 6);
 
     const auto here = std::this_thread::get_id();
@@ -185,6 +186,10 @@ TEST_F(ReadAhead, TheFirstLoadFromTheSameFileTakesWhatWasReadAndLaterOnesReadAne
     EXPECT_EQ(first->bytes, "text");
     EXPECT_NE(first->decodedOn, here);
     EXPECT_EQ(Load(*bundle)->decodedOn, here);
+    // The work that follows the reading had the very asset that was taken.
+    std::future<AssetPtr> work = followed->get_future();
+    ASSERT_EQ(work.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(work.get(), first);
 }
 
 TEST_F(ReadAhead, AFileWrittenAgainSinceIsReadAnew) {
