@@ -30,6 +30,9 @@ constexpr int kMillisecondsToQuit = 20'000;
 constexpr auto kHomeSettles = 5s;
 constexpr auto kBoardEnters = 5s;
 constexpr auto kPairFlies = 2s;
+// How a stalled game is held back, as a loaded machine may; with TESSALY_STALL_GAME set, every one is.
+constexpr auto kStalledFor = 800ms;
+constexpr auto kStallEvery = 2s;
 
 /// The device's present time, in the form the driver takes.
 std::string Present() {
@@ -46,10 +49,18 @@ Point Scaled(Point atInDriver, Point size) {
     return {atInDriver.x * size.x / kDriverSize.x, atInDriver.y * size.y / kDriverSize.y};
 }
 
-/// The shipped game, in a window of its own. What it logs is written to `logFile`.
+/// Whether every shipped game is to be stalled.
+bool StallAll() {
+    const char* stall = std::getenv("TESSALY_STALL_GAME");
+    return stall && *stall;
+}
+
+/// The shipped game, in a window of its own. What it logs is written to `logFile`. `stalled`, it is held back
+/// as by a loaded machine from its start to its end.
 class RealGame {
 public:
-    RealGame(const std::string& dataFolder, const std::string& settings, const std::string& logFile) {
+    RealGame(const std::string& dataFolder, const std::string& settings, const std::string& logFile,
+             bool stalled = false) {
         // The tests draw off screen unless told otherwise.
         setenv("SDL_VIDEODRIVER", "x11", 1);
         mGame = std::make_unique<ChildProcess>(
@@ -57,6 +68,7 @@ public:
                                      fmt::format("{}x{}", kWindowSize.x, kWindowSize.y), "--lang", "en",
                                      "--settings", settings},
             logFile);
+        if (stalled || StallAll()) mGame->Stall(kStalledFor, kStallEvery);
         // A window that its GL cannot draw is closed for another, and the game logs its mode once it has the
         // one it keeps.
         for (int tries = 0; tries < kSecondsToAppear * 10 && mWindow.empty(); ++tries) {
@@ -237,6 +249,7 @@ struct DisplayKind {
     const char* through;
     int rounding;
     std::vector<std::pair<const char*, const char*>> modes;  // Asked, given.
+    bool stalled = false;  // Whether the game is held back, as by a loaded machine.
 };
 
 void PrintTo(const DisplayKind& kind, std::ostream* out) {
@@ -251,6 +264,14 @@ const DisplayKind kDisplayKinds[] = {
      "EGL",
      kWindowRounding,
      {{"held", "held"}, {"kept", "kept"}, {"swapped", "swapped"}}},
+    // Slower to paint after a click and to paint again when shown, but no less right.
+    {"Stalled",
+     {},
+     false,
+     "EGL",
+     kWindowRounding,
+     {{"held", "held"}, {"kept", "kept"}, {"swapped", "swapped"}},
+     true},
     {"OverGlx",
      {},
      true,
@@ -300,7 +321,7 @@ TEST_P(RealWindowModes, ShowWhatAWholeRepaintShowsAtRestAfterAChangeAndWhenShown
         SCOPED_TRACE(fmt::format("asked for \"{}\"", asked));
         setenv("TESSALY_WINDOW", asked, 1);
         const std::string mode = *asked ? asked : "unasked";
-        RealGame game(player.DataFolder(), settings, log);
+        RealGame game(player.DataFolder(), settings, log, kind.stalled);
         std::this_thread::sleep_for(kHomeSettles);
         game.Click(start);
         ExpectShows(display, game, whole.board, kind.rounding, mode + " board at rest");
