@@ -15,6 +15,7 @@
 #include "framework/utils/ViewExtensions.h"
 #include "player/UserProxy.h"
 #include "scenarios/support/BoardFixture.h"
+#include "scenarios/support/PlaySteps.h"
 #include "screens/game/win/GameWinUI.h"
 #include "support/Pictures.h"
 
@@ -172,7 +173,7 @@ const Window kWindows[] = {
      }},
     {"DailyWin", WindowKeys::CalendarChallengGameWin, 0.0f,
      [](ScreenShapes& self) {
-         Player().SetCurLevel(30);
+         TileGame::Scripts::Player().SetCurLevel(30);
          self.Command("console GotoChallenge 2026 3 4");
          ScreenShapes::Wait(ScreenShapes::kEntrySeconds);
          self.Win();
@@ -232,6 +233,60 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+/// A screen with the parts that it places by the screen's shape, and the steps that open it.
+struct Layout {
+    const char* name;
+    std::vector<const char*> parts;
+    std::function<void(Player&)> reach;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+    *out << layout.name;
+}
+
+const Layout kLayouts[] = {
+    {"LevelWin",
+     {"GameWinUI.bg", "GameWinUI.titleNode", "GameWinUI.nextLevelBtn"},
+     [](Player& player) {
+         StartLevel(player, {.level = 20}).Console("WinLevel").WaitFor("GameWinUI").Wait(4.5f);
+     }},
+    {"DailyWin",
+     {"CalendarChallengGameWin.bg", "CalendarChallengGameWin.titleNode",
+      "CalendarChallengGameWin.nextLevelBtn"},
+     [](Player& player) {
+         AwaitBoard(GoHome(player, {.level = 30}).Console("GotoChallenge 2026 3 4"));
+         player.Console("WinLevel").WaitFor("CalendarChallengGameWin").Wait(4.5f);
+     }},
+    {"Home",
+     {"HomePageUI.bgMask", "HomePageUI.middleTrans", "HomePageUI.logoTrans"},
+     [](Player& player) { GoHome(player, {.level = 30}).Wait(1); }},
+    {"Pass", {"PassMainView.activateBtn"}, [](Player& player) { OpenPass(GoHome(player, {.level = 30})); }},
+};
+
+class LaidOut : public testing::TestWithParam<Layout> {};
+
+TEST_P(LaidOut, AfterAResizeAsWhenOpenedAtTheNewShape) {
+    const Layout& layout = GetParam();
+    const auto rects = [&layout](Player& player) {
+        std::vector<std::string> found;
+        for (const char* part : layout.parts) found.push_back(player.Node(part)["rect"].ToJson());
+        return found;
+    };
+    for (const char* shape : {"540x1200", "720x960"}) {
+        SCOPED_TRACE(shape);
+        Player opened({.size = shape, .settings = kNoAds});
+        layout.reach(opened);
+        Player resized({.settings = kNoAds});
+        layout.reach(resized);
+        resized.Send(std::string("size ") + shape);
+        EXPECT_EQ(rects(resized.Wait(0.1f)), rects(opened));
+        resized.ExpectClean();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LaidOut, testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scenario
