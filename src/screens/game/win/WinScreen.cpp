@@ -72,6 +72,8 @@ void WinScreen::LayOut() {
     UIHelper::CoverScreen(*bg);
     const float aboveMedal = HeightOf(sunTrans) + kMedalClearance;
     titleNode->SetAnchoredPosition({0.0f, (aboveMedal + HeightOf(topTrans)) / 2.0f});
+    // A window above has its own say over the banner.
+    if (Windows().OpenedWindows().back() != this) return;
     GameAdsManager& ads = GameAdsManager::Instance();
     IsTallScreen() ? ads.ShowBanner() : ads.HideBanner();
 }

@@ -31,8 +31,8 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
-    /// Covers the screen with the theme, puts the title between the top and the medal, and makes room for
-    /// a banner ad on a tall screen.
+    /// Covers the screen with the theme, puts the title between the top and the medal, and, while on top,
+    /// shows a banner ad on a tall screen only.
     void LayOut() override;
     void OnClose() override;
     bool OnBackPressed() override { return true; }  // Only its buttons lead on.
