@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,16 +34,32 @@ struct Showing {
     std::vector<int> added;
 };
 
-void Fade(std::string_view window, float alpha) {
-    if (UIWindowBase* ui = Windows().GetUI(window))
-        CorvaneAPIExtension::GetComponentExt<CanvasGroup>(*ui).alpha = alpha;
-}
+/// Leaves windows out of the picture while it lasts, and nothing else: no hook hears of it.
+class Unseen {
+public:
+    explicit Unseen(const std::vector<UIWindowBase*>& windows) {
+        for (UIWindowBase* ui : windows) {
+            CanvasGroup& group = CorvaneAPIExtension::GetComponentExt<CanvasGroup>(*ui);
+            mAlphas.emplace_back(&group, group.alpha);
+            group.alpha = 0.0f;
+        }
+    }
+    ~Unseen() {
+        for (const auto& [group, alpha] : mAlphas) group->alpha = alpha;
+    }
+    Unseen(const Unseen&) = delete;
+    Unseen& operator=(const Unseen&) = delete;
+
+private:
+    std::vector<std::pair<CanvasGroup*, float>> mAlphas;
+};
 
 Showing WhatTheBoardAdds() {
     const Bitmap whole = Rendering::Capture();
-    Fade(WindowKeys::GameViewUI, 0.0f);
-    const Bitmap without = Rendering::Capture(Camera::ForLayer(kUILayer));
-    Fade(WindowKeys::GameViewUI, 1.0f);
+    const Bitmap without = [] {
+        const Unseen playScreen({Windows().GetUI(WindowKeys::GameViewUI)});
+        return Rendering::Capture(Camera::ForLayer(kUILayer));
+    }();
     Showing showing{whole.width, whole.height,
                     std::vector<int>(static_cast<size_t>(whole.width * whole.height))};
     for (size_t pixel = 0; pixel < showing.added.size(); ++pixel) {
@@ -122,13 +137,13 @@ public:
         SCOPED_TRACE(shape);
         ASSERT_EQ(Windows().OpenedWindows().back()->UIClassName(), window.key);
         const Showing now = WhatTheBoardAdds();
-        std::vector<UIWindowBase*> above;
-        for (UIWindowBase* ui : Windows().OpenedWindows()) {
-            if (ui->UIClassName() != WindowKeys::GameViewUI) above.push_back(ui);
-        }
-        for (UIWindowBase* ui : above) Fade(ui->UIClassName(), 0.0f);
-        const Showing alone = WhatTheBoardAdds();
-        for (UIWindowBase* ui : above) Fade(ui->UIClassName(), 1.0f);
+        std::vector<UIWindowBase*> above = Windows().OpenedWindows();
+        std::erase_if(above,
+                      [](const UIWindowBase* ui) { return ui->UIClassName() == WindowKeys::GameViewUI; });
+        const Showing alone = [&above] {
+            const Unseen covers(above);
+            return WhatTheBoardAdds();
+        }();
 
         const int across = now.width / kEdgeParts, down = now.height / kEdgeParts;
         const Rows rows = window.band ? window.band(*this) : Rows{0, now.height - 1};
