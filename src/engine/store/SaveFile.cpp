@@ -142,6 +142,11 @@ void SaveFile::Hold(std::string_view key, std::optional<Value> value) {
     mHeld = true;
 }
 
+void SaveFile::PutBack(Mark mark) {
+    mEntries = std::move(mark.entries);
+    mHeld = mark.held;
+}
+
 std::optional<std::string> SaveFile::HeldBytes() const {
     if (!mHeld || mPath.empty() || mProtected) return std::nullopt;
     return Encode();
