@@ -9,6 +9,7 @@
 #include "framework/core/Singleton.h"
 #include "game/board/TileLayer.h"
 #include "game/snapshot/SnapData.h"
+#include "player/Exchange.h"
 
 namespace TileGame::Scripts {
 
@@ -47,6 +48,10 @@ public:
 private:
     friend Singleton;
     SaveManager() = default;
+    /// An exchange cut short puts these back.
+    void OnSingletonCreate() override {
+        Exchange::KeepRecords(*this, mGameSnapData, mChallengeGameSnapDataDict);
+    }
 
     SaveSettings mSaveSetting{"/GameStateSave"};
     SaveSettings mChallengeSaveSetting{"/GameChallengeStateSave"};
