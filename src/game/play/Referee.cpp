@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
 #include "game/play/Play.h"
+#include "player/Exchange.h"
 #include "player/UserProxy.h"
 #include "screens/home/tasks/TaskNotifications.h"
 #include "services/analytics/GameLogManager.h"
@@ -105,15 +106,18 @@ void Referee::HandleDeadEnd() {
 }
 
 void Referee::GameWinHandler() {
-    // The windows that follow count their own locks, so none of the board's may be left or released late.
-    mPlay.bomb.End();
-    mPlay.Scope().UnlockTouch();
-    mPlay.operation.End();
-    mPlay.hints.Reset();
-    mPlay.mGameState = GameState::Win;
+    // A bomb that took the last pairs is paid for in the same save as the win.
+    Exchange::Claim([this] {
+        // The windows that follow count their own locks, so none of the board's may be left or released late.
+        mPlay.bomb.End();
+        mPlay.Scope().UnlockTouch();
+        mPlay.operation.End();
+        mPlay.hints.Reset();
+        mPlay.mGameState = GameState::Win;
 
-    if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
-    if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
+        if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
+        if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
+    });
 }
 
 void Referee::HandleNormalGameWin() {

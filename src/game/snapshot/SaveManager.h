@@ -40,6 +40,11 @@ public:
     void SaveGameState(const Scripts::GameSnapData& snapshot);
     void SaveChallengeGameState() const;
 
+    /// Keeps the snapshot as it is now until `Release`, for a board that changes before what changes it is
+    /// paid for: meanwhile `SaveGame` writes the kept one.
+    void Hold();
+    void Release() { mHeld = false; }
+
     /// Does nothing during a daily challenge.
     void ClearGame(bool save2Local);
     /// Does nothing during a normal game.
@@ -55,6 +60,7 @@ private:
 
     SaveSettings mSaveSetting{"/GameStateSave"};
     SaveSettings mChallengeSaveSetting{"/GameChallengeStateSave"};
+    bool mHeld = false;
     Scripts::GameSnapData mGameSnapData;
     std::map<std::string, ChallengeGameSnapData> mChallengeGameSnapDataDict;
 };
