@@ -83,9 +83,15 @@ void Bomb::BombTiles(const GameEvents::Payment& pay) {
 }
 
 void Bomb::Settle() {
-    if (!mPay) return;
-    SaveManager::Instance().Release();
-    mPlay.Buy(std::exchange(mPay, {}), {});
+    if (const Action pay = TakePayment()) pay();
+}
+
+Action Bomb::TakePayment() {
+    if (!mPay) return {};
+    return [this, pay = std::exchange(mPay, {})] {
+        SaveManager::Instance().Release();
+        mPlay.Buy(pay, {});
+    };
 }
 
 void Bomb::ShakeCircle() const {

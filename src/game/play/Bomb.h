@@ -29,6 +29,9 @@ public:
     void ExeBomb();
     /// Ends a running bomb and releases touch.
     void End();
+    /// What pays for the bomb, when it is owed, for a caller that makes it part of a save of its own; the
+    /// bomb then owes nothing.
+    Action TakePayment();
 
 private:
     void ShakeCircle() const;

@@ -9,7 +9,6 @@
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
 #include "game/play/Play.h"
-#include "player/Exchange.h"
 #include "player/UserProxy.h"
 #include "screens/home/tasks/TaskNotifications.h"
 #include "services/analytics/GameLogManager.h"
@@ -107,24 +106,24 @@ void Referee::HandleDeadEnd() {
 
 void Referee::GameWinHandler() {
     // A bomb that took the last pairs is paid for in the same save as the win.
-    Exchange::Claim([this] {
-        // The windows that follow count their own locks, so none of the board's may be left or released late.
-        mPlay.bomb.End();
-        mPlay.Scope().UnlockTouch();
-        mPlay.operation.End();
-        mPlay.hints.Reset();
-        mPlay.mGameState = GameState::Win;
+    mBombPayment = mPlay.bomb.TakePayment();
+    // The windows that follow count their own locks, so none of the board's may be left or released late.
+    mPlay.bomb.End();
+    mPlay.Scope().UnlockTouch();
+    mPlay.operation.End();
+    mPlay.hints.Reset();
+    mPlay.mGameState = GameState::Win;
 
-        if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
-        if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
-    });
+    if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
+    if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
+    if (const Action unpaid = std::exchange(mBombPayment, {})) unpaid();  // Any other game type.
 }
 
 void Referee::HandleNormalGameWin() {
     EventManager::Send(GameEvents::GameWin{Player().CurLevel()});
     GameLogManager::Instance().SendWinGameLog();
     TaskNotifications::Instance().Hold();
-    mWon = WonBoard::SettleLevel(mPlay.mScore);
+    mWon = WonBoard::SettleLevel(mPlay.mScore, std::exchange(mBombPayment, {}));
     // The banner stays long enough to make the win screen and its pictures before it opens.
     Preparation::Soon([] { Windows().Prepare(WindowKeys::GameWinUI); });
     ShowWinBanner([] { Windows().OpenUIWindow(WindowKeys::GameWinUI, kInstant); });
@@ -132,7 +131,7 @@ void Referee::HandleNormalGameWin() {
 
 void Referee::HandleCalendarGameWin() {
     TaskNotifications::Instance().Hold();
-    mWon = WonBoard::SettleChallenge(mPlay.mScore);
+    mWon = WonBoard::SettleChallenge(mPlay.mScore, std::exchange(mBombPayment, {}));
     mPlay.Scope().LockTouch();
     GameLogManager::Instance().SendWinGameLog();
     ShowWinBanner([this] {

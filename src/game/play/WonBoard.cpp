@@ -38,9 +38,10 @@ void SaveCounts() {
 
 }  // namespace
 
-WonBoard WonBoard::SettleLevel(int score) {
+WonBoard WonBoard::SettleLevel(int score, const Action& owed) {
     WonBoard win{.level = Player().CurLevel()};
     Exchange::Claim([&] {
+        if (owed) owed();
         TaskManager& tasks = TaskManager::Instance();
         if (tasks.CheckTaskUnlock()) tasks.InitNewTasks();
         GameLogManager::Instance().SendWinLevelLog();
@@ -72,9 +73,10 @@ WonBoard WonBoard::SettleLevel(int score) {
     return win;
 }
 
-WonBoard WonBoard::SettleChallenge(int score) {
+WonBoard WonBoard::SettleChallenge(int score, const Action& owed) {
     WonBoard win{.level = Player().CurLevel()};
     Exchange::Claim([&] {
+        if (owed) owed();
         CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
         calendar.HandleCalendarChallengeWin();
         GameLogManager::Instance().SendWinLevelLog();

@@ -72,7 +72,11 @@ void GameViewUIMediator::ListenToGame() {
     On(UPDATE_FLASH_LIGHT_STATE, [this] { View().UpdateFlashLightState(); });
     On(ENABLE_HINT_BTN, [this] { View().EnableHintBtn(); });
     On(UPDATE_COIN_VIEW, [this] { View().barUI->UpdateCoins(); });
-    On(FLASH_LIGHT_EFFECT, [this] { View().FlashLightEffect(); });
+    // A video that pays for the flashlight is saved, with its count, together with the board lit.
+    On(FLASH_LIGHT_EFFECT, [this] {
+        View().FlashLightEffect();
+        SaveManager::Instance().SaveGame(true);
+    });
     On(REFRESH_BANNER, [this] { View().RefreshBanner(); });
     On<bool>(UPDATE_ITEM_ICONS_TRANSPARENT, [this](bool dim) { View().UpdateItemIconsTransparent(dim); });
 }
