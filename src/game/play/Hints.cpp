@@ -29,10 +29,12 @@ void Hints::Hint(const GameEvents::Payment& pay) {
         ExeHint();  // Which ends it.
         return;
     }
-    mPlay.Buy(Play::PaymentFor(ItemType::Hint, Guides::kHintAndShuffleLevel, pay), [this] {
-        ExeHint();
-        mPlay.operation.Begin(OpType::Hint);
-    });
+    const bool bought =
+        mPlay.Buy(Play::PaymentFor(ItemType::Hint, Guides::kHintAndShuffleLevel, pay), [this] {
+            ExeHint();
+            mPlay.operation.Begin(OpType::Hint);
+        });
+    if (!bought) EndHint();  // Which lets the button be pressed again.
 }
 
 int Hints::PairsOwed() const {
