@@ -170,6 +170,7 @@ TEST(ABomb, IsPaidForTogetherWithItsPairsWheneverTheGameIsKilled) {
             const State before = NoBombsLeft(player).State();
             player.Tap(MiddleOf(player, "GameViewUI.bombItemAddBtn")).Wait(seconds);
             if (paused) player.Pause();
+            if (!paused && seconds == 2.0f) player.Shot("bomb_under_way");
             const State after = player.Kill().Restart().State();
             const int tilesBefore = before.json["saved"]["tiles"].AsInt();
             const int tilesAfter = after.json["saved"]["tiles"].AsInt();
