@@ -142,11 +142,6 @@ void SaveFile::Hold(std::string_view key, std::optional<Value> value) {
     mHeld = true;
 }
 
-void SaveFile::PutBack(Mark mark) {
-    mEntries = std::move(mark.entries);
-    mHeld = mark.held;
-}
-
 std::optional<std::string> SaveFile::HeldBytes() const {
     if (!mHeld || mPath.empty() || mProtected) return std::nullopt;
     return Encode();
@@ -154,6 +149,11 @@ std::optional<std::string> SaveFile::HeldBytes() const {
 
 bool SaveFile::WriteHeld(const std::string& bytes, bool reportFailure) {
     return reportFailure ? Write(bytes) : Put(bytes);
+}
+
+void SaveFile::PutBack(Mark mark) {
+    mEntries = std::move(mark.entries);
+    mHeld = mark.held;
 }
 
 /// The file stays in place throughout: the backup is a second name for it until it is replaced.
