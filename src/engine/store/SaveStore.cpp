@@ -235,7 +235,7 @@ void Sync() {
     OpenFiles::Instance().Sync();
 }
 
-Transaction::Transaction() : mExceptions(std::uncaught_exceptions()) {
+Transaction::Transaction() {
     OpenFiles::Instance().Hold();
 }
 

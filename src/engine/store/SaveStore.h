@@ -5,6 +5,7 @@
 /// application pauses or quits. Without a data folder the values live in memory only. Main thread only.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ public:
     void GiveUp();
 
 private:
-    int mExceptions;
+    int mExceptions = std::uncaught_exceptions();  ///< Those under way when it began.
     bool mGivenUp = false;
 };
 
