@@ -321,6 +321,16 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
     }
 }
 
+TEST_F(SaveStoreTest, AnUnreadableJournalIsSetAsideAndItsTransactionCountsAsNeverMade) {
+    SaveTwice(kPlain);
+    for (const char* journal : {R"({"/Plain": "no base64!"})", R"({"/Plain": "e30=")"}) {
+        Put("/SaveJournal", journal);
+        InOwnProcess([] { EXPECT_EQ(Coins(kPlain), 2); });
+        EXPECT_EQ(Bytes("/SaveJournal.damaged"), journal);
+        EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
+    }
+}
+
 TEST_F(SaveStoreTest, ATransactionEndedByAnExceptionOrGivenUpWritesNothingAndPutsTheFilesBack) {
     struct Case {
         const char* name;
@@ -377,16 +387,6 @@ TEST_F(SaveStoreTest, ATransactionEndedByAnExceptionOrGivenUpWritesNothingAndPut
             for (const SaveSettings& file : {kPlain, kSecret, kThird}) EXPECT_EQ(Coins(file), 1) << file.path;
             EXPECT_EQ(SaveStore::Load("border", 0.0f, kPlain), 2.5f);
         });
-    }
-}
-
-TEST_F(SaveStoreTest, AnUnreadableJournalIsSetAsideAndItsTransactionCountsAsNeverMade) {
-    SaveTwice(kPlain);
-    for (const char* journal : {R"({"/Plain": "no base64!"})", R"({"/Plain": "e30=")"}) {
-        Put("/SaveJournal", journal);
-        InOwnProcess([] { EXPECT_EQ(Coins(kPlain), 2); });
-        EXPECT_EQ(Bytes("/SaveJournal.damaged"), journal);
-        EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
     }
 }
 
