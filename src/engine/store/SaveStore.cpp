@@ -131,7 +131,12 @@ public:
     void Release(bool givenUp) {
         mGivenUp |= givenUp;
         if (--mHolding > 0) return;
-        if (std::exchange(mGivenUp, false)) PutBack();
+        if (std::exchange(mGivenUp, false)) {
+            for (auto& [file, before] : mBefore) {
+                file->PutBack(std::move(before.mark));
+                if (!before.held) mHeld.erase(file);
+            }
+        }
         mBefore.clear();
         Settle(Folder());
     }
@@ -148,13 +153,6 @@ private:
     }
 
     static const std::string& Folder() { return Application::Instance().persistentDataPath; }
-
-    void PutBack() {
-        for (auto& [file, before] : mBefore) {
-            file->PutBack(std::move(before.mark));
-            if (!before.held) mHeld.erase(file);
-        }
-    }
 
     /// Completes a waiting journal, then writes what is held back. True when nothing waits any more.
     bool Settle(const std::string& folder) {
