@@ -1,11 +1,11 @@
 #include "game/BoxHandler.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "framework/core/GameFacade.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/CorvaneAPIExtension.h"
 #include "framework/utils/ViewExtensions.h"
+#include "player/Exchange.h"
 #include "player/UserProxy.h"
 
 namespace TileGame::Scripts {
@@ -102,9 +102,11 @@ void BoxHandler::GetReward() {
 }
 
 void BoxHandler::HandOutReward() const {
-    const SaveStore::Transaction together;
-    Player().SetBoxOpenCount(0);
-    Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({GetRandomReward(), "level_box"});
+    // The popup grants the reward as it opens, and the box is emptied with it.
+    Exchange::Claim([this] {
+        Player().SetBoxOpenCount(0);
+        Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({GetRandomReward(), "level_box"});
+    });
 }
 
 RewardDataWrapper BoxHandler::GetRandomReward() const {

@@ -1,15 +1,25 @@
 /// The typed events that start, restart and steer a game, carried by `EventManager`.
 #pragma once
 
+#include <functional>
+
 #include "framework/core/Namespaces.h"
 
 namespace TileGame::Scripts {
 
 struct GameEvents {
-    // Items.
-    struct Bomb {};
-    struct Hint {};
-    struct Shuffle {};
+    // Items. Each carries what the player pays for it, taken when the item has its effect on the board;
+    // none when the player holds one, which the game takes, or when it is free.
+    using Payment = std::function<bool()>;
+    struct Bomb {
+        Payment pay;
+    };
+    struct Hint {
+        Payment pay;
+    };
+    struct Shuffle {
+        Payment pay;
+    };
 
     // Starting and leaving a board.
     struct NormalGameStart {

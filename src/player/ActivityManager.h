@@ -9,6 +9,7 @@
 #include "engine/store/SaveStore.h"
 #include "framework/core/Singleton.h"
 #include "player/ActivityData.h"
+#include "player/Exchange.h"
 
 namespace TileGame::Scripts {
 
@@ -62,6 +63,8 @@ public:
 private:
     friend Singleton;
     ActivityManager() = default;
+    /// An exchange cut short puts these back.
+    void OnSingletonCreate() override { Exchange::KeepRecords(*this, mInProgressActivitys); }
 
     ActivityData* Edit(std::string_view activityName);
     /// The golden rush, unless it is not held or its cycle is closed.

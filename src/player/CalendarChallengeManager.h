@@ -10,6 +10,7 @@
 #include "engine/store/Record.h"
 #include "framework/core/Singleton.h"
 #include "framework/time/TimeTool.h"
+#include "player/Exchange.h"
 
 namespace TileGame::Scripts {
 
@@ -65,6 +66,8 @@ public:
 private:
     friend Singleton;
     CalendarChallengeManager() = default;
+    /// An exchange cut short puts these back.
+    void OnSingletonCreate() override { Exchange::KeepRecords(*this, mCalendarData, mHasEnterDate); }
 
     std::map<std::string, CalendarChallengeStruct> mCalendarData;
     std::optional<TimeTool::Date> mHasEnterDate;

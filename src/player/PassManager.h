@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/core/Singleton.h"
+#include "player/Exchange.h"
 #include "player/Rewards.h"
 
 namespace TileGame::Scripts {
@@ -70,6 +71,10 @@ public:
 private:
     friend Singleton;
     PassManager() = default;
+    /// An exchange cut short puts these back.
+    void OnSingletonCreate() override {
+        Exchange::KeepRecords(*this, mCurPassStage, mTotalScore, mCurPassYear, mCurPassMonth);
+    }
 
     int64_t SecondsLeft() const;
     int ScoreWithinStage() const;

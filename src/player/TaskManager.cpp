@@ -10,6 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/utils/CorvaneAPIExtension.h"
 #include "game/TileKinds.h"
+#include "player/Exchange.h"
 #include "player/UserProxy.h"
 #include "screens/game/rewards/CommonFloatItems.h"
 #include "screens/home/tasks/TaskNotifications.h"
@@ -133,12 +134,12 @@ bool TaskManager::HasUnCollectReward() const {
 bool TaskManager::CollectReward(int index, Vec3 worldPos) {
     if (index < 0 || index >= std::ssize(mWeekTasks) || !mWeekTasks[index].CanCollect()) return false;
     // The mark and the grant are one save: no crash can make the task pay twice, or mark it unpaid.
-    const SaveStore::Transaction together;
-    mWeekTasks[index].hasGotRewards = true;
-    SaveTasks();
-    const Vec3 below = worldPos - Vec3(0.0f, 1.0f, 0.0f);
-    UI::CommonFloatItems::Take().ShowFloat(GetTaskReward(mWeekTasks[index].taskId), below, "task");
-    return true;
+    return Exchange::Claim([&] {
+        mWeekTasks[index].hasGotRewards = true;
+        SaveTasks();
+        const Vec3 below = worldPos - Vec3(0.0f, 1.0f, 0.0f);
+        UI::CommonFloatItems::Take().ShowFloat(GetTaskReward(mWeekTasks[index].taskId), below, "task");
+    });
 }
 
 std::string TaskManager::GetTaskName(int taskId) const {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/store/SaveStore.h"
 #include "framework/core/Singleton.h"
+#include "player/Exchange.h"
 #include "player/Rewards.h"
 #include "player/TaskSt.h"
 
@@ -72,6 +73,10 @@ public:
 private:
     friend Singleton;
     TaskManager() = default;
+    /// An exchange cut short puts these back.
+    void OnSingletonCreate() override {
+        Exchange::KeepRecords(*this, mWeekTasks, mHasTasks, mLastGenerateTasksTimestamp);
+    }
 
     static constexpr int64_t kNeverDrawn = -1;
 

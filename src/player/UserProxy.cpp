@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "framework/constants/ConstDefine.h"
 #include "framework/core/GameFacade.h"
@@ -51,6 +52,14 @@ void UserProxy::Init() {
     if (userData.regTimeStamp <= 0) userData.regTimeStamp = now;
     if (userData.userId.empty()) userData.userId = BasePlatform::Instance().GetUdid();
     SetLastLoginTimeStamp(now);
+}
+
+engine::Action UserProxy::KeepRecords() const {
+    auto* self = const_cast<UserProxy*>(this);
+    return [self, copies = std::tuple(userData, settingData, logData, sensitiveData, duvedaData)] {
+        std::tie(self->userData, self->settingData, self->logData, self->sensitiveData, self->duvedaData) =
+            copies;
+    };
 }
 
 void UserProxy::SetCurLevel(int value) {

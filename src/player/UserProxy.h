@@ -1,6 +1,7 @@
 /// The sole owner of the player's persistent record. Every setter saves its record at once.
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/mvc/Proxy.h"
 #include "engine/store/SaveStore.h"
 #include "player/PlayerRecords.h"
@@ -177,6 +178,9 @@ public:
     bool HasLoginLog(std::string_view eventKey) const;
     void AddGuideLog(std::string_view eventKey);
     void AddLoginLog(std::string_view eventKey);
+
+    /// A copy of the five records as they stand, which puts them back in their place when it is called.
+    engine::Action KeepRecords() const;
 
     void SaveUserData2Local() const;
     void SaveSettingData() const;

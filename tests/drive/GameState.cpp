@@ -7,6 +7,7 @@
 #include "framework/core/GameFacade.h"
 #include "framework/ui/UIManager.h"
 #include "game/play/GameManager.h"
+#include "game/snapshot/SaveManager.h"
 #include "platform/ads/AdStage.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
@@ -25,12 +26,14 @@ Value Claims(const UserProxy& player) {
     int rushTiers = 0;
     for (int tier = 0; tier < kRushTiers; ++tier)
         rushTiers += ActivityManager::Instance().GetGoldenRushCollectState(tier);
-    return Value::Map{{"passFree", std::ssize(player.GetHasFreeCollectedPassIndex())},
-                      {"passPaid", std::ssize(player.GetHasPayCollectedPassIndex())},
-                      {"passSpecial", player.HasGotPassSpecialRewardNum()},
-                      {"rushTiers", rushTiers},
-                      {"loginDay", player.CurDayLoginIndex()},
-                      {"starterCoins", player.IsAddInitCoins()}};
+    return Value::Map{
+        {"passFree", std::ssize(player.GetHasFreeCollectedPassIndex())},
+        {"passPaid", std::ssize(player.GetHasPayCollectedPassIndex())},
+        {"passSpecial", player.HasGotPassSpecialRewardNum()},
+        {"rushTiers", rushTiers},
+        {"loginDay", player.CurDayLoginIndex()},
+        {"starterCoins", player.IsAddInitCoins()},
+        {"tasks", std::ranges::count_if(TaskManager::Instance().WeekTasks(), &TaskSt::hasGotRewards)}};
 }
 
 void DescribePlayer(Value& state) {
@@ -53,7 +56,24 @@ void DescribePlayer(Value& state) {
                                    {"goldenTiles", ActivityManager::Instance().GetGoldenRushCollectNum()},
                                    {"tasks", std::move(tasks)},
                                    {"todayWon", CalendarChallengeManager::Instance().TodayIsCompleted()},
+                                   {"rvWatched", player->RvAdWatched()},
                                    {"claims", Claims(*player)}});
+}
+
+/// The unfinished board of the current level as it is saved, which a restart resumes.
+Value SavedBoard() {
+    const GameSnapData& snapshot = SaveManager::Instance().GameSnapData();
+    std::string kinds;
+    for (const SavedTileLayerData& layer : snapshot.tileLayerDatas) {
+        for (const auto& tile : layer.layerTiles) {
+            if (tile) kinds += std::to_string(tile->type) + " ";
+        }
+    }
+    return Value::Map{{"level", snapshot.level},
+                      {"tiles", snapshot.GetLeftTileCount()},
+                      {"kinds", kinds},
+                      {"light", snapshot.light},
+                      {"hintPairs", snapshot.hintPairs}};
 }
 
 void DescribeRunningGame(Value& state) {
@@ -97,6 +117,7 @@ void DescribeGame(Value& state, const platform::Picture& picture, Detail detail)
     state.Set("touchLocks", Windows().TouchLocks());
     state.Set("ad", ShowingAd());
     state.Set("tiles", Tiles(picture, detail));
+    state.Set("saved", SavedBoard());
 }
 
 }  // namespace drive

@@ -8,6 +8,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/GameEvents.h"
+#include "game/snapshot/SaveManager.h"
 #include "player/ActivityManager.h"
 #include "player/UserProxy.h"
 #include "scenarios/support/BoardFixture.h"
@@ -59,6 +60,25 @@ TEST_F(BoardItems, AHintShowsTwoPairsUnlessThePlayerGoesElsewhere) {
     const TileList others = Where([](const Tile& tile) { return !tile.hintFlag->ActiveInHierarchy(); });
     Tap({others.at(0), others.at(1)});
     EXPECT_TRUE(Hinted().empty());
+    ExpectAtRest();
+}
+
+TEST_F(BoardItems, APaidHintIsSavedOwedAndShownAgainOnTheResumedBoardWithoutPayingTwice) {
+    Lay(Apart({1, 1, 2, 2, 3, 3}));
+    EventManager::Send<GameEvents::Hint>();
+    EXPECT_EQ(SaveManager::Instance().GameSnapData().hintPairs, 2);
+    EXPECT_EQ(Player().HintItemNum(), 2);
+
+    Deal(kPlainLevel);  // The board saved with the hint, as a restart resumes it.
+    EXPECT_EQ(Hinted().size(), 2u);
+    TapHinted();
+    Wait(kPairSeconds);
+    SaveManager::Instance().SaveGame(true);
+    EXPECT_EQ(SaveManager::Instance().GameSnapData().hintPairs, 1);
+    EXPECT_EQ(Hinted().size(), 2u);
+    TapHinted();
+    EXPECT_TRUE(Hinted().empty());
+    EXPECT_EQ(Player().HintItemNum(), 2);
     ExpectAtRest();
 }
 

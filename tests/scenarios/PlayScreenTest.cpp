@@ -45,15 +45,6 @@ void StartUnaidedBoard(Player& player) {
     AwaitBoard(GoHome(player, {.level = 25}).Wait(1).Console("GotoChallenge 2026 3 2"));
 }
 
-/// For what the driver would not tap by name, as it is no control or is on its way out.
-Point MiddleOf(Player& player, const std::string& id) {
-    const engine::Value rect = player.Node(id)["rect"];
-    const auto middle = [&](size_t axis) {
-        return static_cast<int>(rect.AsList().at(axis).AsFloat() + rect.AsList().at(axis + 2).AsFloat() / 2);
-    };
-    return {middle(0), middle(1)};
-}
-
 /// The shop may follow a visit without a purchase with the offer of a video.
 void LeaveShop(Player& player) {
     player.Tap("ShopView.close").Wait(1);
@@ -71,8 +62,10 @@ TEST(PlayScreen, WithoutStock690CoinsBuyOneOfEachItemAndThenTheShopOpens) {
     EXPECT_EQ(player.Shot("play_prices").State().coins, 690);
 
     std::vector<int> balances;
+    // An item is paid for when it has had its effect on the board.
     const auto tapPrice = [&](const std::string& item) {
-        balances.push_back(player.Tap(MiddleOf(player, "GameViewUI." + item + "ItemAddBtn")).State().coins);
+        player.Tap(MiddleOf(player, "GameViewUI." + item + "ItemAddBtn"));
+        balances.push_back(AwaitBoard(player.Wait(kItemLock)).State().coins);
     };
     UseEachItem(player, tapPrice);
     EXPECT_THAT(balances, ElementsAre(640, 400, 100, 0));
@@ -124,7 +117,7 @@ TEST(PlayScreen, OnItsLessonsLevelTheFlashlightLeavesItsPriceAsItWas) {
 TEST(PlayScreen, ASecondItemWithinASecondIsRefused) {
     Player player;
     StartLevel(player, {.level = 25}).Tap("GameViewUI.shuffleButton").TapNow("GameViewUI.bombButton");
-    const State::Items items = player.TapNow("GameViewUI.shuffleButton").State().items;
+    const State::Items items = player.TapNow("GameViewUI.shuffleButton").Wait(kItemLock).State().items;
     EXPECT_EQ(items.shuffle, 2);
     EXPECT_EQ(items.bomb, 3);
 }

@@ -16,11 +16,6 @@ constexpr float kSlideIn = 0.6f;        // Seconds until a banner is fully shown
 constexpr float kBannerSeconds = 4.0f;  // From sliding in to gone.
 
 /// A row of the weekly-task table.
-struct Task {
-    int id, type, target;
-    const char* name;
-};
-
 constexpr Task kDailyRewards{102, 2001, 3, "Claim 3 daily rewards"};
 constexpr Task kLevels{201, 5001, 8, "Win 8 levels"};  // Pays 80 coins.
 constexpr Task kChallenges{401, 1001, 2, "Win 2 daily challenges"};
@@ -28,26 +23,6 @@ constexpr Task kBombs{501, 4001, 2, "Use Bomb 2 times"};  // Pays 250 coins and 
 constexpr Task kFewTiles{602, 3006, 1500, "Clear 1,500 tiles"};
 constexpr Task kMoreTiles{603, 3006, 2000, "Clear 2,000 tiles"};
 constexpr Task kMostTiles{702, 3006, 2600, "Clear 2,600 tiles"};
-
-struct Unfinished {
-    Task task;
-    int left;
-};
-
-/// To the home page, with these tasks in place of the week's draw.
-Player& GiveTasks(Player& player, std::initializer_list<Unfinished> tasks) {
-    GoHome(player, {.level = 30}).Quit();
-    std::string list;
-    for (const auto& [task, left] : tasks) {
-        list += fmt::format(R"({}{{"taskId":{},"taskTypeId":{},"taskCount":{},"completedNum":{}}})",
-                            list.empty() ? "" : ",", task.id, task.type, task.target, task.target - left);
-    }
-    const std::string path = player.DataFolder() + "/TaskData";
-    std::string saved = engine::Files::Read(path).value();
-    const size_t first = saved.find('[') + 1;
-    EXPECT_TRUE(engine::Files::Write(path, saved.replace(first, saved.find(']') - first, list)));
-    return player.Restart().WaitFor("HomePageUI");
-}
 
 std::string Row(int index, const std::string& part) {
     return fmt::format("TaskView.taskItems[{}].{}", index, part);

@@ -151,6 +151,11 @@ bool SaveFile::WriteHeld(const std::string& bytes, bool reportFailure) {
     return reportFailure ? Write(bytes) : Put(bytes);
 }
 
+void SaveFile::PutBack(Mark mark) {
+    mEntries = std::move(mark.entries);
+    mHeld = mark.held;
+}
+
 /// The file stays in place throughout: the backup is a second name for it until it is replaced.
 void SaveFile::KeepBackup(const std::string& path) {
     if (!Files::Exists(path)) return;

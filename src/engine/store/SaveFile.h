@@ -26,6 +26,14 @@ public:
     void Hold(std::string_view key, std::optional<Value> value);
     /// The file's new content, when `Hold` has changed it and it may be written.
     std::optional<std::string> HeldBytes() const;
+    /// The entries as they stand, with whether they are held, so that a transaction given up can put them
+    /// back.
+    struct Mark {
+        Value entries;
+        bool held = false;
+    };
+    Mark Marked() const { return {mEntries, mHeld}; }
+    void PutBack(Mark mark);
     /// Writes the held changes, as exactly these bytes. After a failure they stay in memory and go out with
     /// the next write.
     bool WriteHeld(const std::string& bytes, bool reportFailure);

@@ -118,6 +118,7 @@ public:
             SyncIfLeaving(file);
             return saved;
         }
+        if (mHolding > 0) mBefore.try_emplace(&file, Before{file.Marked(), mHeld.contains(&file)});
         file.Hold(key, std::move(value));
         mHeld.insert(&file);
         return mHolding > 0;
@@ -125,8 +126,19 @@ public:
 
     void Hold() { ++mHolding; }
 
-    void Release() {
-        if (--mHolding == 0) Settle(Folder());
+    /// A transaction given up gives up the outermost one with it: what it held back never reaches the
+    /// disk, and the files in memory are put back as they were before it.
+    void Release(bool givenUp) {
+        mGivenUp |= givenUp;
+        if (--mHolding > 0) return;
+        if (std::exchange(mGivenUp, false)) {
+            for (auto& [file, before] : mBefore) {
+                file->PutBack(std::move(before.mark));
+                if (!before.held) mHeld.erase(file);
+            }
+        }
+        mBefore.clear();
+        Settle(Folder());
     }
 
 private:
@@ -186,6 +198,13 @@ private:
     std::set<std::string> mWaiting;  // Folders whose journal waits to be completed.
     int mHolding = 0;
     std::set<SaveFile*> mHeld;
+    /// What the transaction under way changed: each file as it was before, and whether it was held then.
+    struct Before {
+        SaveFile::Mark mark;
+        bool held = false;
+    };
+    std::map<SaveFile*, Before> mBefore;
+    bool mGivenUp = false;
     bool mQuitting = false;
 };
 
@@ -219,7 +238,11 @@ Transaction::Transaction() {
 }
 
 Transaction::~Transaction() {
-    OpenFiles::Instance().Release();
+    OpenFiles::Instance().Release(mGivenUp || std::uncaught_exceptions() > mExceptions);
+}
+
+void Transaction::GiveUp() {
+    mGivenUp = true;
 }
 
 }  // namespace engine::SaveStore

@@ -5,6 +5,7 @@
 /// application pauses or quits. Without a data folder the values live in memory only. Main thread only.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,12 +40,23 @@ void Sync();
 /// cannot be written keeps the writes held back; one whose files cannot all be written is kept and
 /// completed at the next save, pause, quit or start, and the saves made until then wait for it.
 /// Transactions may nest; the outermost one writes.
+///
+/// One that ends by an exception, or is given up, writes nothing: the store's files in memory are put back
+/// as they were when the outermost transaction began, and the outermost one, given up with it, writes
+/// nothing either. Records kept elsewhere in memory are their owners' to put back.
 class Transaction {
 public:
     Transaction();
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
+
+    /// Ends it, when its scope ends, as if by an exception.
+    void GiveUp();
+
+private:
+    int mExceptions = std::uncaught_exceptions();  ///< Those under way when it began.
+    bool mGivenUp = false;
 };
 
 template <class T>

@@ -139,6 +139,7 @@ void BoardStarter::LoadSavedGame(const BoardSnapData& snapshot) {
     mPlay.mScore = snapshot.score;
     mPlay.mGameTime = snapshot.gameTime;
     mPlay.mIsFlashLight = snapshot.light;
+    mPlay.hints.Owe(snapshot.hintPairs);
     Build(snapshot.tileLayerDatas, BoardEntry::Resumed);
     Play::SendNotification(NotiName::UPDATE_GAME_SCORE);
     if (mPlay.mIsFlashLight) mPlay.FlashLight(true);
@@ -182,6 +183,7 @@ void BoardStarter::FinishEntry(BoardEntry entry) {
         mPlay.FlashLight(true);
     }
     mPlay.guides.StartGuide();
+    if (entry == BoardEntry::Resumed) mPlay.hints.ShowOwed();
 
     if (entry == BoardEntry::Dealt) {
         GoldenTiles::HandleGoldenRush(mPlay);

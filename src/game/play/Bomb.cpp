@@ -11,6 +11,7 @@
 #include "framework/constants/Res.h"
 #include "framework/utils/CorvaneAPIExtension.h"
 #include "game/play/Play.h"
+#include "game/snapshot/SaveManager.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -48,6 +49,7 @@ std::vector<TileList> RingsOf(TileList candidates) {
 }  // namespace
 
 void Bomb::Reset() {
+    Settle();
     mBombClearedCount = 0;
     mBusy = false;
     if (!std::exchange(mRunning, false)) return;
@@ -61,9 +63,11 @@ void Bomb::BuildCicleList() {
         mCircleTileList.push_back(RingsOf(layer->PresentTiles()));
 }
 
-void Bomb::BombTiles() {
+void Bomb::BombTiles(const GameEvents::Payment& pay) {
     if (mRunning || mPlay.board.FindCanClearTiles().empty()) return;
     mRunning = mBusy = true;
+    mPay = Play::PaymentFor(ItemType::Bomb, Guides::kBombLevel, pay);
+    SaveManager::Instance().Hold();
     mPlay.operation.Begin(OpType::Bomb);
     mPlay.Scope().LockTouch();
     Play::SendNotification(NotiName::UPDATE_ITEM_ICONS_TRANSPARENT, true);
@@ -76,7 +80,18 @@ void Bomb::BombTiles() {
         mBusy = false;
         ExeBomb();
     });
-    Play::Consume(ItemType::Bomb, Guides::kBombLevel);
+}
+
+void Bomb::Settle() {
+    if (const Action pay = TakePayment()) pay();
+}
+
+Action Bomb::TakePayment() {
+    if (!mPay) return {};
+    return [this, pay = std::exchange(mPay, {})] {
+        SaveManager::Instance().Release();
+        mPlay.Buy(pay, {});
+    };
 }
 
 void Bomb::ShakeCircle() const {

@@ -34,9 +34,12 @@ GameManager::GameManager() : mPlay(std::make_unique<Play>()) {}
 GameManager::~GameManager() = default;
 
 void GameManager::Init() {
-    On<GameEvents::Hint>([this] { mPlay->hints.Hint(); });
-    On<GameEvents::Shuffle>([this] { mPlay->shuffler.ShuffleTiles(false); });
-    On<GameEvents::Bomb>([this] { mPlay->bomb.BombTiles(); });
+    EventManager::Register<GameEvents::Hint>().Subscribe(
+        *this, [this](const auto& hint) { mPlay->hints.Hint(hint.pay); });
+    EventManager::Register<GameEvents::Shuffle>().Subscribe(
+        *this, [this](const auto& shuffle) { mPlay->shuffler.ShuffleTiles(false, shuffle.pay); });
+    EventManager::Register<GameEvents::Bomb>().Subscribe(
+        *this, [this](const auto& bomb) { mPlay->bomb.BombTiles(bomb.pay); });
 
     EventManager::Register<GameEvents::NormalGameStart>().Subscribe(
         *this, [this](const auto& start) { StartGame(start.ignoreAd); });
@@ -258,6 +261,14 @@ bool GameManager::IsFlashLight() const {
 
 void GameManager::SetIsFlashLight(bool lit) {
     mPlay->mIsFlashLight = lit;
+}
+
+bool GameManager::BuyItemUse(const GameEvents::Payment& pay, const Action& effect) {
+    return mPlay->Buy(pay, effect);
+}
+
+int GameManager::HintPairsOwed() const {
+    return mPlay->hints.PairsOwed();
 }
 
 void GameManager::FlashLight(bool /*isAutoFlashLight*/, bool withAnim) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/core/Singleton.h"
+#include "game/GameEvents.h"
 #include "game/GameTypes.h"
 #include "game/SingleUseData.h"
 #include "game/board/TileLayer.h"
@@ -106,6 +107,11 @@ public:
     bool IsFlashLight() const;
     /// Marks the board as lit, ahead of the greying that follows a flash.
     void SetIsFlashLight(bool lit);
+    /// Pays for an item used outside the typed events, as the flashlight is, and makes its effect: both are
+    /// saved as one with the board's snapshot. Nothing happens when `pay` gives false.
+    bool BuyItemUse(const GameEvents::Payment& pay, const Action& effect);
+    /// Pairs of a paid hint that are still to be shown, for the snapshot.
+    int HintPairsOwed() const;
     /// Greys the blocked tiles for the rest of the board, whoever asks: `isAutoFlashLight` changes nothing.
     void FlashLight(bool isAutoFlashLight, bool withAnim);
 

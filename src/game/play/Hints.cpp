@@ -24,10 +24,28 @@ void Hints::Reset() {
     mHintClearedCount = 0;
 }
 
-void Hints::Hint() {
-    if (!ExeHint()) return;
-    Play::Consume(ItemType::Hint, Guides::kHintAndShuffleLevel);
-    mPlay.operation.Begin(OpType::Hint);
+void Hints::Hint(const GameEvents::Payment& pay) {
+    if (mPlay.board.FindCanClearTiles().empty()) {
+        ExeHint();  // Which ends it.
+        return;
+    }
+    const bool bought =
+        mPlay.Buy(Play::PaymentFor(ItemType::Hint, Guides::kHintAndShuffleLevel, pay), [this] {
+            ExeHint();
+            mPlay.operation.Begin(OpType::Hint);
+        });
+    if (!bought) EndHint();  // Which lets the button be pressed again.
+}
+
+int Hints::PairsOwed() const {
+    return mPlay.operation.Is(OpType::Hint) ? kPairsPerHint - mHintClearedCount : 0;
+}
+
+void Hints::ShowOwed() {
+    const int pairs = std::exchange(mPairsOwedOnEntry, 0);
+    if (pairs <= 0 || pairs > kPairsPerHint || !mPlay.operation.Is(OpType::None)) return;
+    mHintClearedCount = kPairsPerHint - pairs;
+    if (ExeHint()) mPlay.operation.Begin(OpType::Hint);
 }
 
 bool Hints::ExeHint() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/reactive/Subscription.h"
+#include "game/GameEvents.h"
 #include "game/board/Tile.h"
 
 namespace TileGame::Scripts {
@@ -17,8 +18,13 @@ public:
     void Reset();
     void OnPairCleared(const TilePair& cleared);
 
-    /// The paid hint. It costs nothing when there is no pair to show.
-    void Hint();
+    /// The paid hint, paid as its first pair shows. It costs nothing when there is no pair to show.
+    void Hint(const GameEvents::Payment& pay);
+    /// Pairs of the paid hint still to be shown.
+    int PairsOwed() const;
+    /// A resumed board shows the rest of a paid hint that its snapshot owes, once it has entered.
+    void Owe(int pairs) { mPairsOwedOnEntry = pairs; }
+    void ShowOwed();
 
     // The free hint.
     /// Starts the clock afresh, if this level has one.
@@ -40,6 +46,7 @@ private:
     Play& mPlay;
     TilePair mCurHintTilePair;
     int mHintClearedCount = 0;
+    int mPairsOwedOnEntry = 0;
     int mTipsTimer = 0;  // Idle seconds.
     Subscription mTimerDisposable;
 };

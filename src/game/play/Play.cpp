@@ -2,6 +2,8 @@
 
 #include "framework/constants/NotiName.h"
 #include "game/ItemManager.h"
+#include "game/snapshot/SaveManager.h"
+#include "player/Exchange.h"
 #include "player/UserProxy.h"
 
 namespace TileGame::Scripts {
@@ -41,6 +43,21 @@ void Play::FlashLight(bool withAnim) {
 
 void Play::Consume(ItemType item, int teachingLevel) {
     if (Player().CurLevel() != teachingLevel) ItemManager::Instance().ConsumeItem(item, 1);
+}
+
+GameEvents::Payment Play::PaymentFor(ItemType item, int teachingLevel, GameEvents::Payment pay) {
+    return [=] {
+        if (pay && !pay()) return false;
+        Consume(item, teachingLevel);
+        return true;
+    };
+}
+
+bool Play::Buy(const GameEvents::Payment& pay, const Action& effect) {
+    return Exchange::Purchase(pay, [&] {
+        if (effect) effect();
+        SaveManager::Instance().SaveGame(true);
+    });
 }
 
 void Play::PlaySound(const char* assetPath) {

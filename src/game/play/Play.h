@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/mvc/Notification.h"
+#include "game/GameEvents.h"
 #include "game/GameTypes.h"
 #include "game/SingleUseData.h"
 #include "game/board/Board.h"
@@ -57,6 +58,11 @@ struct Play : Notifier {
     void FlashLight(bool withAnim);
     /// Takes one of the item from the player's stock, except on the level that teaches it.
     static void Consume(ItemType item, int teachingLevel);
+    /// What the player pays for one use of the item: `pay` if any, then one from the stock.
+    static GameEvents::Payment PaymentFor(ItemType item, int teachingLevel, GameEvents::Payment pay);
+    /// Pays, then makes the effect, and saves both as one with the board's snapshot, which the effect
+    /// leaves as a restart is to find it. Nothing happens when `pay` gives false.
+    bool Buy(const GameEvents::Payment& pay, const Action& effect);
     static void PlaySound(const char* assetPath);
 };
 

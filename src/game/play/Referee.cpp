@@ -105,6 +105,8 @@ void Referee::HandleDeadEnd() {
 }
 
 void Referee::GameWinHandler() {
+    // A bomb that took the last pairs is paid for in the same save as the win.
+    mBombPayment = mPlay.bomb.TakePayment();
     // The windows that follow count their own locks, so none of the board's may be left or released late.
     mPlay.bomb.End();
     mPlay.Scope().UnlockTouch();
@@ -114,13 +116,14 @@ void Referee::GameWinHandler() {
 
     if (mPlay.mGameType == GameType::Normal) HandleNormalGameWin();
     if (mPlay.mGameType == GameType::Calendar) HandleCalendarGameWin();
+    if (const Action unpaid = std::exchange(mBombPayment, {})) unpaid();  // Any other game type.
 }
 
 void Referee::HandleNormalGameWin() {
     EventManager::Send(GameEvents::GameWin{Player().CurLevel()});
     GameLogManager::Instance().SendWinGameLog();
     TaskNotifications::Instance().Hold();
-    mWon = WonBoard::SettleLevel(mPlay.mScore);
+    mWon = WonBoard::SettleLevel(mPlay.mScore, std::exchange(mBombPayment, {}));
     // The banner stays long enough to make the win screen and its pictures before it opens.
     Preparation::Soon([] { Windows().Prepare(WindowKeys::GameWinUI); });
     ShowWinBanner([] { Windows().OpenUIWindow(WindowKeys::GameWinUI, kInstant); });
@@ -128,7 +131,7 @@ void Referee::HandleNormalGameWin() {
 
 void Referee::HandleCalendarGameWin() {
     TaskNotifications::Instance().Hold();
-    mWon = WonBoard::SettleChallenge(mPlay.mScore);
+    mWon = WonBoard::SettleChallenge(mPlay.mScore, std::exchange(mBombPayment, {}));
     mPlay.Scope().LockTouch();
     GameLogManager::Instance().SendWinGameLog();
     ShowWinBanner([this] {

@@ -36,6 +36,7 @@ private:
     Play& mPlay;
     std::deque<TilePair> mAutoClearPairs;
     WonBoard mWon;
+    Action mBombPayment;  // For a bomb that took the last pairs, paid in the win's save.
 };
 
 }  // namespace TileGame::Scripts

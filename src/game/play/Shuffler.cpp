@@ -31,14 +31,18 @@ Level LayoutOf(const TileLayerList& layers) {
 }  // namespace
 
 void Shuffler::Reset() {
+    mPay = {};  // The deal never came.
     if (std::exchange(mUnderWay, false)) Play::SendNotification(NotiName::SHUFFLE_LOADING_MOVE_OUT);
 }
 
-void Shuffler::ShuffleTiles(bool autoShuffle) {
+void Shuffler::ShuffleTiles(bool autoShuffle, const GameEvents::Payment& pay) {
     if (mUnderWay || (mPlay.mGameType != GameType::Normal && mPlay.mGameType != GameType::Calendar)) return;
-    if (autoShuffle) mPlay.operation.HoldBack();
+    if (autoShuffle) {
+        mPlay.operation.HoldBack();
+    } else {
+        mPay = Play::PaymentFor(ItemType::Shuffle, Guides::kHintAndShuffleLevel, pay);
+    }
     ShuffleNormalGame();
-    if (!autoShuffle) Play::Consume(ItemType::Shuffle, Guides::kHintAndShuffleLevel);
 }
 
 void Shuffler::ShuffleNormalGame() {
@@ -56,10 +60,18 @@ void Shuffler::Redeal() {
     for (const Tile* tile : tiles) kinds.push_back(tile->Type());
     if (!tiles.empty())
         kinds = mPlay.mMahjongGenerator.GenShuffleTypeList(LayoutOf(mPlay.board.Layers()), kinds);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i]->Reset();
-        tiles[i]->SetType(kinds.at(i));
-        tiles[i]->HideGray();
+    const auto deal = [&] {
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            tiles[i]->Reset();
+            tiles[i]->SetType(kinds.at(i));
+            tiles[i]->HideGray();
+        }
+    };
+    // A paid shuffle is paid for with the new order, and saved with it.
+    if (GameEvents::Payment pay = std::exchange(mPay, {})) {
+        mPlay.Buy(pay, deal);
+    } else {
+        deal();
     }
     mPlay.starter.TileLayerEnterAnim(BoardEntry::Shuffled);
 }

@@ -1,6 +1,8 @@
 /// Deals the kinds of the remaining tiles again, behind the shuffle strip. The tiles keep their places.
 #pragma once
 
+#include "game/GameEvents.h"
+
 namespace TileGame::Scripts {
 
 struct Play;
@@ -11,8 +13,9 @@ public:
 
     void Reset();
 
-    /// An automatic shuffle is free, and suspends the operation in progress. There is one shuffle at a time.
-    void ShuffleTiles(bool autoShuffle);
+    /// An automatic shuffle is free, and suspends the operation in progress. Another is paid for as it deals
+    /// the new kinds. There is one shuffle at a time.
+    void ShuffleTiles(bool autoShuffle, const GameEvents::Payment& pay = {});
     /// From the request until the board has entered again.
     bool IsUnderWay() const { return mUnderWay; }
     /// The board has entered again: a suspended operation goes on.
@@ -24,6 +27,7 @@ private:
 
     Play& mPlay;
     bool mUnderWay = false;
+    GameEvents::Payment mPay;  // For the deal to come, unless it is free.
 };
 
 }  // namespace TileGame::Scripts

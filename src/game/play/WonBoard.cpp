@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/store/SaveStore.h"
 #include "game/play/WinPoints.h"
 #include "game/snapshot/SaveManager.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
+#include "player/Exchange.h"
 #include "player/PassManager.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
@@ -38,58 +38,63 @@ void SaveCounts() {
 
 }  // namespace
 
-WonBoard WonBoard::SettleLevel(int score) {
-    const SaveStore::Transaction together;
+WonBoard WonBoard::SettleLevel(int score, const Action& owed) {
     WonBoard win{.level = Player().CurLevel()};
-    TaskManager& tasks = TaskManager::Instance();
-    if (tasks.CheckTaskUnlock()) tasks.InitNewTasks();
-    GameLogManager::Instance().SendWinLevelLog();
-    tasks.CheckPassLevelComplete(1);
+    Exchange::Claim([&] {
+        if (owed) owed();
+        TaskManager& tasks = TaskManager::Instance();
+        if (tasks.CheckTaskUnlock()) tasks.InitNewTasks();
+        GameLogManager::Instance().SendWinLevelLog();
+        tasks.CheckPassLevelComplete(1);
 
-    ActivityManager& activities = ActivityManager::Instance();
-    win.goldenTiles = activities.GetNormalGoldenRushTempCollectNum();
-    if (win.goldenTiles > 0) {
-        activities.ResetNormalGoldenRushTempCollectNum();
-        activities.UpdateGoldenRushCollectNum(win.goldenTiles);
-    }
-    SaveManager::Instance().ClearGame(false);
+        ActivityManager& activities = ActivityManager::Instance();
+        win.goldenTiles = activities.GetNormalGoldenRushTempCollectNum();
+        if (win.goldenTiles > 0) {
+            activities.ResetNormalGoldenRushTempCollectNum();
+            activities.UpdateGoldenRushCollectNum(win.goldenTiles);
+        }
+        SaveManager::Instance().ClearGame(false);
 
-    const int earnPoints = WinPoints::ForLevel(win.level, score);
-    Player().SetCurLevel(win.level + 1);
+        const int earnPoints = WinPoints::ForLevel(win.level, score);
+        Player().SetCurLevel(win.level + 1);
 
-    // A bar that was begun before the long bar's level stays short.
-    const int level = Player().CurLevel();
-    const int saved = Player().BoxOpenCount();
-    win.boxSteps = level >= kLongBoxLevel && saved <= level - kLongBoxLevel ? kLongBoxSteps : kShortBoxSteps;
-    win.boxWinsBefore = std::clamp(saved, 0, win.boxSteps);
-    win.boxWins = std::min(win.boxWinsBefore + 1, win.boxSteps);
-    Player().SetBoxOpenCount(win.boxWins);
+        // A bar that was begun before the long bar's level stays short.
+        const int level = Player().CurLevel();
+        const int saved = Player().BoxOpenCount();
+        win.boxSteps =
+            level >= kLongBoxLevel && saved <= level - kLongBoxLevel ? kLongBoxSteps : kShortBoxSteps;
+        win.boxWinsBefore = std::clamp(saved, 0, win.boxSteps);
+        win.boxWins = std::min(win.boxWinsBefore + 1, win.boxSteps);
+        Player().SetBoxOpenCount(win.boxWins);
 
-    Pay(win, earnPoints);
-    SaveCounts();
+        Pay(win, earnPoints);
+        SaveCounts();
+    });
     return win;
 }
 
-WonBoard WonBoard::SettleChallenge(int score) {
-    const SaveStore::Transaction together;
-    CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
-    calendar.HandleCalendarChallengeWin();
+WonBoard WonBoard::SettleChallenge(int score, const Action& owed) {
     WonBoard win{.level = Player().CurLevel()};
-    GameLogManager::Instance().SendWinLevelLog();
-    TaskManager::Instance().CheckDailyChallengeComplete(1);
-    TaskManager::Instance().CheckPassLevelComplete(1);
+    Exchange::Claim([&] {
+        if (owed) owed();
+        CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
+        calendar.HandleCalendarChallengeWin();
+        GameLogManager::Instance().SendWinLevelLog();
+        TaskManager::Instance().CheckDailyChallengeComplete(1);
+        TaskManager::Instance().CheckPassLevelComplete(1);
 
-    ActivityManager& activities = ActivityManager::Instance();
-    const std::string date = calendar.EnterDateKey();
-    win.goldenTiles = activities.GetChallengeGoldenRushTempCollectNum(date);
-    if (win.goldenTiles > 0) {
-        activities.ResetChallengeGoldenRushTempCollectNum(date);
-        activities.UpdateGoldenRushCollectNum(win.goldenTiles);
-    }
-    SaveManager::Instance().ClearChallengeGame(date, false);
+        ActivityManager& activities = ActivityManager::Instance();
+        const std::string date = calendar.EnterDateKey();
+        win.goldenTiles = activities.GetChallengeGoldenRushTempCollectNum(date);
+        if (win.goldenTiles > 0) {
+            activities.ResetChallengeGoldenRushTempCollectNum(date);
+            activities.UpdateGoldenRushCollectNum(win.goldenTiles);
+        }
+        SaveManager::Instance().ClearChallengeGame(date, false);
 
-    Pay(win, WinPoints::ForChallenge(score));
-    SaveCounts();
+        Pay(win, WinPoints::ForChallenge(score));
+        SaveCounts();
+    });
     return win;
 }
 

@@ -3,6 +3,7 @@
 /// show it, from the values as they stood before.
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "framework/core/Namespaces.h"
 
 namespace TileGame::Scripts {
@@ -19,11 +20,11 @@ struct WonBoard {
     int boxWins = 0;
 
     /// A normal level, won with that score: the level moves on, and the box, the weekly tasks, the golden
-    /// rush, the points and the pass count it.
-    static WonBoard SettleLevel(int score);
+    /// rush, the points and the pass count it. `owed` is paid first, in the same save.
+    static WonBoard SettleLevel(int score, const Action& owed = {});
     /// The daily challenge being played: the day is done, and the weekly tasks, the golden rush, the points
-    /// and the pass count it.
-    static WonBoard SettleChallenge(int score);
+    /// and the pass count it. `owed` is paid first, in the same save.
+    static WonBoard SettleChallenge(int score, const Action& owed = {});
 };
 
 }  // namespace TileGame::Scripts

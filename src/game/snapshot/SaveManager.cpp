@@ -14,7 +14,10 @@ using ConstDefine::CUR_MAX_LEVEL;
 
 BoardSnapData Capture(const TileLayerList& tileLayers, int score) {
     const GameManager& game = GameManager::Instance();
-    BoardSnapData snapshot{.light = game.IsFlashLight(), .gameTime = game.GameTime(), .score = score};
+    BoardSnapData snapshot{.light = game.IsFlashLight(),
+                           .hintPairs = game.HintPairsOwed(),
+                           .gameTime = game.GameTime(),
+                           .score = score};
     for (const TileLayer* layer : tileLayers) {
         // A layer emptied in play still has its slots, and so keeps its place between the others.
         if (layer->layerTiles.empty()) continue;
@@ -78,12 +81,17 @@ void SaveManager::SaveGame(bool save2Local) {
     const GameManager& game = GameManager::Instance();
     if (game.GameType() != GameType::Normal) {
         const std::string date = CalendarChallengeManager::Instance().EnterDateKey();
-        SaveChallengeGameData(game.TileLayers(), game.Score(), date);
+        if (!mHeld) SaveChallengeGameData(game.TileLayers(), game.Score(), date);
         if (save2Local) SaveChallengeGameState();
     } else if (Player().CurLevel() <= CUR_MAX_LEVEL) {
-        SaveGameData(game.TileLayers(), game.Score(), Player().CurLevel());
+        if (!mHeld) SaveGameData(game.TileLayers(), game.Score(), Player().CurLevel());
         if (save2Local) SaveGameState(mGameSnapData);
     }
+}
+
+void SaveManager::Hold() {
+    SaveGame(false);
+    mHeld = true;
 }
 
 void SaveManager::SaveGameData(const TileLayerList& tileLayers, int score, int level) {

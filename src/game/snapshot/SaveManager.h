@@ -9,6 +9,7 @@
 #include "framework/core/Singleton.h"
 #include "game/board/TileLayer.h"
 #include "game/snapshot/SnapData.h"
+#include "player/Exchange.h"
 
 namespace TileGame::Scripts {
 
@@ -39,6 +40,11 @@ public:
     void SaveGameState(const Scripts::GameSnapData& snapshot);
     void SaveChallengeGameState() const;
 
+    /// Keeps the snapshot as it is now until `Release`, for a board that changes before what changes it is
+    /// paid for: meanwhile `SaveGame` writes the kept one.
+    void Hold();
+    void Release() { mHeld = false; }
+
     /// Does nothing during a daily challenge.
     void ClearGame(bool save2Local);
     /// Does nothing during a normal game.
@@ -47,9 +53,14 @@ public:
 private:
     friend Singleton;
     SaveManager() = default;
+    /// An exchange cut short puts these back.
+    void OnSingletonCreate() override {
+        Exchange::KeepRecords(*this, mGameSnapData, mChallengeGameSnapDataDict);
+    }
 
     SaveSettings mSaveSetting{"/GameStateSave"};
     SaveSettings mChallengeSaveSetting{"/GameChallengeStateSave"};
+    bool mHeld = false;
     Scripts::GameSnapData mGameSnapData;
     std::map<std::string, ChallengeGameSnapData> mChallengeGameSnapDataDict;
 };

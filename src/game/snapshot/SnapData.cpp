@@ -76,6 +76,7 @@ bool BoardSnapData::IsPossible() const {
 
 void GameSnapData::Describe(RecordFields& field) {
     field("light", light);
+    field("hintPairs", hintPairs);
     field("gameTime", gameTime);
     field("level", level);
     field("score", score);
@@ -84,6 +85,7 @@ void GameSnapData::Describe(RecordFields& field) {
 
 void ChallengeGameSnapData::Describe(RecordFields& field) {
     field("light", light);
+    field("hintPairs", hintPairs);
     field("gameTime", gameTime);
     field("date", date);
     field("score", score);

@@ -39,6 +39,7 @@ using SavedLayers = std::vector<SavedTileLayerData>;
 /// What the snapshots of both kinds of game hold.
 struct BoardSnapData {
     bool light = false;  ///< The flashlight was on.
+    int hintPairs = 0;   ///< Pairs of a paid hint still to be shown.
     float gameTime = 0.0f;
     int score = 0;
     SavedLayers tileLayerDatas;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/reactive/MainThread.h"
-#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/core/GameFacade.h"
 #include "framework/i18n/I18N.h"
 #include "framework/ui/UIManager.h"
 #include "platform/tracking/Firebase.h"
+#include "player/Exchange.h"
 #include "player/RewardDataWrapper.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
@@ -132,12 +132,14 @@ void GameAdsManager::OnRvAdClicked() {
 }
 
 void GameAdsManager::OnRvAdCompleted() {
-    const SaveStore::Transaction together;  // The count of videos watched and what the video earned.
-    Player().SetRvAdWatched(Player().RvAdWatched() + 1);
-    GameLogManager::Instance().SendRvWatchedLog();
-    lastShowInterAdsTime = Clock::UnixMilliseconds();
-    RouteReward(std::exchange(rvPlayPos, {}));
-    OnRvAdCompletedCallback.Emit();
+    // The count of videos watched, and what the video earned, wherever it goes.
+    Exchange::Claim([this] {
+        Player().SetRvAdWatched(Player().RvAdWatched() + 1);
+        GameLogManager::Instance().SendRvWatchedLog();
+        lastShowInterAdsTime = Clock::UnixMilliseconds();
+        RouteReward(std::exchange(rvPlayPos, {}));
+        OnRvAdCompletedCallback.Emit();
+    });
 }
 
 void GameAdsManager::OnDuvedaAdRevenueCallback(double adRevenue) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/FileFaults.h"
@@ -327,6 +328,65 @@ TEST_F(SaveStoreTest, AnUnreadableJournalIsSetAsideAndItsTransactionCountsAsNeve
         InOwnProcess([] { EXPECT_EQ(Coins(kPlain), 2); });
         EXPECT_EQ(Bytes("/SaveJournal.damaged"), journal);
         EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
+    }
+}
+
+TEST_F(SaveStoreTest, ATransactionEndedByAnExceptionOrGivenUpWritesNothingAndPutsTheFilesBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const auto twoOfThree = [] {
+        SaveStore::Save("wallet", Wallet{2}, kPlain);
+        SaveStore::Save("wallet", Wallet{2}, kSecret);
+    };
+    const Case cases[] = {
+        {"thrown after two files",
+         [&] {
+             try {
+                 const SaveStore::Transaction together;
+                 twoOfThree();
+                 throw std::runtime_error("a window that cannot be made");
+             } catch (const std::runtime_error&) {
+             }
+         }},
+        {"given up after all three",
+         [] {
+             SaveStore::Transaction together;
+             SaveEverywhere(2);
+             together.GiveUp();
+         }},
+        // The inner one's failure was caught on the way out, and the outer one went on saving.
+        {"an inner one thrown",
+         [&] {
+             const SaveStore::Transaction outer;
+             SaveStore::Save("wallet", Wallet{2}, kThird);
+             try {
+                 const SaveStore::Transaction inner;
+                 twoOfThree();
+                 throw std::runtime_error("a grant cut short");
+             } catch (const std::runtime_error&) {
+             }
+             SaveStore::Save("other", 5, kPlain);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        InOwnProcess([] { SaveEverywhere(1); });
+        const std::string plain = Bytes("/Plain");
+        InOwnProcess([&] {
+            test.make();
+            for (const SaveSettings& file : {kPlain, kSecret, kThird}) EXPECT_EQ(Coins(file), 1) << file.path;
+            EXPECT_FALSE(SaveStore::KeyExists("other", kPlain));
+            EXPECT_EQ(Bytes("/Plain"), plain);
+            // A later save of the file writes its own key, and nothing of what was given up.
+            SaveStore::Save("border", 2.5f, kPlain);
+        });
+        EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
+        InOwnProcess([] {
+            for (const SaveSettings& file : {kPlain, kSecret, kThird}) EXPECT_EQ(Coins(file), 1) << file.path;
+            EXPECT_EQ(SaveStore::Load("border", 0.0f, kPlain), 2.5f);
+        });
     }
 }
 

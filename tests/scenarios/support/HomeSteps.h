@@ -20,6 +20,20 @@ Player& GoHome(Player& player, Progress progress = {});
 
 Player& SetCoins(Player& player, int coins);
 
+/// A weekly task: its id, its kind and how many it asks for.
+struct Task {
+    int id, type, target;
+    const char* name;
+};
+
+struct Unfinished {
+    Task task;
+    int left;
+};
+
+/// To the home page, with these tasks in place of the week's draw.
+Player& GiveTasks(Player& player, std::initializer_list<Unfinished> tasks);
+
 /// From the home page to the pass window, at rest.
 Player& OpenPass(Player& player);
 /// From the pass window, and back to it.

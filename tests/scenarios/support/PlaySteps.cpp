@@ -53,6 +53,14 @@ Player& AwaitBoard(Player& player) {
     });
 }
 
+Point MiddleOf(Player& player, const std::string& id) {
+    const engine::Value rect = player.Node(id)["rect"];
+    const auto middle = [&](size_t axis) {
+        return static_cast<int>(rect.AsList().at(axis).AsFloat() + rect.AsList().at(axis + 2).AsFloat() / 2);
+    };
+    return {middle(0), middle(1)};
+}
+
 Player& StartLevel(Player& player, Progress progress) {
     return AwaitBoard(GoHome(player, progress).Tap("HomePageUI.startGameButton"));
 }

@@ -20,6 +20,9 @@ Player& StartLevel(Player& player, Progress progress);
 /// Deals the level again from the pause window.
 Player& RestartFromPause(Player& player);
 
+/// For what the driver would not tap by name, as it is no control or is on its way out.
+Point MiddleOf(Player& player, const std::string& id);
+
 /// The first two free tiles that match.
 std::optional<TilePair> FindOpenPair(const State& state);
 /// Taps such a pair and returns while it is still in flight.

@@ -72,7 +72,11 @@ void GameViewUIMediator::ListenToGame() {
     On(UPDATE_FLASH_LIGHT_STATE, [this] { View().UpdateFlashLightState(); });
     On(ENABLE_HINT_BTN, [this] { View().EnableHintBtn(); });
     On(UPDATE_COIN_VIEW, [this] { View().barUI->UpdateCoins(); });
-    On(FLASH_LIGHT_EFFECT, [this] { View().FlashLightEffect(); });
+    // A video that pays for the flashlight is saved, with its count, together with the board lit.
+    On(FLASH_LIGHT_EFFECT, [this] {
+        View().FlashLightEffect();
+        SaveManager::Instance().SaveGame(true);
+    });
     On(REFRESH_BANNER, [this] { View().RefreshBanner(); });
     On<bool>(UPDATE_ITEM_ICONS_TRANSPARENT, [this](bool dim) { View().UpdateItemIconsTransparent(dim); });
 }
@@ -111,7 +115,7 @@ bool GameViewUIMediator::AcceptItem(const ItemTerms& terms) {
 
     mItemUsing = true;
     Timers::After(*this, kItemLockSeconds, [this] { ResetItemEnable(); });
-    if (terms.Held() <= 0 && !terms.BuyOneUse()) return false;
+    if (!terms.CanPay()) return false;
 
     game.ResetTipsTimer();
     game.CancelSimpleHint();
@@ -121,14 +125,14 @@ bool GameViewUIMediator::AcceptItem(const ItemTerms& terms) {
 void GameViewUIMediator::BombButtonClicked() {
     if (!AcceptItem(View().bomb.terms)) return;
     SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_BOMB);
-    EventManager::Send<GameEvents::Bomb>();
+    EventManager::Send(GameEvents::Bomb{View().bomb.terms.Payment()});
     CountForTasks(ItemType::Bomb);
     View().guides->Learn(ItemType::Bomb);
 }
 
 void GameViewUIMediator::HintButtonClicked() {
     if (!AcceptItem(View().hint.terms)) return;
-    EventManager::Send<GameEvents::Hint>();
+    EventManager::Send(GameEvents::Hint{View().hint.terms.Payment()});
     CountForTasks(ItemType::Hint);
     View().DisableHintBtn();
     View().guides->Learn(ItemType::Hint);
@@ -137,7 +141,7 @@ void GameViewUIMediator::HintButtonClicked() {
 void GameViewUIMediator::ShuffleButtonClicked() {
     if (!AcceptItem(View().shuffle.terms)) return;
     SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_SHUFFLE);
-    EventManager::Send<GameEvents::Shuffle>();
+    EventManager::Send(GameEvents::Shuffle{View().shuffle.terms.Payment()});
     CountForTasks(ItemType::Shuffle);
     View().guides->Learn(ItemType::Shuffle);
 }
@@ -158,11 +162,14 @@ void GameViewUIMediator::FlashLightButtonClicked() {
     }
 
     const ItemTerms& terms = View().light.terms;
-    const bool held = ItemManager::Instance().UseItem(ItemType::Light);
-    if (!held && !ItemManager::Instance().ConsumeCoins(terms.price)) return;
-    View().FlashLightEffect();
+    if (!terms.CanPay()) return;
+    const bool held = terms.Held() > 0;
+    // The board is lit at once, and saved lit with the payment.
+    const auto pay = [&terms, held] {
+        return held ? ItemManager::Instance().UseItem(ItemType::Light) : terms.BuyOneUse();
+    };
+    if (!game.BuyItemUse(pay, [this] { View().FlashLightEffect(); })) return;
     SendNotification(NotiName::RESET_LIGHT_BAR_STATE);
-    if (!held) terms.LogPurchase();
     CountForTasks(ItemType::Light);
 }
 

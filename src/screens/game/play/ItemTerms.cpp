@@ -35,6 +35,17 @@ int ItemTerms::Held() const {
     }
 }
 
+bool ItemTerms::CanPay() const {
+    if (Held() > 0 || Player().Coins() >= price) return true;
+    ItemManager::Instance().NotEnoughItemHandler(item);
+    return false;
+}
+
+GameEvents::Payment ItemTerms::Payment() const {
+    if (Held() > 0) return {};
+    return [this] { return BuyOneUse(); };
+}
+
 bool ItemTerms::BuyOneUse() const {
     if (Player().Coins() < price) {
         ItemManager::Instance().NotEnoughItemHandler(item);

@@ -47,8 +47,8 @@ NoMovesViewMediator::NoMovesViewMediator(NoMovesView& view) : WindowMediator(vie
 
 void NoMovesViewMediator::Shuffle() {
     const ItemTerms& terms = ItemTerms::Of(ItemType::Shuffle);
-    if (terms.Held() <= 0 && !terms.BuyOneUse()) return;
-    EventManager::Send<GameEvents::Shuffle>();
+    if (!terms.CanPay()) return;
+    EventManager::Send(GameEvents::Shuffle{terms.Payment()});
     TaskManager::Instance().CheckItemUseComplete(ItemType::Shuffle, 1);
     View().UpdateShuffleNum();
     View().Close();

@@ -2,13 +2,13 @@
 
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/constants/Res.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/ui/UILayerManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ViewExtensions.h"
+#include "player/Exchange.h"
 #include "screens/game/rewards/GrantReward.h"
 
 namespace Corvane::UI {
@@ -45,12 +45,14 @@ void CommonFloatItems::ShowFloat(const Pairs& rewards, Vec3 worldPos, std::strin
     CoverScreen();
     HideCells();
 
-    const SaveStore::Transaction together;  // All the parts, with what the caller took for them.
+    // All the parts, with what the caller took for them.
+    Exchange::Claim([&] {
+        for (const auto& [type, count] : rewards) GrantReward(type, count, rewardPos);
+    });
     const Vec2 origin(contentRoot->InverseTransformPoint(worldPos + Vec3(0.0f, kLift, 0.0f)));
     const float spread = rewards.size() == 1 ? 0.0f : offsetX;
     for (size_t i = 0; i < rewards.size(); ++i) {
         const auto [type, count] = rewards[i];
-        GrantReward(type, count, rewardPos);
         CommonItem1& cell = *mItemList.at(i);
         cell.SetActive(true);
         cell.SetData(type, count);

@@ -1,7 +1,7 @@
 #include "screens/game/rewards/GrantReward.h"
 
-#include "engine/store/SaveStore.h"
 #include "game/ItemManager.h"
+#include "player/Exchange.h"
 #include "screens/home/shop/ShopManager.h"
 #include "services/analytics/GameLogManager.h"
 
@@ -29,8 +29,9 @@ void RewardHandout::Double() {
 }
 
 void RewardHandout::Grant() const {
-    const SaveStore::Transaction together;
-    for (const auto& [type, count] : mBundle.GetRewardTupples()) GrantReward(type, count, mSource);
+    Exchange::Claim([this] {
+        for (const auto& [type, count] : mBundle.GetRewardTupples()) GrantReward(type, count, mSource);
+    });
 }
 
 }  // namespace Corvane::UI

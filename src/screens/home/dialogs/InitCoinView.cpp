@@ -1,8 +1,8 @@
 #include "screens/home/dialogs/InitCoinView.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "framework/ui/UIManager.h"
+#include "player/Exchange.h"
 #include "player/RewardDataWrapper.h"
 #include "player/UserProxy.h"
 
@@ -24,11 +24,12 @@ InitCoinViewMediator::InitCoinViewMediator(InitCoinView& view) : WindowMediator(
 
 void InitCoinViewMediator::TakeGift() {
     if (!Player().IsAddInitCoins()) {
-        const SaveStore::Transaction together;  // The coins, and the mark that they were given.
         RewardDataWrapper gift;
         gift.coinNum = InitCoinView::kGiftCoins;
-        Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({gift, "surprise_gift"});
-        Player().SetIsAddInitCoins(true);
+        Exchange::Claim([&] {  // The coins, and the mark that they were given.
+            Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({gift, "surprise_gift"});
+            Player().SetIsAddInitCoins(true);
+        });
     }
     View().Close();
 }

@@ -4,12 +4,12 @@
 
 #include "engine/reactive/Timers.h"
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "framework/constants/NotiName.h"
 #include "framework/ui/UIHelper.h"
 #include "framework/ui/UIWindowBase.h"
 #include "framework/utils/ViewExtensions.h"
 #include "player/ActivityManager.h"
+#include "player/Exchange.h"
 #include "screens/game/rewards/CommonFloatItems.h"
 #include "services/analytics/GameLogManager.h"
 
@@ -81,9 +81,10 @@ void ActivityGoldenRushRewardItem::Claim() {
     if (mRewards.empty() || activities.GetGoldenRushCollectState(mIndex)) return;
     const std::string source = "event_" + activities.GetFirstInProgressActivityName();
     // The mark and the grant are one save: no crash can make the tier pay twice, or mark it unpaid.
-    const SaveStore::Transaction together;
-    activities.SetGoldenRushCollectState(mIndex);
-    CommonFloatItems::Take().ShowFloat(mRewards, unreachBg->Position() - Vec3(0.0f, 1.0f, 0.0f), source);
+    Exchange::Claim([&] {
+        activities.SetGoldenRushCollectState(mIndex);
+        CommonFloatItems::Take().ShowFloat(mRewards, unreachBg->Position() - Vec3(0.0f, 1.0f, 0.0f), source);
+    });
     UpdateItem();
     GameLogManager::Instance().SendActivityGetRewardLog(source, mIndex);
 }

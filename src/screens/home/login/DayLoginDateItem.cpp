@@ -4,13 +4,13 @@
 #include <array>
 
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "framework/constants/NotiName.h"
 #include "framework/i18n/I18N.h"
 #include "framework/time/TimeTool.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ViewExtensions.h"
 #include "player/DayLoginManager.h"
+#include "player/Exchange.h"
 #include "player/PassManager.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
@@ -93,20 +93,21 @@ void DayLoginDateItem::HandleClick() {
     const Action onClosed = [] { UIWindowBase::SendNotification(NotiName::CLOSE_DAILY_LOGIN_VIEW); };
     // The popup grants the reward; the day is marked taken, and counted for the weekly tasks, in the
     // same save.
-    const SaveStore::Transaction together;
-    Windows()
-        .OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated)
-        .Refresh({GetReward(), "daily_bonus", onClosed});
-    GameLogManager::Instance().SendDayLoginLog(day);
-    UIWindowBase::SendNotification(NotiName::UPDATE_DAILY_LOGIN_VIEW);
+    Exchange::Claim([&] {
+        Windows()
+            .OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated)
+            .Refresh({GetReward(), "daily_bonus", onClosed});
+        GameLogManager::Instance().SendDayLoginLog(day);
+        UIWindowBase::SendNotification(NotiName::UPDATE_DAILY_LOGIN_VIEW);
 
-    Player().SetLastOpenDayLoginTime(TimeTool::GetCurTimeStamp());
-    Player().SetCurDayLoginIndex(day + 1);
-    SetItemGotten();
-    UIWindowBase::SendNotification(NotiName::HIDE_DAILY_LOGIN_HAND);
-    TaskManager& tasks = TaskManager::Instance();
-    tasks.CheckLoginComplete(1);
-    tasks.SaveTasks();
+        Player().SetLastOpenDayLoginTime(TimeTool::GetCurTimeStamp());
+        Player().SetCurDayLoginIndex(day + 1);
+        SetItemGotten();
+        UIWindowBase::SendNotification(NotiName::HIDE_DAILY_LOGIN_HAND);
+        TaskManager& tasks = TaskManager::Instance();
+        tasks.CheckLoginComplete(1);
+        tasks.SaveTasks();
+    });
 }
 
 }  // namespace Corvane::UI

@@ -4,7 +4,6 @@
 
 #include "engine/render/Preparation.h"
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/constants/NotiName.h"
 #include "framework/i18n/I18N.h"
@@ -14,6 +13,7 @@
 #include "framework/utils/ViewExtensions.h"
 #include "player/ActivityManager.h"
 #include "player/CalendarChallengeManager.h"
+#include "player/Exchange.h"
 #include "player/TaskManager.h"
 #include "player/UserProxy.h"
 #include "screens/game/widgets/LevelLabel.h"
@@ -42,9 +42,10 @@ void GiveMissedStarterCoins() {
         player.Coins() >= InitCoinView::kGiftCoins || player.RegTimeStamp() <= kStarterCoinsSince) {
         return;
     }
-    const SaveStore::Transaction together;  // The coins, and the mark that they were given.
-    player.SetIsAddInitCoins(true);
-    player.SetCoins(player.Coins() + InitCoinView::kGiftCoins);
+    Exchange::Claim([&] {  // The coins, and the mark that they were given.
+        player.SetIsAddInitCoins(true);
+        player.SetCoins(player.Coins() + InitCoinView::kGiftCoins);
+    });
 }
 
 float CanvasY(const Transform& anchor) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "framework/constants/Res.h"
 #include "framework/i18n/I18N.h"
 #include "framework/res/AssetLoader.h"
 #include "framework/ui/UIHelper.h"
+#include "player/Exchange.h"
 #include "player/PassManager.h"
 #include "screens/game/rewards/CommonFloatItems.h"
 #include "services/analytics/GameLogManager.h"
@@ -140,11 +140,12 @@ void PassLane::ShowCollectState(bool collectable, bool collected) const {
 
 void PassLane::GetRewards(int stage) const {
     if (!mInfo) return;
-    const SaveStore::Transaction together;  // The reward and the mark that it was collected.
-    CommonFloatItems::Take().ShowFloat(BuildRewardData(*mInfo), collect->transform().Position(),
-                                       fmt::format("pass_reward_{}_{}", SideName(), stage));
     PassManager& pass = PassManager::Instance();
-    IsPaid() ? pass.SetPayCollected(stage) : pass.SetFreeCollected(stage);
+    Exchange::Claim([&] {  // The reward and the mark that it was collected.
+        CommonFloatItems::Take().ShowFloat(BuildRewardData(*mInfo), collect->transform().Position(),
+                                           fmt::format("pass_reward_{}_{}", SideName(), stage));
+        IsPaid() ? pass.SetPayCollected(stage) : pass.SetFreeCollected(stage);
+    });
     UpdateCollectState(stage);
     GameLogManager::Instance().SendGetPassRewardLog(IsPaid() ? kPaidMode : kFreeMode, stage);
 }

@@ -1,9 +1,9 @@
 #include "screens/home/pass/PassSpecialRewardItem.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/store/SaveStore.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/ViewExtensions.h"
+#include "player/Exchange.h"
 #include "player/PassManager.h"
 #include "player/RewardDataWrapper.h"
 #include "player/UserProxy.h"
@@ -82,9 +82,10 @@ void PassSpecialRewardItem::GetRewards() {
     // Filled part by part, because the bundle's list constructors would cut the coins to 16 bits.
     RewardDataWrapper bundle;
     for (const auto& [type, count] : BuildRewardData(*mSpItemInfo, ready)) bundle.AssignItemNum(type, count);
-    const SaveStore::Transaction together;  // The popup's grant and the count of the rewards collected.
-    Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({bundle, "pass_sp_reward"});
-    Player().SetHasGotPassSpecialRewardNum(Player().HasGotPassSpecialRewardNum() + ready);
+    Exchange::Claim([&] {  // The popup's grant and the count of the rewards collected.
+        Windows().OpenUIWindow(WindowKeys::ChapRewardUI, kAnimated).Refresh({bundle, "pass_sp_reward"});
+        Player().SetHasGotPassSpecialRewardNum(Player().HasGotPassSpecialRewardNum() + ready);
+    });
     UpdateNum();
     GameLogManager::Instance().SendGetPassRewardLog(kSpecialMode, ready);
 }

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/core/Clock.h"
-#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/core/LogManager.h"
 #include "framework/ui/UIManager.h"
+#include "player/Exchange.h"
 #include "player/RewardDataWrapper.h"
 #include "player/UserProxy.h"
 #include "services/ads/GameAdsManager.h"
@@ -66,9 +66,10 @@ void ShopManager::Buy(std::string_view productId) {
 
 void ShopManager::BuyItemSuccess(const PaymentInfo& info) {
     LogManager::Log("购买", info.productId, "成功...");
-    const SaveStore::Transaction together;  // The sale's record and the goods.
-    if (const float usd = UsdPriceOf(info.productId); usd > 0.0f) RecordSale(info, usd);
-    Grant(info.productId);
+    Exchange::Claim([&] {  // The sale's record and the goods.
+        if (const float usd = UsdPriceOf(info.productId); usd > 0.0f) RecordSale(info, usd);
+        Grant(info.productId);
+    });
 }
 
 void ShopManager::Deliver(const RewardDataWrapper& goods) {

@@ -1,9 +1,9 @@
 #include "screens/home/shop/ShopViewMediator.h"
 
-#include "engine/store/SaveStore.h"
 #include "framework/constants/ConstDefine.h"
 #include "framework/ui/UIManager.h"
 #include "game/ItemManager.h"
+#include "player/Exchange.h"
 #include "player/RewardDataWrapper.h"
 #include "screens/home/shop/ShopManager.h"
 #include "services/ads/GameAdsManager.h"
@@ -59,10 +59,11 @@ void ShopViewMediator::SellOffer(Button* full, Button* suggested, const char* pr
 
 void ShopViewMediator::SellBooster(Button* button, ItemType item, int price, const char* logKey) {
     OnClick(button, [=] {
-        const SaveStore::Transaction together;  // The coins and the item.
-        if (!ItemManager::Instance().ConsumeCoins(price)) return;
-        GameLogManager::Instance().SendUseCoinsLog(price, logKey);
-        ShopManager::Deliver({item, 1, false});
+        Exchange::Purchase([price] { return ItemManager::Instance().ConsumeCoins(price); },
+                           [=] {
+                               GameLogManager::Instance().SendUseCoinsLog(price, logKey);
+                               ShopManager::Deliver({item, 1, false});
+                           });
     });
 }
 
