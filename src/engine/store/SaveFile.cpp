@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
 #include <utility>
 
 #include "engine/core/Files.h"
@@ -17,10 +16,6 @@ std::string FreeNameForDamaged(const std::string& path) {
     std::string name = path + ".damaged";
     for (int number = 2; Files::Exists(name); ++number) name = fmt::format("{}.damaged{}", path, number);
     return name;
-}
-
-void FlushToDisk(const std::string& path) {
-    if (!Files::Flush(path)) Problems::Report("Cannot flush " + path + " to the disk");
 }
 
 }  // namespace
@@ -86,10 +81,6 @@ bool SaveFile::Delete(std::string_view key) {
 
 void SaveFile::Sync() {
     if (mUnwritten) Write();
-    if (!std::exchange(mUnsynced, false)) return;
-    FlushToDisk(mPath);
-    FlushToDisk(BackupPath());
-    FlushToDisk(std::filesystem::path(mPath).parent_path());
 }
 
 Value SaveFile::Decode(const std::string& bytes) const {
@@ -183,7 +174,6 @@ bool SaveFile::Put(const std::string& bytes) {
     if (!retrying) KeepBackup(mPath);
     const bool written = Files::Write(mPath, bytes);
     mUnwritten = !written;
-    mUnsynced |= written;
     return written;
 }
 

@@ -33,7 +33,7 @@ public:
     const std::string& Path() const { return mPath; }
     /// Keeps a file's present content as its backup, before it is replaced.
     static void KeepBackup(const std::string& path);
-    /// Makes up for a failed write, then waits until the file and its backup are on the disk.
+    /// Makes up for a failed write. Every write reaches the disk before it counts as made.
     void Sync();
 
 private:
@@ -58,7 +58,6 @@ private:
     std::optional<std::string> mFirstBackup;
     bool mUnwritten = false;  ///< The entries differ from the file.
     bool mHeld = false;       ///< They do so on purpose, until `WriteHeld`.
-    bool mUnsynced = false;   ///< The file may not have reached the disk.
     bool mProtected = false;  ///< A damaged file could not be moved, so nothing may be written.
 };
 

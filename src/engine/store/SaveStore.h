@@ -1,8 +1,8 @@
 /// Typed values under text keys, kept in JSON files of the data folder (see Record.h for the types).
 ///
 /// Every save replaces its file in one step and keeps the previous version as a backup. A damaged file
-/// is set aside, never overwritten, and its backup is used. Files are flushed to the disk when the
-/// application pauses or quits. Without a data folder the values live in memory only. Main thread only.
+/// is set aside, never overwritten, and its backup is used. A save counts as made once it is on the disk.
+/// Without a data folder the values live in memory only. Main thread only.
 #pragma once
 
 #include <functional>
@@ -30,7 +30,7 @@ bool DeleteKey(std::string_view key, const SaveSettings& settings = {});
 bool LoadValue(std::string_view key, const std::function<void(const Value&)>& read,
                const SaveSettings& settings = {});
 
-/// Waits until everything written is on the disk.
+/// Tries again to write what could not be written.
 void Sync();
 
 /// Holds back the writes made while it lives, then makes them as one: a process that is ended at any

@@ -46,11 +46,13 @@ struct Wallet {
 const SaveSettings kPlain{"/Plain"};
 const SaveSettings kSecret{"/Secret", "0123456789abcdef"};
 const SaveSettings kThird{"/Third"};
-/// The file steps of a transaction: the journal's temporary and rename come first, then for each file
-/// its old backup is removed, it gets its second name as the new one, and its temporary is written and
-/// renamed.
-constexpr int kFirstRename = 6;
-constexpr int kStepsPerFile = 4;
+/// The file steps of a transaction: the journal is written first, then for each file its old backup is
+/// removed and it gets its second name as the new one, and it is written. A write is four steps: its
+/// temporary, the temporary's flush, the rename and the flush of the folder.
+constexpr int kStepsPerWrite = 4;
+constexpr int kJournalRename = 3;
+constexpr int kFirstRename = kStepsPerWrite + 2 + kJournalRename;
+constexpr int kStepsPerFile = 2 + kStepsPerWrite;
 
 /// Saves the wallet with these coins in three files, as one.
 void SaveEverywhere(int coins) {
@@ -275,7 +277,6 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
         int failing;  ///< Steps, from the chosen one on.
         Then then;
     };
-    constexpr int kJournalSteps = 2;  // Its temporary and the rename come before any file's.
     constexpr int kFull = FileFaults::kUntilDisarmed;
     const std::string folder = mFolder.Path("");
     std::atomic<int>& steps = SharedInt();
@@ -303,7 +304,9 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
                 EXPECT_LE(Problems::All().size(), 1U);
             });
             const bool room = then == Then::PausesWithRoom || (then == Then::SavesAgain && failing == 1);
-            const int expected = room || step > kJournalSteps ? 2 : 1;
+            // A journal that is in place makes the transaction at the next start, even when its folder could
+            // not be flushed after it.
+            const int expected = room || step > kJournalRename ? 2 : 1;
             const int plain = then == Then::SavesAgain && room ? 3 : expected;
             // The disk may still be full when the game starts again, and only then have room.
             for (const bool full : {true, false}) {
