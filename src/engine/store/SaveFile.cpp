@@ -133,6 +133,16 @@ void SaveFile::Hold(std::string_view key, std::optional<Value> value) {
     mHeld = true;
 }
 
+bool SaveFile::Unsaved(const std::optional<std::string>& journalled) const {
+    if (mPath.empty() || (!mUnwritten && !mHeld)) return false;
+    if (!journalled) return true;
+    try {
+        return Decode(*journalled) != mEntries;
+    } catch (const DataError&) {
+        return true;
+    }
+}
+
 std::optional<std::string> SaveFile::HeldBytes() const {
     if (!mHeld || mPath.empty() || mProtected) return std::nullopt;
     return Encode();
@@ -161,8 +171,8 @@ bool SaveFile::Write() {
 
 bool SaveFile::Write(const std::string& bytes) {
     if (Put(bytes)) return true;
-    Problems::Report(mProtected ? "Not saving over the damaged file " + mPath
-                                : "Cannot write the save file " + mPath);
+    Problems::ReportEachTime(mProtected ? "Not saving over the damaged file " + mPath
+                                        : "Cannot write the save file " + mPath);
     return false;
 }
 

@@ -29,6 +29,9 @@ public:
     /// Writes the held changes, as exactly these bytes. After a failure they stay in memory and go out with
     /// the next write.
     bool WriteHeld(const std::string& bytes, bool reportFailure);
+    /// Whether the entries hold changes that neither the file nor `journalled`, the journal's content for
+    /// it, holds: changes that would be lost if the game ended now.
+    bool Unsaved(const std::optional<std::string>& journalled) const;
     /// Where the file is, or empty for one kept in memory.
     const std::string& Path() const { return mPath; }
     /// Keeps a file's present content as its backup, before it is replaced.

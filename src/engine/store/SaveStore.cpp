@@ -1,6 +1,7 @@
 #include "engine/store/SaveStore.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <map>
 #include <set>
@@ -20,7 +21,7 @@ constexpr const char* kJournal = "/SaveJournal";
 /// Paths of files, each with its new content.
 using Contents = std::map<std::string, std::string>;
 
-/// The one problem that a transaction which could not be completed reports, however often it is tried.
+/// What a transaction which could not be completed reports, each time that it is tried.
 std::string Incomplete(const std::string& journal) {
     return "Cannot complete the saves of " + journal + "; they are kept to be completed later";
 }
@@ -63,7 +64,7 @@ bool Replay(const std::string& folder) {
         if (Files::Read(path) == bytes) continue;
         SaveFile::KeepBackup(path);
         if (!Files::Write(path, bytes)) {
-            Problems::Report(Incomplete(journal));
+            Problems::ReportEachTime(Incomplete(journal));
             return false;
         }
     }
@@ -100,26 +101,23 @@ public:
             .first->second;
     }
 
+    /// Writes what waits, and says which files keep changes that are not on the disk.
     void Sync() {
-        if (!Settle(Folder())) return;
-        for (auto& [path, file] : mFiles) file.Sync();
-    }
-
-    /// Other pause and quit handlers save after ours has run, so their writes are flushed one by one.
-    void SyncIfLeaving(SaveFile& file) const {
-        const Application& application = Application::Instance();
-        if (mHolding > 0 || !mHeld.empty() || mWaiting.contains(Folder())) return;
-        if (mQuitting || application.IsPaused() || application.IsCovered()) file.Sync();
+        if (Settle(Folder())) {
+            for (auto& [path, file] : mFiles) file.Sync();
+        }
+        ReportUnsaved();
     }
 
     bool Save(SaveFile& file, std::string_view key, std::optional<Value> value) {
         if (mHolding == 0 && Settle(Folder())) {
             const bool saved = value ? file.Save(key, std::move(*value)) : file.Delete(key);
-            SyncIfLeaving(file);
+            if (!saved && Leaving()) ReportUnsaved();
             return saved;
         }
         file.Hold(key, std::move(value));
         mHeld.insert(&file);
+        if (mHolding == 0 && Leaving()) ReportUnsaved();
         return mHolding > 0;
     }
 
@@ -142,6 +140,13 @@ private:
 
     static const std::string& Folder() { return Application::Instance().persistentDataPath; }
 
+    /// Other pause and quit handlers save after ours has run, so what they cannot write is told as it
+    /// happens.
+    bool Leaving() const {
+        const Application& application = Application::Instance();
+        return mQuitting || application.IsPaused() || application.IsCovered();
+    }
+
     /// Completes a waiting journal, then writes what is held back. True when nothing waits any more.
     bool Settle(const std::string& folder) {
         if (mWaiting.contains(folder)) {
@@ -162,13 +167,12 @@ private:
         }
         const bool journalled = contents.size() > 1;
         if (journalled && !WriteJournal(folder, contents)) return;
-        const std::set<SaveFile*> files = std::exchange(mHeld, {});
+        mHeld.clear();
         // With a journal, its one problem stands for the files that could not be written.
         bool written = true;
         for (auto& [file, bytes] : contents) written = file->WriteHeld(bytes, !journalled) && written;
-        if (journalled && !written) Problems::Report(Incomplete(folder + kJournal));
+        if (journalled && !written) Problems::ReportEachTime(Incomplete(folder + kJournal));
         if (journalled && (!written || !Files::Remove(folder + kJournal))) mWaiting.insert(folder);
-        for (SaveFile* file : files) SyncIfLeaving(*file);
     }
 
     static bool WriteJournal(const std::string& folder, const std::map<SaveFile*, std::string>& contents) {
@@ -177,8 +181,30 @@ private:
             files.emplace_back(file->Path().substr(folder.size()), Crypto::ToBase64(bytes));
         }
         if (Files::Write(folder + kJournal, Value(std::move(files)).ToJson())) return true;
-        Problems::Report("Cannot write the save journal in " + folder);
+        Problems::ReportEachTime("Cannot write the save journal in " + folder);
         return false;
+    }
+
+    /// Names the files whose changes would be lost if the game ended now: at quit they are given up, at a
+    /// pause they may be, since the system can end a game in the background without a word.
+    void ReportUnsaved() {
+        const std::string& folder = Folder();
+        const std::optional<Contents> journal = folder.empty() ? std::nullopt : ReadJournal(folder);
+        std::vector<std::string> names;
+        for (const auto& [path, file] : mFiles) {
+            std::optional<std::string> journalled;
+            if (const auto found = journal ? journal->find(path) : Contents::const_iterator();
+                journal && found != journal->end())
+                journalled = found->second;
+            if (file.Unsaved(journalled)) names.push_back(path.substr(path.rfind('/') + 1));
+        }
+        if (names.empty()) return;
+        const std::string files = fmt::to_string(fmt::join(names, ", "));
+        Problems::ReportEachTime(
+            mQuitting ? fmt::format("Giving up the saves of {} at quit, as they cannot be written", files)
+                      : fmt::format("The saves of {} cannot be written; they are kept in memory and lost if "
+                                    "the game is ended before they are",
+                                    files));
     }
 
     std::map<std::string, SaveFile> mFiles;

@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <functional>
@@ -320,6 +322,48 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
             EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
             if (testing::Test::HasFailure() || steps < step) break;
         }
+    }
+}
+
+TEST_F(SaveStoreTest, EveryLossIsLoggedAsItHappensAndLeavingNamesTheFilesThatWouldBeLost) {
+    struct Case {
+        int failing;  ///< The step from which the disk stays full.
+        bool quits;   ///< Or pauses.
+        const char* unsaved;
+        int restarted;  ///< The coins in every file after a restart.
+    };
+    // Once the journal is in place, its files are not lost, only what was saved after it.
+    const Case cases[] = {{1, true, "Plain, Secret, Third", 1},
+                          {1, false, "Plain, Secret, Third", 1},
+                          {kFirstRename, true, "Plain", 2}};
+    const std::string folder = mFolder.Path("");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "from step " << test.failing << (test.quits ? ", quits" : ", pauses"));
+        InOwnProcess([] { SaveEverywhere(1); });
+        InOwnProcess([&] {
+            std::vector<std::string> logged;
+            Log::SetListener([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+            FileFaults::Arm(folder, test.failing, FileFaults::kUntilDisarmed);
+            SaveEverywhere(2);
+            SaveStore::Save("wallet", Wallet{3}, kPlain);
+            test.quits ? Application::Instance().onQuit.Emit() : Application::Instance().SetPaused(true);
+
+            // The transaction, the save after it and the leaving each fail on their own.
+            const auto failures = std::ranges::count_if(logged, [](const std::string& line) {
+                return line.find("Cannot write the save journal") != std::string::npos ||
+                       line.find("Cannot complete the saves") != std::string::npos;
+            });
+            EXPECT_EQ(failures, 3) << testing::PrintToString(logged);
+            const std::string named = fmt::format("saves of {} ", test.unsaved);
+            ASSERT_THAT(logged, testing::Contains(HasSubstr(named)));
+            EXPECT_THAT(logged.back(), HasSubstr(test.quits ? "Giving up" : "lost if the game is ended"));
+            EXPECT_EQ(Problems::All().size(), 2U) << "each text is kept once";
+        });
+        InOwnProcess([&] {
+            for (const SaveSettings& file : {kPlain, kSecret, kThird})
+                EXPECT_EQ(Coins(file), test.restarted) << file.path;
+        });
     }
 }
 
