@@ -2,9 +2,14 @@
 
 #include <fmt/core.h>
 #include <fmt/format.h>
+#include <pthread.h>
 
+#include <condition_variable>
+#include <cstdlib>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -73,6 +78,75 @@ bool Replay(const std::string& folder) {
     return true;
 }
 
+/// Writes the saves on a thread of its own, one piece of work at a time, so that waiting for the disk
+/// costs no frame. The main thread waits for the piece in hand before it touches the files again, so
+/// the two never work on them at once and the saves reach the disk in the order in which they were made.
+class Writer {
+public:
+    Writer() {
+        std::atexit([] { Instance().Await(); });
+        // A copy of the process has no writing thread, and must not wait for the one that it copied.
+        pthread_atfork([] { Instance().Lock(); }, [] { Instance().Unlock(); },
+                       [] {
+                           Instance().Unlock();
+                           Instance().mState = new State;
+                       });
+    }
+
+    static Writer& Instance() {
+        static Writer* const writer = new Writer;
+        return *writer;
+    }
+
+    /// After `Await`.
+    void Post(std::function<void()> work) {
+        State& state = *mState;
+        const std::scoped_lock guard(state.lock);
+        if (!state.started) {
+            std::thread([&state] { Run(state); }).detach();
+            state.started = true;
+        }
+        state.work = std::move(work);
+        state.changed.notify_all();
+    }
+
+    void Await() {
+        State& state = *mState;
+        std::unique_lock guard(state.lock);
+        state.changed.wait(guard, [&] { return !state.work; });
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable changed;
+        std::function<void()> work;  ///< Set until it is done.
+        bool started = false;
+    };
+
+    static void Run(State& state) {
+        std::unique_lock guard(state.lock);
+        for (;;) {
+            state.changed.wait(guard, [&] { return bool(state.work); });
+            const std::function<void()> work = state.work;
+            guard.unlock();
+            Guarded(work);
+            guard.lock();
+            state.work = nullptr;
+            state.changed.notify_all();
+        }
+    }
+
+    /// Before a copy of the process is made: no piece of work is half done in it.
+    void Lock() {
+        Await();
+        mState->lock.lock();
+    }
+    void Unlock() { mState->lock.unlock(); }
+
+    State* mState = new State;
+};
+
 /// The files opened so far, kept to the very end since objects may save as they are destroyed.
 ///
 /// A journal that cannot be completed at once, because a file of its transaction or its own removal could
@@ -87,6 +161,7 @@ public:
     }
 
     SaveFile& Get(const SaveSettings& settings) {
+        Writer::Instance().Await();
         const std::string& folder = Folder();
         if (!folder.empty() && mSeen.insert(folder).second) {
             mWaiting.insert(folder);
@@ -103,29 +178,35 @@ public:
 
     /// Writes what waits, and says which files keep changes that are not on the disk.
     void Sync() {
+        Writer::Instance().Await();
         if (Settle(Folder())) {
             for (auto& [path, file] : mFiles) file.Sync();
         }
         ReportUnsaved();
     }
 
+    /// After `Get`. A save made while the game is leaving is written at once, since the game may end
+    /// before the writer could write it; the others go to the writer.
     bool Save(SaveFile& file, std::string_view key, std::optional<Value> value) {
-        if (mHolding == 0 && Settle(Folder())) {
-            const bool saved = value ? file.Save(key, std::move(*value)) : file.Delete(key);
-            if (!saved && Leaving()) ReportUnsaved();
-            return saved;
-        }
-        file.Hold(key, std::move(value));
-        mHeld.insert(&file);
-        if (mHolding == 0 && Leaving()) ReportUnsaved();
-        return mHolding > 0;
+        if (mHolding > 0 || Leaving()) return SaveNow(Folder(), file, key, std::move(value), Leaving());
+        Writer::Instance().Post(
+            [this, folder = Folder(), &file, key = std::string(key), value = std::move(value)]() mutable {
+                SaveNow(folder, file, key, std::move(value), false);
+            });
+        return true;
     }
 
-    void Hold() { ++mHolding; }
+    void Hold() {
+        Writer::Instance().Await();
+        ++mHolding;
+    }
 
     void Release() {
-        if (--mHolding == 0) Settle(Folder());
+        Writer::Instance().Await();
+        if (--mHolding == 0) Write(Folder());
     }
+
+    void Await() { Writer::Instance().Await(); }
 
 private:
     OpenFiles() {
@@ -145,6 +226,29 @@ private:
     bool Leaving() const {
         const Application& application = Application::Instance();
         return mQuitting || application.IsPaused() || application.IsCovered();
+    }
+
+    /// What `Save` does, once it is the save's turn to be written.
+    bool SaveNow(const std::string& folder, SaveFile& file, std::string_view key, std::optional<Value> value,
+                 bool leaving) {
+        if (mHolding == 0 && Settle(folder)) {
+            const bool saved = value ? file.Save(key, std::move(*value)) : file.Delete(key);
+            if (!saved && leaving) ReportUnsaved();
+            return saved;
+        }
+        file.Hold(key, std::move(value));
+        mHeld.insert(&file);
+        if (mHolding == 0 && leaving) ReportUnsaved();
+        return mHolding > 0;
+    }
+
+    /// Settles the folder, at once while the game is leaving and by the writer otherwise.
+    void Write(const std::string& folder) {
+        if (Leaving()) {
+            Settle(folder);
+        } else {
+            Writer::Instance().Post([this, folder] { Settle(folder); });
+        }
     }
 
     /// Completes a waiting journal, then writes what is held back. True when nothing waits any more.
@@ -238,6 +342,10 @@ bool LoadValue(std::string_view key, const std::function<void(const Value&)>& re
 
 void Sync() {
     OpenFiles::Instance().Sync();
+}
+
+void Wait() {
+    OpenFiles::Instance().Await();
 }
 
 Transaction::Transaction() {

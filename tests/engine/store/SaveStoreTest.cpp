@@ -182,10 +182,10 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpForAtPause
         const rlimit full{10, roomy.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
-        const bool saved = SaveStore::Save("wallet", Wallet{3}, kPlain);
+        SaveStore::Save("wallet", Wallet{3}, kPlain);
+        SaveStore::Wait();
         setrlimit(RLIMIT_FSIZE, &roomy);
 
-        EXPECT_FALSE(saved);
         EXPECT_THAT(Problems::All(), testing::ElementsAre(HasSubstr("Cannot write")));
         EXPECT_EQ(Bytes("/Plain"), before);
         Application::Instance().SetPaused(true);
@@ -221,12 +221,17 @@ void KillWhileSaving(const std::function<bool(int)>& save, const std::function<v
 TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
     int round = 0;
     const auto file = [&] { return round % 2 ? kSecret : kPlain; };
-    KillWhileSaving([&](int coins) { return SaveStore::Save("wallet", Wallet{coins}, file()); },
-                    [&](int saved) {
-                        EXPECT_THAT(Coins(file()), testing::AnyOf(saved, saved + 1));
-                        EXPECT_FALSE(Files::Exists(mFolder.Path(file().path + ".damaged")));
-                        ++round;
-                    });
+    KillWhileSaving(
+        [&](int coins) {
+            SaveStore::Save("wallet", Wallet{coins}, file());
+            SaveStore::Wait();
+            return true;
+        },
+        [&](int saved) {
+            EXPECT_THAT(Coins(file()), testing::AnyOf(saved, saved + 1));
+            EXPECT_FALSE(Files::Exists(mFolder.Path(file().path + ".damaged")));
+            ++round;
+        });
 }
 
 TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
@@ -237,6 +242,7 @@ TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
         [&](int coins) {
             if (round % 2 && coins % 2) FileFaults::Arm(mFolder.Path(""), kFirstRename);
             SaveEverywhere(coins);
+            SaveStore::Wait();
             return true;
         },
         [&](int saved) {
@@ -259,6 +265,7 @@ TEST_F(SaveStoreTest, ATransactionKilledAfterAFileCouldNotBeRenamedIsCompletedAt
         if (writer == 0) {
             FileFaults::Arm(mFolder.Path(""), rename);
             SaveEverywhere(2);
+            SaveStore::Wait();
             saved = FileFaults::Steps();
             pause();  // Until it is killed.
         }
@@ -297,6 +304,7 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
                 EXPECT_EQ(Coins(kPlain) + Coins(kSecret) + Coins(kThird), 3);
                 FileFaults::Arm(folder, step, failing);
                 SaveEverywhere(2);
+                SaveStore::Wait();
                 steps = FileFaults::Steps();
                 if (then == Then::PausesWithRoom) {
                     FileFaults::Disarm();
