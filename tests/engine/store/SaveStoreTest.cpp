@@ -205,6 +205,7 @@ void KillWhileSaving(const std::function<bool(int)>& save, const std::function<v
         if (writer == 0) {
             for (int coins = first;; ++coins) {  // Until it is killed.
                 if (!save(coins)) _exit(EXIT_FAILURE);
+                if (coins == first) SaveStore::Wait();  // Each round starts from a save on the disk.
                 lastSaved = coins;
             }
         }
@@ -236,18 +237,18 @@ TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
 
 TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
     // In every other round, every other transaction fails to rename its first file into place, so that
-    // kills also come while the next one completes the journal that it left.
+    // kills also come while the next one completes the journal that it left. Nothing waits for the writer,
+    // so kills come in the middle of its work: the one transaction in its hands may be lost, never split.
     int round = 0;
     KillWhileSaving(
         [&](int coins) {
             if (round % 2 && coins % 2) FileFaults::Arm(mFolder.Path(""), kFirstRename);
             SaveEverywhere(coins);
-            SaveStore::Wait();
             return true;
         },
         [&](int saved) {
             const int coins = Coins(kPlain);
-            EXPECT_THAT(coins, testing::AnyOf(saved, saved + 1));
+            EXPECT_THAT(coins, testing::AnyOf(saved - 1, saved, saved + 1));
             EXPECT_EQ(Coins(kSecret), coins);
             EXPECT_EQ(Coins(kThird), coins);
             ++round;
