@@ -98,10 +98,11 @@ public:
         return *writer;
     }
 
-    /// After `Await`.
+    /// Waits for the piece in hand, if there is one, and hands over the next.
     void Post(std::function<void()> work) {
         State& state = *mState;
-        const std::scoped_lock guard(state.lock);
+        std::unique_lock guard(state.lock);
+        state.changed.wait(guard, [&] { return !state.work; });
         if (!state.started) {
             std::thread([&state] { Run(state); }).detach();
             state.started = true;
