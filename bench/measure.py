@@ -18,6 +18,7 @@ LEVEL = 100
 FULL_BOARD = 144
 FIRST_LEVEL_OF_FULL_BOARDS = 150
 LEVELS_PLAYED = 200
+LEVEL_OF_A_WIN = 30  # Its win saves the player record, the pass and the weekly tasks as one.
 LEVEL_OF_LONG_THEME = 5601  # No theme is unlocked in the levels that are played from here.
 RESTING_SECONDS = 5
 # The processor time of the game is measured with the software driver drawing on this many threads, as on a
@@ -142,6 +143,9 @@ class Measurement:
             game.do("back", 1)
             self._longest("dealing again", self._deal(game, f"console EnterLevel {LEVEL + 1}"))
             self._longest("winning", game.do("console WinLevel", 5))
+            # The windows of a win are made by now, so what is left of its longest frame is mostly its saves.
+            self._deal(game, f"console EnterLevel {LEVEL_OF_A_WIN}")
+            self._longest(f"winning again, at level {LEVEL_OF_A_WIN}", game.do("console WinLevel", 5))
         for window in WINDOWS:
             with self._at_home() as game:
                 self._longest(window, game.do(f"open {window}", 1))
@@ -271,11 +275,13 @@ def main():
     parser.add_argument("sections", nargs="*", help=f"any of {', '.join(sections)} [all]")
     parser.add_argument("--runs", type=int, default=15, help="launches of each program [15]")
     parser.add_argument("--build", type=Path, default=Path("build"), help="the build folder [build]")
+    parser.add_argument("--scratch", type=Path, help="where the saves are kept [the temporary folder]; on a tmpfs "
+                        "flushing them to the disk costs nothing")
     options = parser.parse_args()
     if unknown := set(options.sections) - set(sections):
         parser.error(f"unknown section {unknown.pop()}")
 
-    with tempfile.TemporaryDirectory(prefix="tessaly-measure-") as scratch:
+    with tempfile.TemporaryDirectory(prefix="tessaly-measure-", dir=options.scratch) as scratch:
         measurement = Measurement(options.build.resolve(), scratch, options.runs)
         for name in options.sections or sections:
             section = getattr(measurement, name)

@@ -27,6 +27,7 @@
 #include "engine/render/Preparation.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/SaveStore.h"
 #include "framework/core/Namespaces.h"
 
 namespace drive {
@@ -203,6 +204,9 @@ Value Driver::Execute(std::string_view line) {
     } catch (const std::exception& failure) {
         answer = Value::Map{{"ok", false}, {"error", failure.what()}};
     }
+    // What the command saved is on the disk, or has failed, before it is answered, so that a kill after
+    // an answer always finds the same files.
+    SaveStore::Wait();
     if (Application::Instance().QuitRequested()) {
         Quit();
         answer.Set("quit", true);

@@ -4,6 +4,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Files.h"
+#include "engine/store/SaveStore.h"
 #include "framework/core/EventManager.h"
 #include "game/GameEvents.h"
 #include "game/play/GameManager.h"
@@ -103,6 +104,7 @@ TEST_F(PlayerRecord, DamagedAndOutdatedSavesNeverStopTheStart) {
 TEST_F(PlayerRecord, TheOpensslCommandDecryptsTheSensitiveFile) {
     LoadRecord();
     Player().SetCurPassScore(321);
+    SaveStore::Wait();
     const std::string json = support::ShellOutput(fmt::format(
         R"sh(iv=$(head -c16 '{0}' | od -An -v -tx1 | tr -d ' \n')
         key=$(openssl kdf -keylen 16 -kdfopt digest:SHA1 -kdfopt iter:100 -kdfopt 'pass:{1}' \

@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Problems.h"
+#include "engine/store/SaveStore.h"
 #include "framework/ui/UIManager.h"
 #include "player/UserProxy.h"
 #include "scenarios/support/BoardFixture.h"
@@ -31,6 +32,7 @@ const Failure kFailures[] = {
 
 /// The player's saved record, as the disk has it.
 std::string SavedRecord(const support::TempFolder& folder) {
+    engine::SaveStore::Wait();  // The saves made so far are on the disk.
     const std::string bytes = engine::Files::Read(folder / "SaveFile").value_or("{}");
     return engine::Value::FromJson(bytes)[UserProxy::USER_DATA_SAVE_KEY].ToJson();
 }

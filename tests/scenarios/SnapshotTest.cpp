@@ -172,11 +172,14 @@ TEST(Resume, AWinIsKeptWholeAndOnceFromItsLastPairOn) {
 
 TEST(Resume, AWinWhoseSavesMeetAFullDiskIsKeptWholeOrUndoneAndCountedOnce) {
     constexpr const char* kButton = "GameWinUI.nextLevelBtn";
-    // From the last pair on: the journal's temporary and rename, then for each of the four files its
-    // backup's removal and second name, its temporary and rename, and last the journal's removal.
-    constexpr int kWinSteps = 19;
-    constexpr int kFirstRename = 6;
-    constexpr int kStepsPerFile = 4;
+    // From the last pair on: the journal's write (its temporary, the temporary's flush, the rename and the
+    // folder's flush), then for each of the four files its backup's removal and second name and its write,
+    // and last the journal's removal.
+    constexpr int kStepsPerWrite = 4;
+    constexpr int kStepsPerFile = 2 + kStepsPerWrite;
+    constexpr int kWinSteps = kStepsPerWrite + 4 * kStepsPerFile + 1;
+    constexpr int kFirstRename = kStepsPerWrite + 2 + 3;
+    constexpr int kFirstFile = kStepsPerWrite + 1;
     const auto start = [](Player& player) {
         StartLevel(player, {.level = 45}).Console("SetBoxProgress 2");
         player.Send("solve 2");
@@ -197,7 +200,8 @@ TEST(Resume, AWinWhoseSavesMeetAFullDiskIsKeptWholeOrUndoneAndCountedOnce) {
         std::string disk;
         bool roomAtPause;
     };
-    std::vector<Fault> faults = {{"disk 1 1000000", false}, {"disk 3 1000000", true}};
+    std::vector<Fault> faults = {{"disk 1 1000000", false},
+                                 {"disk " + std::to_string(kFirstFile) + " 1000000", true}};
     for (int rename = kFirstRename; rename < kWinSteps; rename += kStepsPerFile)
         faults.push_back({"disk " + std::to_string(rename) + " 1", false});
     for (const auto& [disk, roomAtPause] : faults) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/store/SaveStore.h"
 
 namespace support {
 
@@ -18,6 +19,8 @@ TemporaryDataFolder::TemporaryDataFolder()
 }
 
 TemporaryDataFolder::~TemporaryDataFolder() {
+    // Saves may still be on their way into it.
+    engine::SaveStore::Wait();
     std::error_code ignored;
     std::filesystem::remove_all(mPath, ignored);
 }
@@ -28,6 +31,8 @@ void InOwnProcess(const std::function<void()>& body) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         EXPECT_NO_THROW(body());
+        // The process ends as a game does that is left alone at the end: with its saves written.
+        engine::SaveStore::Wait();
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }

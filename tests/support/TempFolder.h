@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Files.h"
+#include "engine/store/SaveStore.h"
 
 namespace support {
 
@@ -17,7 +18,11 @@ public:
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(mPath); }
+    ~TempFolder() {
+        // Saves may still be on their way into it.
+        engine::SaveStore::Wait();
+        std::filesystem::remove_all(mPath);
+    }
 
     const std::string& Path() const { return mPath; }
     std::string operator/(const std::string& name) const { return mPath + "/" + name; }

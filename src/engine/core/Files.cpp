@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -27,6 +28,16 @@ bool IsTemporary(const fs::path& file) {
            std::ranges::all_of(thread.substr(1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -46,17 +57,24 @@ std::optional<std::string> Read(const std::string& path) {
 
 bool Write(const std::string& path, std::string_view bytes) {
     std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
+    const fs::path folder = fs::path(path).parent_path();
+    fs::create_directories(folder, error);
 
     // Named after the thread, so that two writers of one file never share a temporary.
     const std::string temporary = fmt::format("{}.{}{}", path, gettid(), kTemporary);
     if (FileFaults::Fails(temporary)) return false;
-    std::ofstream file(temporary, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file && Rename(temporary, path)) return true;
-    fs::remove(temporary, error);
-    return false;
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    // Flushing the temporary is a step of its own for `FileFaults`, as every flush is.
+    const bool written = WriteAll(file, bytes) && !FileFaults::Fails(temporary) && fsync(file) == 0;
+    const bool closed = close(file) == 0;
+    // The content reaches the disk before its name does, so that a power cut leaves the old file or the
+    // new one, never a name without its content.
+    if (!written || !closed || !Rename(temporary, path)) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return Flush(folder.string());
 }
 
 bool Rename(const std::string& from, const std::string& to) {

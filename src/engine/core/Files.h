@@ -11,7 +11,9 @@ namespace engine::Files {
 bool Exists(const std::string& path);
 /// None when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::string& path);
-/// Writes beside the file and renames, making missing folders. False leaves the old file whole.
+/// Writes beside the file, flushes that to the disk, renames it over the file and flushes the folder,
+/// making missing folders. False leaves the old file whole, or, when only the folder could not be
+/// flushed, the new one in place without the word that it would outlast a power cut.
 [[nodiscard]] bool Write(const std::string& path, std::string_view bytes);
 /// Renames in one step, replacing `to`. False leaves both as they were.
 [[nodiscard]] bool Rename(const std::string& from, const std::string& to);

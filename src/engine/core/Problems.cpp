@@ -14,14 +14,22 @@ constexpr size_t kMaxKept = 256;
 std::mutex gMutex;
 std::vector<std::string> gProblems;
 
+/// False when the text is kept already, or no more are kept.
+bool Keep(std::string_view text) {
+    const std::lock_guard lock(gMutex);
+    if (gProblems.size() >= kMaxKept || std::ranges::count(gProblems, text) > 0) return false;
+    gProblems.emplace_back(text);
+    return true;
+}
+
 }  // namespace
 
 void Report(std::string_view text) {
-    {
-        const std::lock_guard lock(gMutex);
-        if (gProblems.size() >= kMaxKept || std::ranges::count(gProblems, text) > 0) return;
-        gProblems.emplace_back(text);
-    }
+    if (Keep(text)) Log::Error(text);
+}
+
+void ReportEachTime(std::string_view text) {
+    Keep(text);
     Log::Error(text);
 }
 

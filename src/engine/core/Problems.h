@@ -12,6 +12,9 @@ namespace engine {
 namespace Problems {
 /// Records and logs the problem, once for each distinct text. Safe from any thread.
 void Report(std::string_view text);
+/// Records the problem once, like `Report`, but logs it each time: for a failure that loses something
+/// every time it happens, such as a save that cannot be written.
+void ReportEachTime(std::string_view text);
 std::vector<std::string> All();
 void Clear();
 }  // namespace Problems

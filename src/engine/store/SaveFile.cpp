@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
 #include <utility>
 
 #include "engine/core/Files.h"
@@ -17,10 +16,6 @@ std::string FreeNameForDamaged(const std::string& path) {
     std::string name = path + ".damaged";
     for (int number = 2; Files::Exists(name); ++number) name = fmt::format("{}.damaged{}", path, number);
     return name;
-}
-
-void FlushToDisk(const std::string& path) {
-    if (!Files::Flush(path)) Problems::Report("Cannot flush " + path + " to the disk");
 }
 
 }  // namespace
@@ -86,10 +81,6 @@ bool SaveFile::Delete(std::string_view key) {
 
 void SaveFile::Sync() {
     if (mUnwritten) Write();
-    if (!std::exchange(mUnsynced, false)) return;
-    FlushToDisk(mPath);
-    FlushToDisk(BackupPath());
-    FlushToDisk(std::filesystem::path(mPath).parent_path());
 }
 
 Value SaveFile::Decode(const std::string& bytes) const {
@@ -142,6 +133,16 @@ void SaveFile::Hold(std::string_view key, std::optional<Value> value) {
     mHeld = true;
 }
 
+bool SaveFile::Unsaved(const std::optional<std::string>& journalled) const {
+    if (mPath.empty() || (!mUnwritten && !mHeld)) return false;
+    if (!journalled) return true;
+    try {
+        return Decode(*journalled) != mEntries;
+    } catch (const DataError&) {
+        return true;
+    }
+}
+
 std::optional<std::string> SaveFile::HeldBytes() const {
     if (!mHeld || mPath.empty() || mProtected) return std::nullopt;
     return Encode();
@@ -175,8 +176,8 @@ bool SaveFile::Write() {
 
 bool SaveFile::Write(const std::string& bytes) {
     if (Put(bytes)) return true;
-    Problems::Report(mProtected ? "Not saving over the damaged file " + mPath
-                                : "Cannot write the save file " + mPath);
+    Problems::ReportEachTime(mProtected ? "Not saving over the damaged file " + mPath
+                                        : "Cannot write the save file " + mPath);
     return false;
 }
 
@@ -188,7 +189,6 @@ bool SaveFile::Put(const std::string& bytes) {
     if (!retrying) KeepBackup(mPath);
     const bool written = Files::Write(mPath, bytes);
     mUnwritten = !written;
-    mUnsynced |= written;
     return written;
 }
 

@@ -37,11 +37,14 @@ public:
     /// Writes the held changes, as exactly these bytes. After a failure they stay in memory and go out with
     /// the next write.
     bool WriteHeld(const std::string& bytes, bool reportFailure);
+    /// Whether the entries hold changes that neither the file nor `journalled`, the journal's content for
+    /// it, holds: changes that would be lost if the game ended now.
+    bool Unsaved(const std::optional<std::string>& journalled) const;
     /// Where the file is, or empty for one kept in memory.
     const std::string& Path() const { return mPath; }
     /// Keeps a file's present content as its backup, before it is replaced.
     static void KeepBackup(const std::string& path);
-    /// Makes up for a failed write, then waits until the file and its backup are on the disk.
+    /// Makes up for a failed write. Every write reaches the disk before it counts as made.
     void Sync();
 
 private:
@@ -66,7 +69,6 @@ private:
     std::optional<std::string> mFirstBackup;
     bool mUnwritten = false;  ///< The entries differ from the file.
     bool mHeld = false;       ///< They do so on purpose, until `WriteHeld`.
-    bool mUnsynced = false;   ///< The file may not have reached the disk.
     bool mProtected = false;  ///< A damaged file could not be moved, so nothing may be written.
 };
 

@@ -1,9 +1,15 @@
 #include "engine/store/SaveStore.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
+#include <pthread.h>
 
+#include <condition_variable>
+#include <cstdlib>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -20,7 +26,7 @@ constexpr const char* kJournal = "/SaveJournal";
 /// Paths of files, each with its new content.
 using Contents = std::map<std::string, std::string>;
 
-/// The one problem that a transaction which could not be completed reports, however often it is tried.
+/// What a transaction which could not be completed reports, each time that it is tried.
 std::string Incomplete(const std::string& journal) {
     return "Cannot complete the saves of " + journal + "; they are kept to be completed later";
 }
@@ -63,7 +69,7 @@ bool Replay(const std::string& folder) {
         if (Files::Read(path) == bytes) continue;
         SaveFile::KeepBackup(path);
         if (!Files::Write(path, bytes)) {
-            Problems::Report(Incomplete(journal));
+            Problems::ReportEachTime(Incomplete(journal));
             return false;
         }
     }
@@ -71,6 +77,76 @@ bool Replay(const std::string& folder) {
     Log::Warning("Completed the saves of " + journal);
     return true;
 }
+
+/// Writes the saves on a thread of its own, one piece of work at a time, so that waiting for the disk
+/// costs no frame. The main thread waits for the piece in hand before it touches the files again, so
+/// the two never work on them at once and the saves reach the disk in the order in which they were made.
+class Writer {
+public:
+    Writer() {
+        std::atexit([] { Instance().Await(); });
+        // A copy of the process has no writing thread, and must not wait for the one that it copied.
+        pthread_atfork([] { Instance().Lock(); }, [] { Instance().Unlock(); },
+                       [] {
+                           Instance().Unlock();
+                           Instance().mState = new State;
+                       });
+    }
+
+    static Writer& Instance() {
+        static Writer* const writer = new Writer;
+        return *writer;
+    }
+
+    /// Waits for the piece in hand, if there is one, and hands over the next.
+    void Post(std::function<void()> work) {
+        State& state = *mState;
+        std::unique_lock guard(state.lock);
+        state.changed.wait(guard, [&] { return !state.work; });
+        if (!state.started) {
+            std::thread([&state] { Run(state); }).detach();
+            state.started = true;
+        }
+        state.work = std::move(work);
+        state.changed.notify_all();
+    }
+
+    void Await() {
+        State& state = *mState;
+        std::unique_lock guard(state.lock);
+        state.changed.wait(guard, [&] { return !state.work; });
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable changed;
+        std::function<void()> work;  ///< Set until it is done.
+        bool started = false;
+    };
+
+    static void Run(State& state) {
+        std::unique_lock guard(state.lock);
+        for (;;) {
+            state.changed.wait(guard, [&] { return bool(state.work); });
+            const std::function<void()> work = state.work;
+            guard.unlock();
+            Guarded(work);
+            guard.lock();
+            state.work = nullptr;
+            state.changed.notify_all();
+        }
+    }
+
+    /// Before a copy of the process is made: no piece of work is half done in it.
+    void Lock() {
+        Await();
+        mState->lock.lock();
+    }
+    void Unlock() { mState->lock.unlock(); }
+
+    State* mState = new State;
+};
 
 /// The files opened so far, kept to the very end since objects may save as they are destroyed.
 ///
@@ -86,6 +162,7 @@ public:
     }
 
     SaveFile& Get(const SaveSettings& settings) {
+        Writer::Instance().Await();
         const std::string& folder = Folder();
         if (!folder.empty() && mSeen.insert(folder).second) {
             mWaiting.insert(folder);
@@ -100,35 +177,35 @@ public:
             .first->second;
     }
 
+    /// Writes what waits, and says which files keep changes that are not on the disk.
     void Sync() {
-        if (!Settle(Folder())) return;
-        for (auto& [path, file] : mFiles) file.Sync();
-    }
-
-    /// Other pause and quit handlers save after ours has run, so their writes are flushed one by one.
-    void SyncIfLeaving(SaveFile& file) const {
-        const Application& application = Application::Instance();
-        if (mHolding > 0 || !mHeld.empty() || mWaiting.contains(Folder())) return;
-        if (mQuitting || application.IsPaused() || application.IsCovered()) file.Sync();
-    }
-
-    bool Save(SaveFile& file, std::string_view key, std::optional<Value> value) {
-        if (mHolding == 0 && Settle(Folder())) {
-            const bool saved = value ? file.Save(key, std::move(*value)) : file.Delete(key);
-            SyncIfLeaving(file);
-            return saved;
+        Writer::Instance().Await();
+        if (Settle(Folder())) {
+            for (auto& [path, file] : mFiles) file.Sync();
         }
-        if (mHolding > 0) mBefore.try_emplace(&file, Before{file.Marked(), mHeld.contains(&file)});
-        file.Hold(key, std::move(value));
-        mHeld.insert(&file);
-        return mHolding > 0;
+        ReportUnsaved();
     }
 
-    void Hold() { ++mHolding; }
+    /// After `Get`. A save made while the game is leaving is written at once, since the game may end
+    /// before the writer could write it; the others go to the writer.
+    bool Save(SaveFile& file, std::string_view key, std::optional<Value> value) {
+        if (mHolding > 0 || Leaving()) return SaveNow(Folder(), file, key, std::move(value), Leaving());
+        Writer::Instance().Post(
+            [this, folder = Folder(), &file, key = std::string(key), value = std::move(value)]() mutable {
+                SaveNow(folder, file, key, std::move(value), false);
+            });
+        return true;
+    }
+
+    void Hold() {
+        Writer::Instance().Await();
+        ++mHolding;
+    }
 
     /// A transaction given up gives up the outermost one with it: what it held back never reaches the
     /// disk, and the files in memory are put back as they were before it.
     void Release(bool givenUp) {
+        Writer::Instance().Await();
         mGivenUp |= givenUp;
         if (--mHolding > 0) return;
         if (std::exchange(mGivenUp, false)) {
@@ -138,8 +215,10 @@ public:
             }
         }
         mBefore.clear();
-        Settle(Folder());
+        Write(Folder());
     }
+
+    void Await() { Writer::Instance().Await(); }
 
 private:
     OpenFiles() {
@@ -153,6 +232,37 @@ private:
     }
 
     static const std::string& Folder() { return Application::Instance().persistentDataPath; }
+
+    /// Other pause and quit handlers save after ours has run, so what they cannot write is told as it
+    /// happens.
+    bool Leaving() const {
+        const Application& application = Application::Instance();
+        return mQuitting || application.IsPaused() || application.IsCovered();
+    }
+
+    /// What `Save` does, once it is the save's turn to be written.
+    bool SaveNow(const std::string& folder, SaveFile& file, std::string_view key, std::optional<Value> value,
+                 bool leaving) {
+        if (mHolding == 0 && Settle(folder)) {
+            const bool saved = value ? file.Save(key, std::move(*value)) : file.Delete(key);
+            if (!saved && leaving) ReportUnsaved();
+            return saved;
+        }
+        if (mHolding > 0) mBefore.try_emplace(&file, Before{file.Marked(), mHeld.contains(&file)});
+        file.Hold(key, std::move(value));
+        mHeld.insert(&file);
+        if (mHolding == 0 && leaving) ReportUnsaved();
+        return mHolding > 0;
+    }
+
+    /// Settles the folder, at once while the game is leaving and by the writer otherwise.
+    void Write(const std::string& folder) {
+        if (Leaving()) {
+            Settle(folder);
+        } else {
+            Writer::Instance().Post([this, folder] { Settle(folder); });
+        }
+    }
 
     /// Completes a waiting journal, then writes what is held back. True when nothing waits any more.
     bool Settle(const std::string& folder) {
@@ -174,13 +284,12 @@ private:
         }
         const bool journalled = contents.size() > 1;
         if (journalled && !WriteJournal(folder, contents)) return;
-        const std::set<SaveFile*> files = std::exchange(mHeld, {});
+        mHeld.clear();
         // With a journal, its one problem stands for the files that could not be written.
         bool written = true;
         for (auto& [file, bytes] : contents) written = file->WriteHeld(bytes, !journalled) && written;
-        if (journalled && !written) Problems::Report(Incomplete(folder + kJournal));
+        if (journalled && !written) Problems::ReportEachTime(Incomplete(folder + kJournal));
         if (journalled && (!written || !Files::Remove(folder + kJournal))) mWaiting.insert(folder);
-        for (SaveFile* file : files) SyncIfLeaving(*file);
     }
 
     static bool WriteJournal(const std::string& folder, const std::map<SaveFile*, std::string>& contents) {
@@ -189,8 +298,30 @@ private:
             files.emplace_back(file->Path().substr(folder.size()), Crypto::ToBase64(bytes));
         }
         if (Files::Write(folder + kJournal, Value(std::move(files)).ToJson())) return true;
-        Problems::Report("Cannot write the save journal in " + folder);
+        Problems::ReportEachTime("Cannot write the save journal in " + folder);
         return false;
+    }
+
+    /// Names the files whose changes would be lost if the game ended now: at quit they are given up, at a
+    /// pause they may be, since the system can end a game in the background without a word.
+    void ReportUnsaved() {
+        const std::string& folder = Folder();
+        const std::optional<Contents> journal = folder.empty() ? std::nullopt : ReadJournal(folder);
+        std::vector<std::string> names;
+        for (const auto& [path, file] : mFiles) {
+            std::optional<std::string> journalled;
+            if (const auto found = journal ? journal->find(path) : Contents::const_iterator();
+                journal && found != journal->end())
+                journalled = found->second;
+            if (file.Unsaved(journalled)) names.push_back(path.substr(path.rfind('/') + 1));
+        }
+        if (names.empty()) return;
+        const std::string files = fmt::to_string(fmt::join(names, ", "));
+        Problems::ReportEachTime(
+            mQuitting ? fmt::format("Giving up the saves of {} at quit, as they cannot be written", files)
+                      : fmt::format("The saves of {} cannot be written; they are kept in memory and lost if "
+                                    "the game is ended before they are",
+                                    files));
     }
 
     std::map<std::string, SaveFile> mFiles;
@@ -231,6 +362,10 @@ bool LoadValue(std::string_view key, const std::function<void(const Value&)>& re
 
 void Sync() {
     OpenFiles::Instance().Sync();
+}
+
+void Wait() {
+    OpenFiles::Instance().Await();
 }
 
 Transaction::Transaction() {

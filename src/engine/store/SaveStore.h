@@ -1,8 +1,10 @@
 /// Typed values under text keys, kept in JSON files of the data folder (see Record.h for the types).
 ///
 /// Every save replaces its file in one step and keeps the previous version as a backup. A damaged file
-/// is set aside, never overwritten, and its backup is used. Files are flushed to the disk when the
-/// application pauses or quits. Without a data folder the values live in memory only. Main thread only.
+/// is set aside, never overwritten, and its backup is used. A save counts as made once it is on the disk.
+/// The saves are written on a thread of their own, in the order in which they are made, except while the
+/// application pauses or quits, when they are written at once. Without a data folder the values live in
+/// memory only. Main thread only.
 #pragma once
 
 #include <exception>
@@ -23,7 +25,8 @@ namespace SaveStore {
 
 bool KeyExists(std::string_view key, const SaveSettings& settings = {});
 /// Writes the key's file, keeping its other keys. A failure is reported and leaves the old file whole;
-/// the value stays in memory and goes out with the next write.
+/// the value stays in memory and goes out with the next write. False when it is known at once that the
+/// value could not be written, which is only while the application pauses or quits.
 bool SaveValue(std::string_view key, Value value, const SaveSettings& settings = {});
 bool DeleteKey(std::string_view key, const SaveSettings& settings = {});
 /// Hands the stored value to `read`, which marks it as damaged by throwing `DataError`; the backup's
@@ -31,8 +34,10 @@ bool DeleteKey(std::string_view key, const SaveSettings& settings = {});
 bool LoadValue(std::string_view key, const std::function<void(const Value&)>& read,
                const SaveSettings& settings = {});
 
-/// Waits until everything written is on the disk.
+/// Tries again, at once, to write what could not be written.
 void Sync();
+/// Waits until the saves made so far have been written, or have failed.
+void Wait();
 
 /// Holds back the writes made while it lives, then makes them as one: a process that is ended at any
 /// moment leaves all of them or none. The new contents go to one journal file first; once it is in place

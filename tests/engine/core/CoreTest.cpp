@@ -68,7 +68,7 @@ TEST(FileFaults, OnlyTheChosenStepsUnderTheFolderFailAndTheyChangeNothing) {
     FileFaults::Arm(folder, 2, 2);
     EXPECT_TRUE(Files::Write(outside, "not counted"));
     errno = 0;
-    EXPECT_FALSE(Files::Write(file, "new")) << "its rename is step 2";
+    EXPECT_FALSE(Files::Write(file, "new")) << "the flush of its temporary is step 2";
     EXPECT_EQ(errno, ENOSPC);
     EXPECT_FALSE(Files::Remove(file));
     EXPECT_TRUE(Files::AddName(file, file + ".second"));
@@ -79,6 +79,22 @@ TEST(FileFaults, OnlyTheChosenStepsUnderTheFolderFailAndTheyChangeNothing) {
     EXPECT_EQ(Files::Read(file + ".second"), "old");
     EXPECT_EQ(Files::RemoveTemporaries(folder), 0);
     EXPECT_EQ(FileFaults::Steps(), 4);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FileFaults, AWriteFlushesItsTemporaryBeforeTheRenameAndTheFolderAfter) {
+    const std::string folder = testing::TempDir() + "tessaly-flushes-" + std::to_string(getpid());
+    const std::string file = folder + "/file";
+    // The steps of a write: its temporary, the temporary's flush, the rename, the folder's flush.
+    for (const auto& [step, left] : {std::pair{1, "old"}, {2, "old"}, {3, "old"}, {4, "new"}}) {
+        ASSERT_TRUE(Files::Write(file, "old"));
+        FileFaults::Arm(folder, step);
+        EXPECT_FALSE(Files::Write(file, "new")) << step;
+        EXPECT_EQ(FileFaults::Steps(), step);
+        FileFaults::Disarm();
+        EXPECT_EQ(Files::Read(file), left) << step;
+        EXPECT_EQ(Files::RemoveTemporaries(folder), 0) << step;
+    }
     std::filesystem::remove_all(folder);
 }
 

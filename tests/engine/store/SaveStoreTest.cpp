@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <functional>
@@ -47,11 +49,13 @@ struct Wallet {
 const SaveSettings kPlain{"/Plain"};
 const SaveSettings kSecret{"/Secret", "0123456789abcdef"};
 const SaveSettings kThird{"/Third"};
-/// The file steps of a transaction: the journal's temporary and rename come first, then for each file
-/// its old backup is removed, it gets its second name as the new one, and its temporary is written and
-/// renamed.
-constexpr int kFirstRename = 6;
-constexpr int kStepsPerFile = 4;
+/// The file steps of a transaction: the journal is written first, then for each file its old backup is
+/// removed and it gets its second name as the new one, and it is written. A write is four steps: its
+/// temporary, the temporary's flush, the rename and the flush of the folder.
+constexpr int kStepsPerWrite = 4;
+constexpr int kJournalRename = 3;
+constexpr int kFirstRename = kStepsPerWrite + 2 + kJournalRename;
+constexpr int kStepsPerFile = 2 + kStepsPerWrite;
 
 /// Saves the wallet with these coins in three files, as one.
 void SaveEverywhere(int coins) {
@@ -179,10 +183,10 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedKeepsTheOldFileAndIsMadeUpForAtPause
         const rlimit full{10, roomy.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
-        const bool saved = SaveStore::Save("wallet", Wallet{3}, kPlain);
+        SaveStore::Save("wallet", Wallet{3}, kPlain);
+        SaveStore::Wait();
         setrlimit(RLIMIT_FSIZE, &roomy);
 
-        EXPECT_FALSE(saved);
         EXPECT_THAT(Problems::All(), testing::ElementsAre(HasSubstr("Cannot write")));
         EXPECT_EQ(Bytes("/Plain"), before);
         Application::Instance().SetPaused(true);
@@ -202,6 +206,7 @@ void KillWhileSaving(const std::function<bool(int)>& save, const std::function<v
         if (writer == 0) {
             for (int coins = first;; ++coins) {  // Until it is killed.
                 if (!save(coins)) _exit(EXIT_FAILURE);
+                if (coins == first) SaveStore::Wait();  // Each round starts from a save on the disk.
                 lastSaved = coins;
             }
         }
@@ -218,17 +223,23 @@ void KillWhileSaving(const std::function<bool(int)>& save, const std::function<v
 TEST_F(SaveStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewValue) {
     int round = 0;
     const auto file = [&] { return round % 2 ? kSecret : kPlain; };
-    KillWhileSaving([&](int coins) { return SaveStore::Save("wallet", Wallet{coins}, file()); },
-                    [&](int saved) {
-                        EXPECT_THAT(Coins(file()), testing::AnyOf(saved, saved + 1));
-                        EXPECT_FALSE(Files::Exists(mFolder.Path(file().path + ".damaged")));
-                        ++round;
-                    });
+    KillWhileSaving(
+        [&](int coins) {
+            SaveStore::Save("wallet", Wallet{coins}, file());
+            SaveStore::Wait();
+            return true;
+        },
+        [&](int saved) {
+            EXPECT_THAT(Coins(file()), testing::AnyOf(saved, saved + 1));
+            EXPECT_FALSE(Files::Exists(mFolder.Path(file().path + ".damaged")));
+            ++round;
+        });
 }
 
 TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
     // In every other round, every other transaction fails to rename its first file into place, so that
-    // kills also come while the next one completes the journal that it left.
+    // kills also come while the next one completes the journal that it left. Nothing waits for the writer,
+    // so kills come in the middle of its work: the one transaction in its hands may be lost, never split.
     int round = 0;
     KillWhileSaving(
         [&](int coins) {
@@ -238,7 +249,7 @@ TEST_F(SaveStoreTest, AProcessKilledDuringATransactionLeavesAllOfItOrNone) {
         },
         [&](int saved) {
             const int coins = Coins(kPlain);
-            EXPECT_THAT(coins, testing::AnyOf(saved, saved + 1));
+            EXPECT_THAT(coins, testing::AnyOf(saved - 1, saved, saved + 1));
             EXPECT_EQ(Coins(kSecret), coins);
             EXPECT_EQ(Coins(kThird), coins);
             ++round;
@@ -256,6 +267,7 @@ TEST_F(SaveStoreTest, ATransactionKilledAfterAFileCouldNotBeRenamedIsCompletedAt
         if (writer == 0) {
             FileFaults::Arm(mFolder.Path(""), rename);
             SaveEverywhere(2);
+            SaveStore::Wait();
             saved = FileFaults::Steps();
             pause();  // Until it is killed.
         }
@@ -276,7 +288,6 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
         int failing;  ///< Steps, from the chosen one on.
         Then then;
     };
-    constexpr int kJournalSteps = 2;  // Its temporary and the rename come before any file's.
     constexpr int kFull = FileFaults::kUntilDisarmed;
     const std::string folder = mFolder.Path("");
     std::atomic<int>& steps = SharedInt();
@@ -295,6 +306,7 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
                 EXPECT_EQ(Coins(kPlain) + Coins(kSecret) + Coins(kThird), 3);
                 FileFaults::Arm(folder, step, failing);
                 SaveEverywhere(2);
+                SaveStore::Wait();
                 steps = FileFaults::Steps();
                 if (then == Then::PausesWithRoom) {
                     FileFaults::Disarm();
@@ -304,7 +316,9 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
                 EXPECT_LE(Problems::All().size(), 1U);
             });
             const bool room = then == Then::PausesWithRoom || (then == Then::SavesAgain && failing == 1);
-            const int expected = room || step > kJournalSteps ? 2 : 1;
+            // A journal that is in place makes the transaction at the next start, even when its folder could
+            // not be flushed after it.
+            const int expected = room || step > kJournalRename ? 2 : 1;
             const int plain = then == Then::SavesAgain && room ? 3 : expected;
             // The disk may still be full when the game starts again, and only then have room.
             for (const bool full : {true, false}) {
@@ -318,6 +332,48 @@ TEST_F(SaveStoreTest, AFullDiskAtAnyStepOfATransactionLeavesAllOfItOrNoneUntilTh
             EXPECT_FALSE(Files::Exists(mFolder.Path("/SaveJournal")));
             if (testing::Test::HasFailure() || steps < step) break;
         }
+    }
+}
+
+TEST_F(SaveStoreTest, EveryLossIsLoggedAsItHappensAndLeavingNamesTheFilesThatWouldBeLost) {
+    struct Case {
+        int failing;  ///< The step from which the disk stays full.
+        bool quits;   ///< Or pauses.
+        const char* unsaved;
+        int restarted;  ///< The coins in every file after a restart.
+    };
+    // Once the journal is in place, its files are not lost, only what was saved after it.
+    const Case cases[] = {{1, true, "Plain, Secret, Third", 1},
+                          {1, false, "Plain, Secret, Third", 1},
+                          {kFirstRename, true, "Plain", 2}};
+    const std::string folder = mFolder.Path("");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "from step " << test.failing << (test.quits ? ", quits" : ", pauses"));
+        InOwnProcess([] { SaveEverywhere(1); });
+        InOwnProcess([&] {
+            std::vector<std::string> logged;
+            Log::SetListener([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+            FileFaults::Arm(folder, test.failing, FileFaults::kUntilDisarmed);
+            SaveEverywhere(2);
+            SaveStore::Save("wallet", Wallet{3}, kPlain);
+            test.quits ? Application::Instance().onQuit.Emit() : Application::Instance().SetPaused(true);
+
+            // The transaction, the save after it and the leaving each fail on their own.
+            const auto failures = std::ranges::count_if(logged, [](const std::string& line) {
+                return line.find("Cannot write the save journal") != std::string::npos ||
+                       line.find("Cannot complete the saves") != std::string::npos;
+            });
+            EXPECT_EQ(failures, 3) << testing::PrintToString(logged);
+            const std::string named = fmt::format("saves of {} ", test.unsaved);
+            ASSERT_THAT(logged, testing::Contains(HasSubstr(named)));
+            EXPECT_THAT(logged.back(), HasSubstr(test.quits ? "Giving up" : "lost if the game is ended"));
+            EXPECT_EQ(Problems::All().size(), 2U) << "each text is kept once";
+        });
+        InOwnProcess([&] {
+            for (const SaveSettings& file : {kPlain, kSecret, kThird})
+                EXPECT_EQ(Coins(file), test.restarted) << file.path;
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FileFaults.h"
 #include "engine/core/Random.h"
+#include "engine/store/SaveStore.h"
 #include "game/play/WonBoard.h"
 #include "player/PlayerFixture.h"
 
@@ -110,6 +111,7 @@ TEST_F(WonLevel, AFullDiskAtAnyStepLeavesTheWinWholeOrUndoneAndItCountsOnce) {
                 Run(0, [&] {
                     FileFaults::Arm(folder, step, failing);
                     Win();
+                    SaveStore::Wait();
                     shared.steps = FileFaults::Steps();
                     FileFaults::Disarm();
                     if (pauseWithRoom) Application::Instance().SetPaused(true);
