@@ -11,6 +11,8 @@
 #include <set>
 #include <thread>
 
+#include "engine/anim/MotionComponents.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Problems.h"
@@ -318,6 +320,13 @@ TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
     auto& label = *group.transform().Find("label")->object().GetComponent<Text>();
     auto& canvas = *over.object().GetComponent<Canvas>();
     SceneObject& world = Make("{SpriteRenderer: {sprite: quarters}}");
+    RegisterMotionComponents();
+    // Paused, so that only a change of what it paints can have a frame drawn.
+    auto& sparks =
+        *Make("{pos: [2, 2, 0], ParticleSystem: {bursts: [{count: 1}], size: 100, sprites: [quarters]}}")
+             .GetComponent<ParticleSystem>();
+    Frame::Step(Frame::kFixedStep);
+    sparks.Pause();
     support::WindowFrames frames;
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a colour", [&] { under.color = kBlue; }},
@@ -359,6 +368,15 @@ TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
         {"a camera's background", [&] { mMain->background = kRed; }},
         {"a camera's size", [&] { mMain->SetOrthographicSize(8.0f); }},
         {"a render layer", [&] { world.layer = kUILayer; }},
+        {"a paused particle system's sprites", [&] { sparks.sprites = {FindSprite("frame")}; }},
+        {"its sizes over their lives", [&] { sparks.sizeOverLife = Curve::Constant(0.5f); }},
+        {"its colours over their lives", [&] { sparks.colorOverLife = {kGreen}; }},
+        {"its particles",
+         [&] {
+             std::vector<Particle> particles = sparks.Particles();
+             particles.at(0).rotation = 45.0f;
+             sparks.SetParticles(std::move(particles));
+         }},
         {"the screen's size",
          [] {
              Application::Instance().SetScreenSize({500.0f, 900.0f});
