@@ -72,6 +72,9 @@ public:
     Vec2 CharacterOffset(int index) const;
     void ClearCharacterOffsets();
 
+protected:
+    void OnEnable() override;
+
 private:
     struct CachedLayout {
         TextRequest request;
@@ -81,13 +84,18 @@ private:
     };
 
     TextRequest Request() const;
-    bool ScaleIsChanging(float pixelsPerUnit) const;
+    /// In the frame's `Settle` phase: whether each running label's scale on the screen changed since the
+    /// frame before, which painting then reads.
+    static void SettleScales();
+    /// Whether it changed its steadiness.
+    bool SettleScale();
 
     std::vector<Vec2> mOffsets;
     mutable CachedLayout mShown;
     mutable CachedLayout mPreferred;
-    mutable float mPaintedScale = 0.0f;
-    mutable long mPaintedFrame = -1;
+    float mSettledScale = 0.0f;  // Screen pixels a unit, as of the last frame settled; 0 for none.
+    bool mSteady = true;
+    bool mListed = false;  // Among the labels that are settled.
 };
 
 }  // namespace engine

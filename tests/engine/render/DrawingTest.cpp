@@ -394,6 +394,29 @@ TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
     }
 }
 
+// Whether a label's scale is changing is settled with the frame, before drawing: painting a frame again, as
+// the check of a frame left out does, paints it alike, and the frame after the scale stops is drawn sharp.
+TEST_F(Drawing, ALabelIsPaintedAlikeHoweverOftenAFrameIsPaintedAndSharpOnceItStopsGrowing) {
+    SceneObject& label = Ui("{size: [400, 100], Text: {text: Grow, fontSize: 40}}");
+    support::WindowFrames frames;
+    const auto paintedTwice = [] {
+        const std::string first = Rendering::Capture().pixels;
+        EXPECT_TRUE(Rendering::Capture().pixels == first) << "painted otherwise the second time";
+        return first;
+    };
+    EXPECT_TRUE(frames.Step());
+    std::string growing = paintedTwice();
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        label.transform().SetLocalScale(1.0f + 0.25f * static_cast<float>(frame));
+        EXPECT_TRUE(frames.Step());
+        growing = paintedTwice();
+    }
+    EXPECT_TRUE(frames.Step()) << "sharp again";
+    EXPECT_FALSE(paintedTwice() == growing);
+    EXPECT_EQ(frames.Drawn(3), 0);
+}
+
 TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
     for (int y = -900; y <= 900; y += 300) {
         Ui("{pos: [300, " + std::to_string(y) + "], Image: {sprite: frame}, children: [{Text: {text: Ab}}]}");
