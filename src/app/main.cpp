@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
         CLI::App app("Tessaly, a mahjong tile-matching game. Escape is the back key.", "tessaly");
         Declare(app, options);
         CLI11_PARSE(app, argc, argv);
+        // Left out, the option means the player's own folder; given empty, it is a mistake.
+        if (app.count("--data-dir") > 0 && options.device.dataDir.empty())
+            throw std::runtime_error("--data-dir needs the name of a folder");
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

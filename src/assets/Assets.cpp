@@ -26,6 +26,7 @@ namespace {
 struct Lookups {
     std::unordered_map<std::string, std::string> assetToBundles;
     std::unordered_map<std::string, std::vector<std::string>> bundleToDependencies;
+    std::unordered_map<std::string, int64_t> bundleLengths;
     std::vector<std::string> activeVariants;
     std::vector<std::string> searchPaths;
 };
@@ -95,8 +96,13 @@ AssetRequestPtr RequestAsset(const std::string& givenPath, AssetType type, bool 
     return request;
 }
 
-BundleRequestPtr MakeBundleRequest(const std::string& path, bool async) {
-    if (IsUrl(path)) return std::make_shared<WebBundleRequest>();
+BundleRequestPtr MakeBundleRequest(const std::string& name, const std::string& path, bool async) {
+    if (IsUrl(path)) {
+        auto request = std::make_shared<WebBundleRequest>();
+        if (const auto listed = gLookups.bundleLengths.find(name); listed != gLookups.bundleLengths.end())
+            request->len = listed->second;
+        return request;
+    }
     return async ? std::make_shared<BundleRequestAsync>() : std::make_shared<BundleRequest>();
 }
 
@@ -115,7 +121,7 @@ BundleRequestPtr RequestBundle(const std::string& givenName, bool async) {
     const std::string path = Assets::GetDataPath(name) + name;
     BundleRequestPtr request = std::static_pointer_cast<BundleRequest>(gBundles.Find(path));
     if (!request) {
-        request = MakeBundleRequest(path, async);
+        request = MakeBundleRequest(name, path, async);
         request->name = path;
         gBundles.Add(request);
         if ((async || IsUrl(path)) && Assets::MAX_BUNDLES_PERFRAME > 0) {
@@ -302,6 +308,7 @@ void Assets::OnLoadManifest(const Manifest& manifest) {
     }
     for (const BundleRef& bundle : manifest.bundles) {
         gLookups.bundleToDependencies[bundle.name] = ConvertDeps(bundle.deps, manifest.bundles);
+        gLookups.bundleLengths[bundle.name] = bundle.len;
     }
     for (const AssetRef& asset : manifest.assets) {
         if (!IsIndexOf(asset.dir, manifest.dirs)) {

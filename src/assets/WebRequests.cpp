@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/bundle/AssetTypes.h"
 #include "engine/bundle/Bundle.h"
@@ -14,7 +16,9 @@
 namespace brevan {
 
 void WebAssetRequest::Load() {
-    mDownload.emplace(name);
+    // A text has the ceiling of a text; a picture or a sound that of a file.
+    mDownload.emplace(name,
+                      HttpOptions{.maxBytes = assetType == AssetType::Of<TextAsset>() ? TextCeiling() : 0});
     SetState(LoadState::LoadAsset);
 }
 
@@ -54,7 +58,7 @@ void WebBundleRequest::Load() {
             Log::Warning(failure.what());  // The download replaces the damaged copy.
         }
     }
-    mDownload.emplace(name);
+    mDownload.emplace(name, HttpOptions{.maxBytes = static_cast<uint64_t>(std::max<int64_t>(len, 0))});
     SetState(LoadState::LoadAssetBundle);
 }
 

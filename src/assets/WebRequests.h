@@ -31,6 +31,8 @@ public:
     /// Also keeps it on the device under `hash`, and loads it from there the next time.
     bool cache = false;
     std::array<uint64_t, 2> hash{};
+    /// The file's length as the manifest lists it, which the download may not pass; 0 when unlisted.
+    int64_t len = 0;
 
     void Load() override;
     void Unload() override;

@@ -285,5 +285,14 @@ TEST_F(AssetsTest, AssetsAndBundlesCanComeFromUrls) {
     EXPECT_NE(absent->error, "");
 }
 
+TEST_F(AssetsTest, ABundleFromAUrlMayNotPassTheLengthTheManifestLists) {
+    manifest.bundles[1].len = 10;
+    Assets::basePath = "file://" + package / "";
+    Start();
+    const auto listed = Assets::LoadAssetAsync("Assets/Two/c.txt");
+    Settle();
+    EXPECT_THAT(TextOf(listed), HasSubstr("longer than 10 bytes"));
+}
+
 }  // namespace
 }  // namespace brevan

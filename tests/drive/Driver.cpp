@@ -242,9 +242,18 @@ Value Driver::Run(std::string_view name, const std::string& rest) {
     if (name == "state") return State(Detail::Full);
     if (name == "glance") return State(Detail::Glance);
     if (name == "tree") return Tree(rest);
+    if (name == "size") return Resize(rest);
     const auto action = kActions.find(name);
     if (action == kActions.end()) throw Refusal(fmt::format("unknown command \"{}\"", name));
     action->second(rest);
+    return {};
+}
+
+Value Driver::Resize(const std::string& size) {
+    const std::optional<Vec2> window = platform::ParseWindowSize(size);
+    if (!window) throw Refusal("size takes a size such as 720x960");
+    mPicture = platform::Picture::In(*window);
+    Application::Instance().SetScreenSize(mPicture.size);
     return {};
 }
 

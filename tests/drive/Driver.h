@@ -44,6 +44,8 @@ private:
     Value Shot(const std::string& path);
     Value State(Detail detail);
     Value Tree(const std::string& id);
+    /// Gives the window another size, as when the player drags its edge; no frame runs.
+    Value Resize(const std::string& size);
     Value Run(std::string_view name, const std::string& rest);
     /// Offers the frame to the window that the driver imagines, as the real one is offered each frame, so
     /// that it is checked when it is left out unbatched.

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         CLI::App app("Plays Tessaly without a display, by commands from standard input.", "tessaly-drive");
         Declare(app, options);
         CLI11_PARSE(app, argc, argv);
+        // An empty folder would stand for the player's own saves.
+        if (options.device.dataDir.empty()) throw std::runtime_error("--data-dir needs the name of a folder");
         Serve(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicComponents.h"
 #include "scenarios/support/Player.h"
 #include "support/ClearingOrder.h"
+#include "support/TempFolder.h"
 
 namespace scenario {
 namespace {
@@ -133,11 +134,18 @@ TEST(Driver, NamesControlsAndScrollsToThoseOutOfView) {
     }
 }
 
-/// What the desktop program prints, followed by its exit code.
-std::string RunGame(const std::string& before, const std::string& arguments) {
+/// What the program prints, followed by its exit code.
+std::string RunProgram(const std::string& program, const std::string& before, const std::string& arguments) {
     ChildProcess shell({"/bin/sh"});
-    const std::string game = before + " '" + ProgramPath("tessaly") + "' " + arguments;
-    return shell.Ask("(" + game + " 2>&1; echo $?) | tr '\\n' '|'; echo").value();
+    const std::string command = before + " '" + ProgramPath(program) + "' " + arguments + " </dev/null";
+    return shell.Ask("(" + command + " 2>&1; echo $?) | tr '\\n' '|'; echo").value();
+}
+
+TEST(Driver, RefusesAnEmptyDataFolderRatherThanPlayOnThePlayersOwn) {
+    const support::TempFolder folder;
+    EXPECT_THAT(RunProgram("tessaly-drive", "env XDG_DATA_HOME= HOME=" + folder / "home", "--data-dir ''"),
+                testing::MatchesRegex("tessaly-drive: --data-dir needs the name of a folder\\|1\\|"));
+    EXPECT_FALSE(Files::Exists(folder / "home"));
 }
 
 TEST(DesktopProgram, ExplainsInOneLineWhyItCannotStart) {
@@ -152,11 +160,13 @@ TEST(DesktopProgram, ExplainsInOneLineWhyItCannotStart) {
         {"", "--data-dir " + folder + " --lang tlh", "unknown language"},
         {"", "--data-dir " + folder + " --size big", "--size"},
         {"", "--data-dir " + other.DataFolder(), "another copy"},
+        {"env XDG_DATA_HOME= HOME=" + folder + "/home", "--data-dir ''", "--data-dir needs the name"},
     };
     for (const auto& [before, arguments, reason] : cases) {
-        EXPECT_THAT(RunGame(before, arguments),
+        EXPECT_THAT(RunProgram("tessaly", before, arguments),
                     testing::MatchesRegex("tessaly: [^|]*" + reason + "[^|]*\\|1\\|"));
     }
+    EXPECT_FALSE(Files::Exists(folder + "/home"));
 }
 
 }  // namespace

@@ -155,8 +155,10 @@ TEST(RealWindow, APairClickedInTheShippedGameIsGoneFromTheSavedBoard) {
 }
 
 // The largest difference in a channel between what the X server shows and the same frame painted whole off
-// screen by the driver, as measured in every mode below. On a screen of 24 bits: 6, for the driver rounds
-// each square of 64 pixels by how the frame draws it.
+// screen by the driver, as measured in every mode below. On a screen of 24 bits: 6 for this board at this
+// size, and 7 for a level-45 board at rest at 540 x 960, for the driver rounds each square of 64 pixels by
+// the routine that all it draws there at once allows (`support::kDriverRounding`), and a still picture is
+// drawn apart from what lies over it. Without one, the same board differed by 2.
 constexpr int kWindowRounding = 6;
 // On a screen of 16 bits: 25, in a few pixels of the board at rest, and 9 when the window is drawn again from
 // a picture of the device's own. Each layer blended into channels of 5 or 6 bits is rounded to them, with the

@@ -122,6 +122,9 @@ TEST(Win, GoldenTilesAreShownBesideThePointsAndTheEntriesOpenTheirWindows) {
     for (int deal = 0; deal < 10 && !hasGold(); ++deal) AwaitBoard(player.Console("EnterLevel 45")).Wait(2);
     AwaitButton(player.Solve().WaitFor("GameWinUI")).Shot("win_golden").ExpectClean();
     EXPECT_TRUE(player.IsActive("GameWinUI.goldenRushCollectNum"));
+    // The title and the button write the level alike.
+    EXPECT_EQ(player.TextOf("GameWinUI.title"), "レベル45 クリア");
+    EXPECT_EQ(player.TextOf("GameWinUI.nextLevelText"), "レベル46");
 
     player.Tap("GameWinUI.activityEntry").WaitFor("ActivityGoldenRushRewardView").Wait(1);
     player.Back().WaitGone("ActivityGoldenRushRewardView");

@@ -22,7 +22,7 @@ public:
 
     /// Returns the address, ending in "/".
     std::string Start() {
-        setenv("no_proxy", "127.0.0.1", 1);
+        setenv("no_proxy", "127.0.0.1,localhost", 1);
         const int port = http.bind_to_any_port("127.0.0.1");
         mThread = std::thread([this] { http.listen_after_bind(); });
         // A server that is not yet running would miss the call to stop.

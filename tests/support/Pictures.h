@@ -9,9 +9,13 @@
 
 namespace support {
 
-/// How far the software GL driver may round a channel apart between two ways of drawing one frame: it
-/// paints in squares of 64 pixels, and how it rounds a square depends on what else the frame draws and
-/// on whether it paints a window or a picture kept for the next frame.
+/// How far the software GL driver may round a channel apart between two ways of drawing one frame. Besides
+/// its general routine it has a faster one for upright rectangles, which rounds differently; it takes that
+/// one for a draw call only when all its triangles make such rectangles, and for a square of 64 pixels only
+/// when all that is drawn there at once takes it. A picture of what stays still is painted apart from what
+/// lies over it, and a part painted again only with the triangles that reach it, so a square may be rounded
+/// by the other routine than when the frame is painted whole. A level-45 board at rest, drawn as into a held
+/// window, measured up to 3.
 inline constexpr int kDriverRounding = 6;
 
 /// The largest difference in a byte between the pixels of two pictures in one layout; 255 when their

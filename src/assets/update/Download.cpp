@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "assets/update/FileRequest.h"
 #include "assets/update/Utility.h"
 #include "assets/update/Versions.h"
 #include "engine/core/Files.h"
@@ -37,6 +36,7 @@ void Download::Start() {
     finished = false;
     mBodyBegun = false;
     position = ResumableLength();
+    mOffset = position;
     if (!OpenPartialFile()) {
         dowloadError = kCannotWrite;
         return Dispose();
@@ -45,7 +45,8 @@ void Download::Start() {
 
     mRequest.emplace(url, engine::HttpOptions{
                               .headers = {fmt::format("Range: bytes={}-", position)},
-                              .stallTimeout = kStallTimeout,
+                              // A server that ignores the range sends all of it.
+                              .maxBytes = static_cast<uint64_t>(len),
                               .onData = [this](std::string_view bytes) { return ReceiveData(bytes); },
                           });
     engine::Log::Info("Start Download：" + url);
@@ -53,9 +54,15 @@ void Download::Start() {
 
 void Download::Update() {
     if (!mRequest || !mRequest->Poll()) return;
-    // A broken connection says nothing against the bytes so far; any other fault discards them.
-    const bool interrupted =
-        dowloadError.empty() && !mRequest->Error().empty() && mRequest->Status() < kFirstErrorStatus;
+    // A broken or too slow connection says nothing against the bytes so far; any other fault discards them.
+    const bool interrupted = dowloadError.empty() && !mRequest->Error().empty() && !mRequest->Refused() &&
+                             mRequest->Status() < kFirstErrorStatus;
+    if (dowloadError.empty() && mRequest->TooLong()) {
+        // Refused before the bytes past the file's length were kept: the length the file would have had.
+        const int64_t body =
+            mRequest->Length() >= 0 ? mRequest->Length() : static_cast<int64_t>(mRequest->DownloadedBytes());
+        dowloadError = WrongLength((mRequest->Status() == kPartialContent ? mOffset : 0) + body);
+    }
     if (dowloadError.empty()) dowloadError = mRequest->Error();
     if (dowloadError.empty() && !mBodyBegun) dowloadError = "unknown error: downloadedBytes < len";
     Complete(interrupted);

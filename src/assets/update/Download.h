@@ -52,6 +52,7 @@ private:
     std::optional<engine::HttpRequest> mRequest;
     std::ofstream mStream;
     bool mBodyBegun = false;
+    int64_t mOffset = 0;  // Where the attempt's range begins.
 };
 
 }  // namespace brevan

@@ -1,4 +1,5 @@
-/// A GET whose body becomes a file. A failure or an abort leaves an existing file as it was.
+/// A GET whose body becomes a file. A failure or an abort leaves an existing file as it was, and removes
+/// what had arrived at once.
 #pragma once
 
 #include "assets/update/StagedFile.h"
@@ -6,13 +7,11 @@
 
 namespace brevan {
 
-/// Seconds without a byte after which a transfer counts as failed.
-inline constexpr int kStallTimeout = 30;
-
 class FileRequest {
 public:
-    /// `timeout` is real seconds for the whole transfer; 0 for no limit.
-    FileRequest(const std::string& url, const std::string& targetPath, float timeout = 0.0f);
+    /// `maxBytes` and `timeout` are as in `engine::HttpOptions`.
+    FileRequest(const std::string& url, const std::string& targetPath, uint64_t maxBytes = 0,
+                float timeout = 0.0f);
 
     /// True once it is done, well or not.
     bool Poll();

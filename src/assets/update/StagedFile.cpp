@@ -24,6 +24,12 @@ bool StagedFile::Append(std::string_view bytes) {
     return mFile.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).good();
 }
 
+void StagedFile::Discard() {
+    mFile.close();
+    mFile.setstate(std::ios::failbit);
+    Utility::RemoveFile(mTemporary);
+}
+
 bool StagedFile::Commit() {
     mFile.close();
     return mFile && std::rename(mTemporary.c_str(), mTarget.c_str()) == 0;

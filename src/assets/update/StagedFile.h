@@ -18,6 +18,8 @@ public:
     bool Append(std::string_view bytes);
     /// False leaves the target as it was.
     [[nodiscard]] bool Commit();
+    /// Removes what was written, now rather than at the end; later appends fail.
+    void Discard();
 
 private:
     std::string mTarget;

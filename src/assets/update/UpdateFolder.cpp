@@ -27,10 +27,7 @@ std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
     mDiskRecord.reset();
     for (VFile& record : mVersions.LoadVersions(ServerList(), true)) {
         const std::string path = mPath + record.name;
-        if (path == InstalledList() || path == PackageList() || path == ServerList() ||
-            (path + "/").starts_with(Incoming())) {
-            throw DataError("the list names a file of the update itself: " + record.name);
-        }
+        if (IsOwnFile(path)) throw DataError("the list names a file of the update itself: " + record.name);
         if (path == Disk()) {
             mDiskRecord = std::move(record);
         } else if (!mVersions.IsSuperseded(record)) {  // A name listed twice counts with its last record.
@@ -49,6 +46,14 @@ std::vector<VFile> UpdateFolder::Plan(bool useDisk) {
             wanted.push_back(file);
     }
     return wanted;
+}
+
+/// As the file systems that ignore case see it. The disk counts as a file of the list only by its own name.
+bool UpdateFolder::IsOwnFile(const std::string& path) const {
+    const std::string folded = Utility::FoldName(path);
+    const auto is = [&](const std::string& own) { return folded == Utility::FoldName(own); };
+    return is(InstalledList()) || is(PackageList()) || is(ServerList()) || (is(Disk()) && path != Disk()) ||
+           (folded + "/").starts_with(Utility::FoldName(Incoming()));
 }
 
 void UpdateFolder::Install(bool useDisk) {

@@ -36,6 +36,7 @@ public:
     void Remove();
 
 private:
+    bool IsOwnFile(const std::string& path) const;
     bool MountDisk() const;
     bool HasArrived(const VFile& file) const;
     void MoveIntoPlace(const VFile& file) const;

@@ -200,7 +200,8 @@ Routine Updater::RequestVFS() {
 }
 
 Routine Updater::RequestCopy() {
-    FileRequest request(GetStreamingAssetsPath() + "/" + Versions::Filename, mFolder.PackageList());
+    FileRequest request(GetStreamingAssetsPath() + "/" + Versions::Filename, mFolder.PackageList(),
+                        TextCeiling());
     while (!request.Poll()) co_await WaitNextFrame();
 
     // Without a list of its own the package counts for nothing, and the server supplies every file.
@@ -246,7 +247,7 @@ Routine Updater::RequestVersions() {
     OnMessage("正在获取版本信息...");
     if (!Application::Instance().internetReachable) co_return OfferRetry("请检查网络连接状态");
 
-    FileRequest request(GetDownloadURL(Versions::Filename), mFolder.ServerList());
+    FileRequest request(GetDownloadURL(Versions::Filename), mFolder.ServerList(), TextCeiling());
     while (!request.Poll()) co_await WaitNextFrame();
     if (!request.Error().empty()) co_return OfferRetry("获取服务器版本失败：" + request.Error());
     if (!Succeeds([this] { PrepareDownloads(); })) co_return OfferRetry(kBadList);

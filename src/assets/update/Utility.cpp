@@ -45,12 +45,33 @@ bool IsSafeName(std::string_view name) {
         return letter < ' ' || letter == '\\' || letter == ':';
     };
     if (std::any_of(name.begin(), name.end(), forbidden)) return false;
-    // An empty, absolute or folder name shows as a doubled slash.
+    // An empty, absolute or folder name shows as a doubled slash; "." and ".." end in a dot.
     const std::string fenced = fmt::format("/{}/", name);
-    for (const char* element : {"//", "/./", "/../"}) {
+    for (const char* element : {"//", "./", " /"}) {
         if (fenced.find(element) != std::string::npos) return false;
     }
     return true;
+}
+
+std::string FoldName(std::string_view name) {
+    // Besides the ASCII capitals, only these two letters fold into an ASCII letter. Others fold into two or
+    // three, such as "ß" into "ss", which are left as they are.
+    constexpr std::string_view kLongS = "\u017f";
+    constexpr std::string_view kKelvin = "\u212a";
+    std::string folded;
+    for (size_t at = 0; at < name.size(); ++at) {
+        if (name.substr(at).starts_with(kLongS)) {
+            folded += 's';
+            at += kLongS.size() - 1;
+        } else if (name.substr(at).starts_with(kKelvin)) {
+            folded += 'k';
+            at += kKelvin.size() - 1;
+        } else {
+            const char letter = name[at];
+            folded += letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+        }
+    }
+    return folded;
 }
 
 bool IsHexadecimal(std::string_view text) {

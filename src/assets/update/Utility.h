@@ -17,8 +17,12 @@ std::string ToHash(std::string_view bytes);
 /// Whether two checksum texts are equal, whatever their case.
 bool VerifyCrc32Hash(const std::string& a, const std::string& b);
 
-/// Whether the name, put behind a folder, stays inside it.
+/// Whether the name, put behind a folder, stays inside it, and names there the same file on every system.
+/// No part of it may end in a dot or a space, which some file systems drop.
 bool IsSafeName(std::string_view name);
+/// The name as a file system that ignores case compares it with a name in ASCII, such as the update's own:
+/// two names with the same fold are one file there.
+std::string FoldName(std::string_view name);
 bool IsHexadecimal(std::string_view text);
 /// Percent-encodes a path for a URL, keeping its slashes.
 std::string EscapePath(std::string_view path);

@@ -30,35 +30,58 @@ Value PlainScalar(const std::string& text) {
     return text;
 }
 
-Value Convert(const YAML::Node& node, std::string_view fileName, int depth) {
-    constexpr int kMaxDepth = 128;  // An alias can contain itself.
-    const std::string origin = fmt::format("{}:{}", fileName, node.Mark().line + 1);
-    if (depth > kMaxDepth) throw DataError(origin + ": the data is nested too deeply");
+/// Turns a parsed document into values. Aliases share their nodes in the document but not in the values, so
+/// a few lines of nested aliases can stand for more data than any memory holds: the values may hold no more
+/// than a fixed multiple of the text, counted in nodes and the bytes of their texts.
+class Converter {
+public:
+    Converter(std::string_view text, std::string_view fileName)
+        : mFileName(fileName), mBudget(kExpansion * static_cast<int64_t>(text.size()) + kLeeway) {}
 
-    Value value;
-    if (node.IsScalar()) {
-        value = node.Tag() == "?" ? PlainScalar(node.Scalar()) : Value(node.Scalar());
-    } else if (node.IsSequence()) {
-        value = Value::List();
-        for (const YAML::Node& item : node) value.Push(Convert(item, fileName, depth + 1));
-    } else if (node.IsMap()) {
-        value = Value::Map();
-        for (const auto& entry : node) {
-            Value item = Convert(entry.second, fileName, depth + 1);
-            const std::string& key = entry.first.Scalar();
-            if (value.Find(key)) item.Fail(fmt::format("\"{}\" is given twice", key));
-            value.EditMap().emplace_back(key, std::move(item));
+    Value Convert(const YAML::Node& node, int depth) {
+        constexpr int kMaxDepth = 128;  // An alias can contain itself.
+        const std::string origin = fmt::format("{}:{}", mFileName, node.Mark().line + 1);
+        if (depth > kMaxDepth) throw DataError(origin + ": the data is nested too deeply");
+        Spend(1 + (node.IsScalar() ? std::ssize(node.Scalar()) : 0), origin);
+
+        Value value;
+        if (node.IsScalar()) {
+            value = node.Tag() == "?" ? PlainScalar(node.Scalar()) : Value(node.Scalar());
+        } else if (node.IsSequence()) {
+            value = Value::List();
+            for (const YAML::Node& item : node) value.Push(Convert(item, depth + 1));
+        } else if (node.IsMap()) {
+            value = Value::Map();
+            for (const auto& entry : node) {
+                const std::string& key = entry.first.Scalar();
+                Spend(std::ssize(key), origin);
+                Value item = Convert(entry.second, depth + 1);
+                if (value.Find(key)) item.Fail(fmt::format("\"{}\" is given twice", key));
+                value.EditMap().emplace_back(key, std::move(item));
+            }
         }
+        value.SetOrigin(origin);
+        return value;
     }
-    value.SetOrigin(origin);
-    return value;
-}
+
+private:
+    static constexpr int64_t kExpansion = 16;
+    static constexpr int64_t kLeeway = 64 * 1024;
+
+    void Spend(int64_t amount, const std::string& origin) {
+        mBudget -= amount;
+        if (mBudget < 0) throw DataError(origin + ": its aliases expand to too much data");
+    }
+
+    std::string_view mFileName;
+    int64_t mBudget;
+};
 
 }  // namespace
 
 Value Value::FromYaml(std::string_view text, std::string_view fileName) {
     try {
-        return Convert(YAML::Load(std::string(text)), fileName, 0);
+        return Converter(text, fileName).Convert(YAML::Load(std::string(text)), 0);
     } catch (const YAML::Exception& failure) {
         throw DataError(fmt::format("{}:{}: {}", fileName, failure.mark.line + 1, failure.msg));
     }

@@ -42,6 +42,18 @@ void InSquares(std::span<const Rect> areas, Vec2 picture, float side, std::vecto
     for (Rect& square : squares) square = square.Intersection({Vec2(0.0f), picture});
 }
 
+constexpr size_t kTriangle = 3;
+
+/// Of a triangle with that box around it, in proportion to how much of the box lies within the clip.
+double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& box, const Rect& clip) {
+    const Rect inside = box.Intersection(clip);
+    const double boxArea = double{box.Width()} * box.Height();
+    if (inside.Empty() || boxArea <= 0.0) return 0.0;
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
+    const double area = std::abs(double{(b.x - a.x) * (c.y - a.y)} - double{(c.x - a.x) * (b.y - a.y)}) / 2;
+    return area * (double{inside.Width()} * inside.Height() / boxArea);
+}
+
 }  // namespace
 
 void FramePlan::Start(const Holdings& held, const Changes& changes, Vec2 picture) {
@@ -52,6 +64,7 @@ void FramePlan::Start(const Holdings& held, const Changes& changes, Vec2 picture
     mSteady = std::min(changes.unchanged, mHeld.lastUnchanged);
     mUnchanged = changes.unchanged;
     mOverLast = changes.overLast && !changes.areas.empty();
+    mPicture = picture;
     mScreen = double{picture.x} * picture.y;
     InSquares(changes.areas, picture, mOverLast ? kPart : kSquare, mAreas);
     mAreasPixels = 0.0;
@@ -100,6 +113,56 @@ FramePlan::Choice FramePlan::Choose(const Fills& picture, const Fills& areas) co
     choice.way = Way::Whole;
     choice.pixels += whole;
     return choice;
+}
+
+FramePlan::Choice FramePlan::Choose(const Batcher& batcher, std::span<const Rect> boxes) const {
+    const Rect whole{Vec2(0.0f), mPicture};
+    // Of the changed areas, only what lies over the still picture counts when there is one.
+    return Choose(FillsOf(batcher, boxes, std::span(&whole, 1), {}),
+                  FillsOf(batcher, boxes, mAreas, mStill ? std::min(*mStill, mSteady) : BatchPlace{}));
+}
+
+FramePlan::Fills FramePlan::FillsOf(const Batcher& batcher, std::span<const Rect> boxes,
+                                    std::span<const Rect> areas, BatchPlace first) const {
+    const std::span<const Batch> batches = batcher.Batches();
+    size_t begin = 0;  // The first triangle of the batch that `first` lies in, among all the batches'.
+    for (size_t i = 0; i < std::min(first.batch, batches.size()); ++i) begin += batches[i].vertices.size();
+    begin /= kTriangle;
+    Fills fills;
+    for (const Rect& area : areas) {
+        double pixels =
+            batcher.Covered() || first != BatchPlace{} ? 0.0 : double{area.Width()} * area.Height();
+        double beforeStill = 0.0;
+        double beforeSteady = 0.0;
+        const auto passing = [&](BatchPlace place) {
+            if (mStill && place == *mStill) beforeStill = pixels;
+            if (place == mSteady) beforeSteady = pixels;
+        };
+        for (size_t i = first.batch, triangle = begin; i < batches.size(); ++i) {
+            const std::span<const ScreenVertex> vertices = batches[i].vertices;
+            const Rect within = batches[i].clip.Intersection(area);
+            const size_t from = i == first.batch ? first.vertex : 0;
+            // Only a batch that one of the places lies in is followed triangle by triangle. Nothing of one
+            // outside the area is painted, so a place within it lies after as much as the batch begins after.
+            const bool placed = (mStill && mStill->batch == i) || mSteady.batch == i;
+            if (placed && within.Empty()) {
+                if (mStill && mStill->batch == i) passing(*mStill);
+                if (mSteady.batch == i) passing(mSteady);
+            }
+            for (size_t at = from; !within.Empty() && at + kTriangle <= vertices.size(); at += kTriangle) {
+                if (placed) passing({i, at});
+                pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), boxes[triangle + at / kTriangle],
+                                   within);
+            }
+            if (placed) passing({i, vertices.size()});
+            triangle += vertices.size() / kTriangle;
+        }
+        passing({batches.size(), 0});
+        fills.fromStart += pixels;
+        fills.fromStill += pixels - beforeStill;
+        fills.fromSteady += pixels - beforeSteady;
+    }
+    return fills;
 }
 
 }  // namespace engine

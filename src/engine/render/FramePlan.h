@@ -79,6 +79,15 @@ public:
 
     /// The way, from the fills of the whole picture and of `Areas()`.
     Choice Choose(const Fills& picture, const Fills& areas) const;
+    /// The way for these batches, from their fills, with `boxes` around each of their triangles in order.
+    Choice Choose(const Batcher& batcher, std::span<const Rect> boxes) const;
+
+    /// Estimates the fills of painting the areas of the batches, from `first` on, at this plan's places:
+    /// each triangle's area, in proportion to how much of its box (in `boxes`, around each triangle of the
+    /// batches in order) lies within the area and its batch's clip, and the area itself for the background
+    /// unless the first batch covers the picture or the fill begins after the start.
+    Fills FillsOf(const Batcher& batcher, std::span<const Rect> boxes, std::span<const Rect> areas,
+                  BatchPlace first) const;
 
     // The software driver paints in squares of this many pixels, and how it rounds the colours of one
     // depends on all that it holds, so a square of the kept picture is painted again whole or not at all.
@@ -108,6 +117,7 @@ private:
     std::optional<BatchPlace> mStill;
     BatchPlace mSteady;
     bool mOverLast = false;
+    Vec2 mPicture{0.0f};
     double mScreen = 0.0;
     std::vector<Rect> mAreas;
     double mAreasPixels = 0.0;

@@ -87,16 +87,6 @@ void MakePicture(GlDevice::Picture& picture, Vec2 pixels) {
     }
 }
 
-/// Of a triangle with that box around it, in proportion to how much of the box lies within the clip.
-double PixelsOf(std::span<const ScreenVertex, kTriangle> corners, const Rect& box, const Rect& clip) {
-    const Rect inside = box.Intersection(clip);
-    const double boxArea = double{box.Width()} * box.Height();
-    if (inside.Empty() || boxArea <= 0.0) return 0.0;
-    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
-    const double area = std::abs(double{(b.x - a.x) * (c.y - a.y)} - double{(c.x - a.x) * (b.y - a.y)}) / 2;
-    return area * (double{inside.Width()} * inside.Height() / boxArea);
-}
-
 void Fill(const Rect& area, Color color) {
     if (area.Empty()) return;
     SetArea(glScissor, area);
@@ -153,7 +143,7 @@ void GlDevice::TargetWindow(Vec2 windowPixels, const Rect& picture, bool held) {
     if (mWindow.own.window == held) {
         glDeleteTextures(1, &mWindow.own.texture);
         mWindow.own = {.framebuffer = mWindow.own.framebuffer, .window = !held};
-        mWindow.shows = 0;
+        mWindow.plan.Lose();
     }
     Bind(mWindow.own, windowPixels);
     Fill({Vec2(0.0f), {picture.min.x, windowPixels.y}}, Rendering::kBarColor);
@@ -189,32 +179,23 @@ double GlDevice::Draw(const Batcher& batcher, const Rect& picture, Color backgro
         if (batch.texture && !batch.texture->IsOnGpu()) mTextures.push_back(batch.texture);
     }
     Texture::PrepareTogether(mTextures);
+    const FramePlan::Choice& choice = mTarget->plan.Plan(batcher, changes, shown, picture, mTarget->own.size);
     UploadVertices(batcher, picture.Size());
-    const Rect whole{Vec2(0.0f), picture.Size()};
-    mPlan.Start(mTarget->holds, changes, picture.Size());
-    // Of the changed areas, only what lies over the still picture counts when there is one.
-    const std::optional<BatchPlace>& still = mPlan.Still();
-    const FramePlan::Choice choice = mPlan.Choose(
-        FillsOf(batcher, std::span(&whole, 1), {}),
-        FillsOf(batcher, mPlan.Areas(), still ? std::min(*still, mPlan.Steady()) : BatchPlace{}));
-    mTarget->holds = choice.holds;
-    mTarget->shows = shown;
-    CarryOut(choice, batcher, picture, background);
+    CarryOut(batcher, picture, background);
     return choice.pixels;
 }
 
-void GlDevice::CarryOut(const FramePlan::Choice& choice, const Batcher& batcher, const Rect& picture,
-                        Color background) {
+void GlDevice::CarryOut(const Batcher& batcher, const Rect& picture, Color background) {
     Target& target = *mTarget;
     Picture& own = target.own;
+    const FramePlan::Choice& choice = target.plan.Chosen();
     const Rect whole{Vec2(0.0f), picture.Size()};
-    const std::span<const Rect> areas = choice.changedOnly ? mPlan.Areas() : std::span(&whole, 1);
+    const std::span<const Rect> areas = target.plan.Areas();
     if (choice.way == FramePlan::Way::OverKept) {
         Bind(target.kept, picture.Size());
         Paint(batcher, whole, areas, background);
         Bind(own, own.size);
         DrawPicture(target.kept, picture, std::span(&picture, 1));
-        target.painted.assign(1, {Vec2(0.0f), own.size});
         return;
     }
     if (choice.newStill) {
@@ -224,61 +205,12 @@ void GlDevice::CarryOut(const FramePlan::Choice& choice, const Batcher& batcher,
     }
     Bind(own, own.size);
     Paint(batcher, picture, areas, background);
-    target.painted.clear();
-    if (choice.way == FramePlan::Way::Whole) target.painted.push_back({Vec2(0.0f), own.size});
-    for (const Rect& area : choice.way == FramePlan::Way::OverLast ? areas : std::span<const Rect>())
-        target.painted.push_back({picture.min + area.min, picture.min + area.max});
-}
-
-FramePlan::Fills GlDevice::FillsOf(const Batcher& batcher, std::span<const Rect> areas,
-                                   BatchPlace first) const {
-    const std::optional<BatchPlace>& still = mPlan.Still();
-    const BatchPlace steady = mPlan.Steady();
-    const std::span<const Batch> batches = batcher.Batches();
-    size_t begin = 0;  // The first triangle of the batch that `first` lies in, among all the batches'.
-    for (size_t i = 0; i < std::min(first.batch, batches.size()); ++i) begin += batches[i].vertices.size();
-    begin /= kTriangle;
-    FramePlan::Fills fills;
-    for (const Rect& area : areas) {
-        double pixels =
-            batcher.Covered() || first != BatchPlace{} ? 0.0 : double{area.Width()} * area.Height();
-        double beforeStill = 0.0;
-        double beforeSteady = 0.0;
-        const auto passing = [&](BatchPlace place) {
-            if (still && place == *still) beforeStill = pixels;
-            if (place == steady) beforeSteady = pixels;
-        };
-        for (size_t i = first.batch, triangle = begin; i < batches.size(); ++i) {
-            const std::span<const ScreenVertex> vertices = batches[i].vertices;
-            const Rect within = batches[i].clip.Intersection(area);
-            const size_t from = i == first.batch ? first.vertex : 0;
-            // Only a batch that one of the places lies in is followed triangle by triangle. Nothing of one
-            // outside the area is painted, so a place within it lies after as much as the batch begins after.
-            const bool placed = (still && still->batch == i) || steady.batch == i;
-            if (placed && within.Empty()) {
-                if (still && still->batch == i) passing(*still);
-                if (steady.batch == i) passing(steady);
-            }
-            for (size_t at = from; !within.Empty() && at + kTriangle <= vertices.size(); at += kTriangle) {
-                if (placed) passing({i, at});
-                pixels += PixelsOf(vertices.subspan(at).first<kTriangle>(), mBoxes[triangle + at / kTriangle],
-                                   within);
-            }
-            if (placed) passing({i, vertices.size()});
-            triangle += vertices.size() / kTriangle;
-        }
-        passing({batches.size(), 0});
-        fills.fromStart += pixels;
-        fills.fromStill += pixels - beforeStill;
-        fills.fromSteady += pixels - beforeSteady;
-    }
-    return fills;
 }
 
 void GlDevice::Paint(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
                      Color background) {
     SetArea(glViewport, picture);
-    const std::optional<BatchPlace>& still = mTarget->holds.still;
+    const std::optional<BatchPlace>& still = mTarget->plan.Holds().still;
     if (!still) return DrawWithin(batcher, picture, areas, background);
     mPictureAreas.clear();
     for (const Rect& area : areas) mPictureAreas.push_back({picture.min + area.min, picture.min + area.max});
@@ -327,6 +259,7 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, std::span
     // Within parts of the picture only the triangles that reach each are sent, as the driver would otherwise
     // set up every triangle of a batch again for each part, only to find most of them outside it.
     const bool parts = areas.size() != 1 || areas[0] != whole;
+    const std::span<const Rect> boxes = mTarget->plan.Boxes();
     mCalls.clear();
     mIndices.clear();
     GLint first = 0;
@@ -346,7 +279,7 @@ void GlDevice::DrawWithin(const Batcher& batcher, const Rect& picture, std::span
             }
             const size_t before = mIndices.size();
             for (size_t at = first + begin; at < first + end; at += kTriangle) {
-                if (mBoxes[at / kTriangle].Intersection(within).Empty()) continue;
+                if (boxes[at / kTriangle].Intersection(within).Empty()) continue;
                 for (size_t corner = at; corner < at + kTriangle; ++corner)
                     mIndices.push_back(static_cast<GLuint>(corner));
             }
@@ -386,9 +319,6 @@ void GlDevice::UploadVertices(const Batcher& batcher, Vec2 picture) {
     for (const Batch& batch : batcher.Batches()) {
         mVertices.insert(mVertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
-    mBoxes.clear();
-    for (size_t at = 0; at + kTriangle <= mVertices.size(); at += kTriangle)
-        mBoxes.push_back(AreaOf(std::span(mVertices).subspan(at, kTriangle)));
     for (const Vec2 corner : kPictureQuad) {
         mVertices.push_back({.position = corner * picture, .uv = corner, .color = {255, 255, 255, 255}});
     }

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/render/Batcher.h"
-#include "engine/render/FramePlan.h"
+#include "engine/render/TargetPlan.h"
 
 namespace engine {
 
@@ -22,21 +22,20 @@ public:
     using Changes = FramePlan::Changes;
 
     /// Paints a frame into `picture`, the part of the target that stands for the screen, and returns the
-    /// pixels it painted or copied, counting a pixel each time. The way is the target's plan (`FramePlan`):
+    /// pixels it painted or copied, counting a pixel each time. The way is the target's plan (`TargetPlan`):
     /// over a kept picture of the whole frame, over the target's own last picture, or whole, over a picture
     /// of what stays still when there is one. `shown` names the picture drawn (`ShownFrame::Picture`), which
     /// the target holds from then on.
     double Draw(const Batcher& batcher, const Rect& picture, Color background, const Changes& changes,
                 uint64_t shown = 0);
-    /// Names the picture that the chosen target last drew, as `Draw` was told: 0 when none, or when the
-    /// target's own picture may no longer hold it.
-    uint64_t Shows() const { return mTarget->shows; }
+    /// The plan of the chosen target, which knows what its pictures hold.
+    const TargetPlan& Plan() const { return mTarget->plan; }
     void Finish();
     /// Of the off-screen target.
     Bitmap ReadPixels();
     /// Of the last frame drawn into the held window: the areas it painted, in the target's pixels; the whole
     /// window when it was painted whole.
-    std::span<const Rect> Painted() const { return mWindow.painted; }
+    std::span<const Rect> Painted() const { return mWindow.plan.Painted(); }
     /// Copies an area of the held window into the same place of rows `pitch` bytes apart from its top left,
     /// as blue, green, red and alpha bytes.
     void ReadWindow(const Rect& area, char* pixels, ptrdiff_t pitch);
@@ -61,7 +60,7 @@ private:
     GlDevice();
     static Program Link(const char* fragmentSource);
     /// The batches' vertices, and after them those that draw a picture of the device's own into one
-    /// `picture` large; and the boxes around the batches' triangles.
+    /// `picture` large.
     void UploadVertices(const Batcher& batcher, Vec2 picture);
     /// Paints what falls within areas of the picture that do not overlap, of the batches from one place to
     /// another; `picture` as for `Draw`. The background is painted first when painting from the start. Each
@@ -69,8 +68,7 @@ private:
     void DrawWithin(const Batcher& batcher, const Rect& picture, std::span<const Rect> areas,
                     Color background, BatchPlace from = {}, BatchPlace to = {SIZE_MAX, 0});
     /// Paints the frame as the plan chose, into the target's own picture and those that serve it.
-    void CarryOut(const FramePlan::Choice& choice, const Batcher& batcher, const Rect& picture,
-                  Color background);
+    void CarryOut(const Batcher& batcher, const Rect& picture, Color background);
     /// Binds the picture's framebuffer, making or remaking the device's own picture as needed for that size,
     /// and records it as the one drawn into from now on.
     void Bind(Picture& picture, Vec2 pixels);
@@ -80,13 +78,10 @@ private:
     /// Draws what falls within areas of one of the device's own pictures, as large as `picture`, into
     /// `picture` of the bound one, all in the bound picture's pixels.
     void DrawPicture(const Picture& from, const Rect& picture, std::span<const Rect> areas);
-    /// The fills of painting the areas of the frame, from `first` on, at the plan's places.
-    FramePlan::Fills FillsOf(const Batcher& batcher, std::span<const Rect> areas, BatchPlace first) const;
 
     Program mTextured;
     Program mPlain;
     std::vector<ScreenVertex> mVertices;
-    std::vector<Rect> mBoxes;        // Around each of the batches' triangles, in order.
     std::vector<unsigned> mIndices;  // Of the triangles that a part of the picture draws.
     struct Call {
         size_t batch;
@@ -104,17 +99,14 @@ private:
         /// Where its frames are shown or read from: the window's buffer, or the held window's picture or the
         /// off-screen one.
         Picture own;
-        Picture kept;   ///< The last frame whole, when painting only its changed squares pays.
-        Picture still;  ///< What stays the same under all that changes.
-        FramePlan::Holdings holds;
-        uint64_t shows = 0;
-        std::vector<Rect> painted;  ///< By its last frame, in its own pixels; all of it when painted whole.
+        Picture kept;     ///< The last frame whole, when painting only its changed squares pays.
+        Picture still;    ///< What stays the same under all that changes.
+        TargetPlan plan;  ///< What these pictures hold, and how each frame is painted into them.
     };
     Target mWindow;
     Target mOffscreen;
     Target* mTarget = &mWindow;
     Picture* mBound = nullptr;
-    FramePlan mPlan;
 };
 
 }  // namespace engine

@@ -21,18 +21,6 @@ namespace {
 bool gChangesOnly = true;
 double gPixelsFilled = 0.0;
 
-/// What a window's last batched frame was batched from, and the picture that it left shown. While all of it
-/// is the same and the window has kept its picture, batching again would give the batches that the window
-/// shows.
-struct Offered {
-    uint64_t shown = 0;  ///< `ShownFrame::Picture`, which no other comparison's pictures share.
-    uint64_t generation = 0;
-    Rect picture;
-    Vec2 windowPixels{0.0f};
-    bool operator==(const Offered&) const = default;
-};
-Offered gOffered;
-
 struct LeftOutCheck {
     bool on = false;
     int unbatched = 0;
@@ -82,11 +70,8 @@ void Paint(const Batcher& batcher, const Rect& picture, Color background, const 
            bool keeps) {
     GlDevice& device = GlDevice::Instance();
     const Rect everywhere{Vec2(0.0f), picture.Size()};
-    // What changed is known only against the picture that `shown` took before, which the target may not hold.
-    const bool followsLast = shown.Against() != 0 && device.Shows() == shown.Against();
     const GlDevice::Changes changes = gChangesOnly
-                                          ? GlDevice::Changes{shown.Changed(), shown.Unchanged(), followsLast,
-                                                              followsLast && keeps && !shown.WasLost()}
+                                          ? device.Plan().ChangesOf(shown, keeps)
                                           : GlDevice::Changes{std::span(&everywhere, 1), {}, false, false};
     gPixelsFilled = device.Draw(batcher, picture, background, changes, shown.Picture());
 }
@@ -133,17 +118,15 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, Wind
     const Vec2 origin(std::floor(pictureOrigin.x), std::floor(pictureOrigin.y));
     const Rect picture{origin, origin + PictureSize()};
     // Read before batching, so that a change made while batching has the next frame batched too.
-    const Offered offered{shown.Picture(), DrawnScene::Generation(), picture, windowPixels};
-    if (offered == gOffered && !shown.Forgotten()) {
+    const uint64_t count = DrawnScene::Generation();
+    if (shown.LeavesOut(count, picture, windowPixels)) {
         CheckLeftOut(shown, picture, windowPixels);
         gPixelsFilled = 0.0;
         return false;
     }
-    gOffered = offered;
     const Batcher& batcher = BatchScene(nullptr);
     const Color background = Background(nullptr);
-    const bool changed = shown.Take(batcher, picture, windowPixels, background);
-    gOffered.shown = shown.Picture();
+    const bool changed = shown.Take(batcher, picture, windowPixels, background, count);
     if (!changed) {
         gPixelsFilled = 0.0;
         return false;

@@ -79,8 +79,10 @@ void Include(std::vector<Rect>& areas, std::span<const ScreenVertex> vertices, c
 
 }  // namespace
 
-bool ShownFrame::Take(const Batcher& batcher, const Rect& picture, Vec2 targetPixels, Color background) {
+bool ShownFrame::Take(const Batcher& batcher, const Rect& picture, Vec2 targetPixels, Color background,
+                      std::optional<uint64_t> count) {
     const Setting setting{picture, targetPixels, background, batcher.Covered()};
+    mCount = count;
     mChanged.clear();
     mAgainst = mPicture;
     if (mPicture == 0 || setting != mSetting) {

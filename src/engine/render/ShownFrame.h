@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,8 +17,19 @@ class ShownFrame {
 public:
     /// Whether the frame must be drawn into `picture`, an area of a target `targetPixels` large: when the
     /// batches would change what it shows, or the target lost its picture. What they draw is taken to be
-    /// shown from now on.
-    bool Take(const Batcher& batcher, const Rect& picture, Vec2 targetPixels, Color background);
+    /// shown from now on. `count` is the scene's change count (`DrawnScene::Generation`), read before the
+    /// batches were made, where the target's frames are offered with it (`LeavesOut`).
+    bool Take(const Batcher& batcher, const Rect& picture, Vec2 targetPixels, Color background,
+              std::optional<uint64_t> count = std::nullopt);
+    /// Whether a frame into `picture` of a target `targetPixels` large can be left out without even batching
+    /// the scene: the last frame offered was taken at the same change count `count`, for the same place in a
+    /// target of the same size, so batching again would make the batches that the target shows, and the
+    /// target has not lost their picture. A change made while batching counts after the count was read, so
+    /// the next frame is batched too.
+    bool LeavesOut(uint64_t count, const Rect& picture, Vec2 targetPixels) const {
+        return mCount == count && mSetting.picture == picture && mSetting.targetPixels == targetPixels &&
+               !Forgotten();
+    }
     /// Where the picture that was taken last differs from the one before, in the picture's own pixels:
     /// nowhere when the frame was left out or only lost, everywhere when there was none before or the
     /// picture's place, the target's size or the background changed.
@@ -66,6 +78,7 @@ private:
     uint64_t mAgainst = 0;
     bool mLost = false;
     bool mWasLost = false;
+    std::optional<uint64_t> mCount;  ///< At which the batches that were taken last were made, where known.
     Setting mSetting;
     std::vector<BatchState> mBatches;
     std::vector<ScreenVertex> mVertices;

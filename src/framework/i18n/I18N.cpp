@@ -100,23 +100,40 @@ std::string T(std::string_view i18NCode, int64_t n) {
     return T(i18NCode, std::to_string(n));
 }
 
-std::string_view ThousandsSeparator() {
+namespace {
+
+/// How a language groups the thousands of a whole number.
+struct Grouping {
+    std::string_view separator;  ///< Empty where the font decides.
+    /// The fewest digits that the first group must have for the number to be grouped at all: with 2,
+    /// "4800" stands as it is and "12.500" is grouped.
+    int firstGroupDigits = 1;
+};
+
+Grouping GroupingOfLanguage() {
     switch (Application::Instance().systemLanguage) {
         case SystemLanguage::German:
-        case SystemLanguage::Portuguese:
-        case SystemLanguage::Spanish: return ".";
-        case SystemLanguage::French: {
-            const FontPtr font = fontAsset ? fontAsset : Font::Default();
-            return font && font->GlyphFor(U'\u202f').index != 0 ? "\u202f" : "\u00a0";
-        }
-        default: return ",";
+        case SystemLanguage::Portuguese: return {"."};
+        case SystemLanguage::Spanish: return {".", 2};
+        case SystemLanguage::French: return {""};
+        default: return {","};
     }
+}
+
+}  // namespace
+
+std::string_view ThousandsSeparator() {
+    const std::string_view separator = GroupingOfLanguage().separator;
+    if (!separator.empty()) return separator;
+    const FontPtr font = fontAsset ? fontAsset : Font::Default();
+    return font && font->GlyphFor(U'\u202f').index != 0 ? "\u202f" : "\u00a0";
 }
 
 std::string FormatN0(int64_t number) {
     constexpr int kGroup = 3;
     std::string digits = std::to_string(number);
     const int first = number < 0 ? 1 : 0;
+    if (std::ssize(digits) - first < kGroup + GroupingOfLanguage().firstGroupDigits) return digits;
     const std::string separator(ThousandsSeparator());
     for (int at = static_cast<int>(digits.size()) - kGroup; at > first; at -= kGroup)
         digits.insert(at, separator);

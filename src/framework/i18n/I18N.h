@@ -35,7 +35,8 @@ std::string T(std::string_view i18NCode, int64_t n);
 /// What the language writes between the thousands of a number: a comma, a point, or in French a narrow
 /// no-break space where the language's font has one and a no-break space where it has not.
 std::string_view ThousandsSeparator();
-/// A number with that separator between its thousands: "12,500", "12.500", ….
+/// A number with that separator between its thousands: "12,500", "12.500", …. A language whose first group
+/// needs two digits leaves a number of four as it is: "4800" in Spanish.
 std::string FormatN0(int64_t number);
 /// The same for a whole number written out, keeping its sign: "+1000" becomes "+1.000" in German. None
 /// when the text is no such number.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
@@ -89,6 +90,8 @@ void UIManager::Init() {
     object().KeepAcrossScenes();
     UIHelper::InitUIAssetPath();
     RegisterWindowEvents();
+    // The canvas on this object subscribed as it woke, so it has its new size when the windows hear of it.
+    Application::Instance().onScreenResized.Subscribe(*this, [this] { LayOutShown(); });
 }
 
 void UIManager::Update() {
@@ -100,6 +103,13 @@ void UIManager::OfferBackKey() const {
     const std::vector<UIWindowBase*> shown = OpenedWindows();
     for (auto ui = shown.rbegin(); ui != shown.rend(); ++ui) {
         if ((*ui)->ActiveInHierarchy() && (*ui)->OnBackPressed()) return;
+    }
+}
+
+void UIManager::LayOutShown() const {
+    for (const auto& [key, ui] : mWindows) {
+        if (!ui || InHiddenSet(*ui)) continue;
+        RunHook(fmt::format("{} LayOut: ", key), [&] { ui->LayOut(); });
     }
 }
 
@@ -174,6 +184,7 @@ UIWindowBase& UIManager::OpenUIWindow(std::string_view uiClassName, bool isPlayA
     BeginOpening(ui);
     Dispatch(&ui, UIEvent::OnOpen);
     RunHook(fmt::format("[异常]: {} 打开(OnOpen)出错: ", key), [&] { ui.OnOpen(); });
+    if (GetIsExits(ui)) RunHook(fmt::format("{} LayOut: ", key), [&] { ui.LayOut(); });
     Dispatch(&ui, UIEvent::OnOpened);
 
     UICallBack opened = [callback = std::move(callback)](UIWindowBase& window, const UIArgs& args) {

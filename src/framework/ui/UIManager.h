@@ -105,6 +105,8 @@ private:
 
     /// Offers the back key to the shown windows from the top down, until one takes it.
     void OfferBackKey() const;
+    /// Every window that shows, closing ones too, after a resize.
+    void LayOutShown() const;
     UIWindowBase& CreateUIWindow(const std::string& key);
     void ShowHeadMessage();
     void DestroyAll(bool (*inSet)(const UIWindowBase&));

@@ -61,6 +61,10 @@ public:
     virtual void OnHide() {}
     virtual void OnShow() {}
     virtual void OnRefresh(const UIArgs& /*args*/) {}
+    /// Fits what depends on the screen's shape: a background that covers the screen, parts spread between
+    /// its edges. The window manager calls it after `OnOpen` and again after every resize while the window
+    /// shows, so that the window looks as if it had opened at the new shape.
+    virtual void LayOut() {}
     /// An override ties its tweens to `Transition()`.
     virtual void EnterAnim(UIAnimCallBack animComplete);
     virtual void OnCompleteEnterAnim() {}

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/Frame.h"
 #include "support/LoopbackServer.h"
@@ -31,7 +32,21 @@ inline std::map<std::string, std::string> FilesIn(const std::string& folder) {
 
 class ContentServer {
 public:
-    enum class Fault { None, Missing, Corrupt, Dropped, IgnoresRange, TooLong };
+    enum class Fault {
+        None,
+        Missing,
+        Corrupt,
+        Dropped,
+        IgnoresRange,
+        TooLong,
+        // These answer with no end: the file's bytes over and over.
+        Endless,       ///< As fast as they go, naming no length.
+        HugeLength,    ///< Announces a terabyte.
+        Trickle,       ///< A byte every tenth of a second.
+        Slow,          ///< 12800 bytes a second.
+        RedirectAway,  ///< To the same file on another host name of this machine.
+        RedirectLoop,  ///< To itself.
+    };
     static constexpr size_t kDropAfter = 40;
 
     TempFolder root;
@@ -43,6 +58,7 @@ public:
                              Serve(request, response);
                          });
         url = mServer.Start();
+        mOtherHostUrl = "http://localhost" + url.substr(url.rfind(':'));
     }
     ~ContentServer() { Hold(false); }
 
@@ -81,6 +97,7 @@ private:
         mReleased.wait(lock, [this] { return !mHolding; });
 
         const Fault fault = mFaults[name];
+        if (ServeEndlessly(fault, name, response)) return;
         std::optional<std::string> body = engine::Files::Read(root / name);
         if (fault != Fault::None || !body) const_cast<httplib::Request&>(request).ranges.clear();
         if (!body || fault == Fault::Missing) {
@@ -97,6 +114,37 @@ private:
         }
     }
 
+    /// The bytes of the file over and over, from its start, or "x" for one that is missing.
+    bool ServeEndlessly(Fault fault, const std::string& name, httplib::Response& response) const {
+        using namespace std::chrono_literals;
+        const std::string file = engine::Files::Read(root / name).value_or("x");
+        // Each ends when the client hangs up.
+        const auto every = [&file](std::chrono::milliseconds pause, size_t size) {
+            return [pause, size, file, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                std::this_thread::sleep_for(pause);
+                std::string block;
+                for (; block.size() < size; ++sent) block += file[sent % file.size()];
+                return sink.write(block.data(), block.size());
+            };
+        };
+        switch (fault) {
+            case Fault::Endless: response.set_chunked_content_provider(kType, every(0ms, 64 * 1024)); break;
+            case Fault::HugeLength:
+                response.set_content_provider(
+                    size_t{1} << 40, kType,
+                    [blocks = every(0ms, 64 * 1024)](size_t offset, size_t, httplib::DataSink& sink) mutable {
+                        return blocks(offset, sink);
+                    });
+                break;
+            case Fault::Trickle: response.set_chunked_content_provider(kType, every(100ms, 1)); break;
+            case Fault::Slow: response.set_chunked_content_provider(kType, every(20ms, 256)); break;
+            case Fault::RedirectAway: response.set_redirect(mOtherHostUrl + name); break;
+            case Fault::RedirectLoop: response.set_redirect(url + name); break;
+            default: return false;
+        }
+        return true;
+    }
+
     static constexpr const char* kType = "application/octet-stream";
 
     std::mutex mMutex;
@@ -104,6 +152,7 @@ private:
     bool mHolding = false;
     std::map<std::string, Fault> mFaults;
     std::vector<std::string> mRequests;
+    std::string mOtherHostUrl;
     LoopbackServer mServer;  // Last, so that its threads end first.
 };
 

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "assets/Assets.h"
 #include "assets/WebRequests.h"
 #include "assets/update/ContentServer.h"
 #include "assets/update/Downloader.h"
+#include "assets/update/FileRequest.h"
 #include "assets/update/Utility.h"
 #include "assets/update/ota/AssetBundleVersionManager.h"
 #include "assets/update/ota/DownloadFileManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "support/TestBundles.h"
 
 namespace brevan {
@@ -95,6 +99,115 @@ TEST_F(DownloaderTest, RunsThreeAtOnceButNeverTwoOfEqualContent) {
     EXPECT_EQ(Outcome(), "finished");
     EXPECT_EQ(FilesIn(target.Path()), FilesIn(server.root.Path()));
 }
+
+/// The most memory the process has held so far.
+int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} * 1024;
+}
+
+/// A server that breaks a ceiling or a rule, met by every way of fetching at once. The limits are lowered so
+/// that each row ends within seconds.
+class HostileServerTest : public DownloaderTest, public WithParamInterface<Fault> {
+protected:
+    static constexpr int64_t kCeiling = 64 * 1024;  // Of a text; a file's is twice as high.
+    static constexpr int64_t kListedLength = 1024 * 1024;
+
+    HostileServerTest() {
+        Settings::Set("downloads.maxTextBytes", kCeiling);
+        Settings::Set("downloads.maxFileBytes", 2 * kCeiling);
+        Settings::Set("downloads.maxSeconds", 2);
+        Log::SetListener([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+    }
+    ~HostileServerTest() override { Log::SetListener({}); }
+
+    /// The error of each, once all have ended.
+    std::map<std::string, std::string> FetchAll() {
+        const std::string url = server.url + "file";
+        FileRequest list(url, target / "ver", TextCeiling());
+        std::optional<std::string> text;
+        const Subscription routine = Routines::Start(
+            Owner::Process(), AssetBundleVersionManager::DownloadText(
+                                  url, [&](const std::string&) { text = ""; }, [&] { text = "failed"; }));
+        const auto asset = std::make_shared<WebAssetRequest>();
+        asset->name = url;
+        asset->assetType = AssetType::Of<TextAsset>();
+        asset->Load();
+        const auto bundle = std::make_shared<WebBundleRequest>();
+        bundle->name = url;
+        bundle->len = kListedLength;
+        bundle->Load();
+        downloader.AddDownload(url, "file", target / "file", "0a", kListedLength);
+        downloader.StartDownload();
+
+        EXPECT_TRUE(RunUntil([&] {
+            const bool assets = !asset->Update() & !bundle->Update();
+            return list.Poll() && assets && text && !outcomes.empty();
+        }));
+        // While the requests still stand, which would remove their files when they go.
+        filesLeft = FilesIn(target.Path());
+        if (text == "failed") {
+            const auto line = std::find_if(log.begin(), log.end(), [&](const std::string& each) {
+                return each.starts_with(url + ": ");
+            });
+            text = line == log.end() ? "not logged" : *line;
+        }
+        return {{"list", list.Error()},
+                {"text", text.value_or("none")},
+                {"asset", asset->error},
+                {"web bundle", bundle->error},
+                {"bundle", outcomes.empty() ? "none" : outcomes.back()}};
+    }
+
+    std::vector<std::string> log;
+    std::map<std::string, std::string> filesLeft;
+};
+
+TEST_P(HostileServerTest, EveryRequestEndsWithTheReasonAndLeavesNoFileBeyondAResumablePart) {
+    // A listed length is the ceiling of the bundles; the others have the setting's. Empty is as `reason`.
+    // The slow server is well above the low-speed limit, which is given a window that it cannot reach.
+    const struct {
+        Fault fault;
+        std::string reason, reasonForWebBundle, reasonForBundle;
+        bool resumable;
+        int lowSpeedSeconds = 1;
+    } kRows[] = {
+        {Fault::Endless, "longer than 65536 bytes", "longer than 1048576 bytes", "下载文件长度异常:", false},
+        {Fault::HugeLength, "longer than 65536 bytes", "longer than 1048576 bytes",
+         "下载文件长度异常:1099511627776", false},
+        {Fault::Trickle, "too slow", "", "", true},
+        {Fault::Slow, "timed out", "", "", true, 30},
+        {Fault::RedirectAway, "may not lead to the host localhost", "", "", false},
+        {Fault::RedirectLoop, "more than 3 redirects", "", "", false},
+    };
+    const auto& row = *std::find_if(std::begin(kRows), std::end(kRows),
+                                    [](const auto& each) { return each.fault == GetParam(); });
+    Settings::Set("downloads.lowSpeedSeconds", row.lowSpeedSeconds);
+    server.SetFault("file", row.fault);
+    const int64_t peakBefore = PeakMemory();
+    const auto errors = FetchAll();
+    // Without ceilings the two requests that keep the body in memory would pass 16 MiB in the time allowed.
+    EXPECT_LT(PeakMemory() - peakBefore, 16 * 1024 * 1024);
+    for (const auto& [way, error] : errors) {
+        const std::string& own = way == "bundle"       ? row.reasonForBundle
+                                 : way == "web bundle" ? row.reasonForWebBundle
+                                                       : "";
+        EXPECT_THAT(error, HasSubstr(own.empty() ? row.reason : own)) << way;
+    }
+    // The partial bundle is kept only where a cut connection keeps it, and never past its length.
+    if (row.resumable) {
+        ASSERT_THAT(filesLeft, ElementsAre(Key("0a")));
+        EXPECT_LT(std::ssize(filesLeft.begin()->second), kListedLength);
+    } else {
+        EXPECT_THAT(filesLeft, IsEmpty());
+    }
+    EXPECT_THAT(FilesIn(target.Path()), ContainerEq(filesLeft));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HostileServerTest,
+                         Values(Fault::Endless, Fault::HugeLength, Fault::Trickle, Fault::Slow,
+                                Fault::RedirectAway, Fault::RedirectLoop));
 
 TEST(DownloaderDisplay, SizesAndSpeeds) {
     EXPECT_EQ(Downloader::GetDisplaySize(512), "512.00B");

@@ -9,6 +9,7 @@
 #include "assets/update/UpdateScreen.h"
 #include "assets/update/Utility.h"
 #include "assets/update/Versions.h"
+#include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
@@ -204,7 +205,13 @@ TEST_P(UpdateFlow, EveryFailureIsReportedAndLeavesTheInstalledContent) {
                                  {"x", 1, "../x"},
                                  {"ver", 1, "0a"},
                                  {"incoming", 1, "0a"},
-                                 {"incoming/x", 1, "0a"}}) {
+                                 {"incoming/x", 1, "0a"},
+                                 // The same files where case does not count.
+                                 {"VER", 1, "0a"},
+                                 {"ver.New", 1, "0a"},
+                                 {"Incoming/x", 1, "0a"},
+                                 {"RES", 1, "0a"},
+                                 {"re\u017f", 1, "0a"}}) {
         server.root.Write("ver", EncodeInt32(9) + EncodeRecords({hostile}));
         Launch(GetParam());
         Await("版本文件加载失败");
@@ -228,6 +235,24 @@ TEST_P(UpdateFlow, EveryFailureIsReportedAndLeavesTheInstalledContent) {
     EXPECT_EQ(Download(), "threeB3");
     EXPECT_THAT(server.Requests(), Contains("a.tovra3d bytes=40-"));
     EXPECT_EQ(InstalledVersion(), 3);
+}
+
+TEST_F(UpdaterTest, AnEndlessListOrATrickleOfABundleEndsInTheRetryPrompt) {
+    Settings::Set("downloads.maxTextBytes", 64 * 1024);
+    Settings::Set("downloads.lowSpeedSeconds", 1);
+    server.SetFault("ver", Fault::Endless);
+    Launch(kNo, kNo);
+    Await("获取服务器版本失败：the answer is longer than 65536 bytes");
+    EXPECT_THAT(FilesIn(data.Path()), Not(Contains(Key(HasSubstr("ver.new")))));
+
+    server.SetFault("ver", Fault::None);
+    server.SetFault("a.tovra3d", Fault::Trickle);
+    Answer("获取服务器版本失败", kOk);
+    Answer("发现内容更新", kOk);
+    Await("下载失败：Operation too slow");
+    server.SetFault("a.tovra3d", Fault::None);
+    Answer("下载失败", kOk);
+    EXPECT_EQ(Download(), "twoB");
 }
 
 TEST_F(UpdaterTest, AMissingOrDamagedDiskIsFetchedWhole) {

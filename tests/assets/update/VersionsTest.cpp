@@ -50,6 +50,11 @@ TEST_F(VersionsTest, DamagedAndUnsafeListsAreRefusedBeforeAnyFolderIsMade) {
              after({"..", 1, "0a"}),
              after({"", 1, "0a"}),
              after({"a\0b"s, 1, "0a"}),
+             // Names whose last dots and spaces some file systems drop.
+             after({"ver.", 1, "0a"}),
+             after({"ver ", 1, "0a"}),
+             after({"a../b", 1, "0a"}),
+             after({"a/.. /x", 1, "0a"}),
              after({"x", 1, "../0a"}),
              after({"x", 1, ""}),
              after({"x", -1, "0a"}),

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <cerrno>
@@ -47,6 +48,14 @@ TEST(Settings, ALaterFileChangesOnlyItsEntriesAndMustKeepTheirKinds) {
     EXPECT_EQ(Settings::Get("ads.delay").AsDouble(), 2.5);
     EXPECT_THROW(load("ads: {delay: soon}"), DataError);
     EXPECT_THROW(load("just words"), DataError);
+    // Under 500 bytes, each line nine times the one before: a billion texts once the aliases are expanded.
+    std::string laughs = "l0: &l0 [lol, lol, lol, lol, lol, lol, lol, lol, lol]\n";
+    for (int line = 1; line < 9; ++line)
+        laughs += fmt::format("l{0}: &l{0} [{1}]\n", line,
+                              fmt::join(std::vector(9, fmt::format("*l{}", line - 1)), ","));
+    EXPECT_THAT([&] { load(laughs.c_str()); }, testing::ThrowsMessage<DataError>(testing::MatchesRegex(
+                                                   path + ":[0-9]+: its aliases expand to too much data")));
+    EXPECT_LT(laughs.size(), 500u);
     EXPECT_THROW(Settings::Get("ads.absent"), DataError);
     std::remove(path.c_str());
 }

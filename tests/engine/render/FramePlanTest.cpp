@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/render/FramePlan.h"
+#include "engine/render/ShownFrame.h"
+#include "engine/render/TargetPlan.h"
 
 namespace engine {
 namespace {
@@ -230,6 +233,180 @@ TEST(FramePlan, GrowsTheChangesToTheKeptPicturesSquaresOrToPartsOverTheLast) {
     plan.Start({}, {{}, {}, true, true}, {128, 100});
     EXPECT_THAT(plan.Areas(), testing::IsEmpty());
     EXPECT_FALSE(plan.OverLast()) << "nothing to paint over it";
+}
+
+/// A plain quad, upright, in a colour whose every channel is `alpha`.
+std::array<ScreenVertex, 4> Quad(Rect area, uint8_t alpha) {
+    const std::array<uint8_t, 4> color{alpha, alpha, alpha, alpha};
+    return {ScreenVertex{area.min, {}, color}, ScreenVertex{{area.max.x, area.min.y}, {}, color},
+            ScreenVertex{area.max, {}, color}, ScreenVertex{{area.min.x, area.max.y}, {}, color}};
+}
+
+std::vector<Rect> BoxesOf(const Batcher& batcher) {
+    std::vector<Rect> boxes;
+    for (const Batch& batch : batcher.Batches()) {
+        for (size_t at = 0; at + 3 <= batch.vertices.size(); at += 3)
+            boxes.push_back(AreaOf(std::span(batch.vertices).subspan(at, 3)));
+    }
+    return boxes;
+}
+
+// Three batches: a veil over the picture; the same veil cut to its left half; a square of 100 pixels.
+TEST(FramePlan, EstimatesTheFillsOfAnAreaFromTheTrianglesThatReachItAndItsPlaces) {
+    Batcher batcher;
+    batcher.Begin(kPicture);
+    batcher.AddQuad(nullptr, Quad(kEverywhere, 128));
+    batcher.SetClip(Rect{Vec2(0.0f), {64, 128}});
+    batcher.AddQuad(nullptr, Quad(kEverywhere, 128));
+    batcher.SetClip(std::nullopt);
+    batcher.AddQuad(nullptr, Quad(kSpeck, 128));
+    ASSERT_EQ(batcher.Batches().size(), 3u);
+    const std::vector<Rect> boxes = BoxesOf(batcher);
+    constexpr Rect kCorner{Vec2(0.0f), Vec2(32.0f)};   // A part within the left half.
+    constexpr Rect kRight{Vec2(96.0f), Vec2(128.0f)};  // A part outside it, and away from the square.
+    constexpr BatchPlace kBetween{2, 3};               // Between the square's two triangles.
+    constexpr BatchPlace kEnd{3, 0};
+    struct Case {
+        std::string name;
+        std::optional<BatchPlace> still;
+        BatchPlace steady;  // Both frames' unchanged place.
+        Rect area;
+        BatchPlace first;
+        FramePlan::Fills fills;
+    };
+    const Case cases[] = {
+        {"the whole picture: the background, the veil, half of it and the square",
+         kFirst,
+         kSecond,
+         kEverywhere,
+         {},
+         {kScreen + kScreen + kScreen / 2 + 100, kScreen / 2 + 100, 100}},
+        {"a part: what lies in it of each",
+         kFirst,
+         kSecond,
+         kCorner,
+         {},
+         {3 * kPart + 100, kPart + 100, 100}},
+        {"a part outside the clip and the square: the places pass them by",
+         kFirst,
+         kSecond,
+         kRight,
+         {},
+         {2 * kPart, 0, 0}},
+        {"from the still place on: no background",
+         kFirst,
+         kSecond,
+         kEverywhere,
+         kFirst,
+         {kScreen / 2 + 100, kScreen / 2 + 100, 100}},
+        {"places within a batch and at the end",
+         kBetween,
+         kEnd,
+         kEverywhere,
+         {},
+         {2.5 * kScreen + 100, 50, 0}},
+        {"no still picture",
+         std::nullopt,
+         kSecond,
+         kEverywhere,
+         {},
+         {2.5 * kScreen + 100, 2.5 * kScreen + 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FramePlan plan;
+        plan.Start({.still = c.still, .lastUnchanged = c.steady},
+                   {std::span(&c.area, 1), c.steady, true, false}, kPicture);
+        ASSERT_EQ(plan.Still(), c.still);
+        ASSERT_EQ(plan.Steady(), c.steady);
+        const FramePlan::Fills fills = plan.FillsOf(batcher, boxes, std::span(&c.area, 1), c.first);
+        EXPECT_DOUBLE_EQ(fills.fromStart, c.fills.fromStart);
+        EXPECT_DOUBLE_EQ(fills.fromStill, c.fills.fromStill);
+        EXPECT_DOUBLE_EQ(fills.fromSteady, c.fills.fromSteady);
+    }
+    Batcher covered;
+    covered.Begin(kPicture);
+    covered.AddQuad(nullptr, Quad(kEverywhere, 255));
+    FramePlan plan;
+    plan.Start({}, {std::span(&kEverywhere, 1), {}, false, false}, kPicture);
+    EXPECT_DOUBLE_EQ(plan.FillsOf(covered, BoxesOf(covered), std::span(&kEverywhere, 1), {}).fromStart,
+                     kScreen)
+        << "a first batch that covers the picture leaves no background to paint";
+}
+
+// A target's frames, each of a comparison's pictures: a frame's changes are painted over the target's own
+// picture only when they were found against the picture it holds, and it still holds it.
+TEST(TargetPlan, PaintsOverItsLastPictureOnlyWhatWasFoundChangedAgainstThePictureItHolds) {
+    constexpr Vec2 kTarget{200.0f, 300.0f};
+    constexpr Rect kInTarget{{10, 20}, Vec2(10, 20) + kPicture};  // Where the picture lies in the target.
+    constexpr Rect kWholeTarget{Vec2(0.0f), kTarget};
+    TargetPlan target;
+    ShownFrame shown;
+    ShownFrame other;
+    Vec2 speck{70, 70};
+    const auto frame = [&](ShownFrame& by, bool keeps) {
+        Batcher batcher;
+        batcher.Begin(kPicture);
+        batcher.AddQuad(nullptr, Quad(kEverywhere, 255));
+        for (int veil = 0; veil < 4; ++veil) batcher.AddQuad(nullptr, Quad(kEverywhere, 64));
+        batcher.AddQuad(nullptr, Quad({speck, speck + 10.0f}, 128));
+        EXPECT_TRUE(by.Take(batcher, kInTarget, kTarget, kBlack));
+        const TargetPlan::Changes changes = target.ChangesOf(by, keeps);
+        target.Plan(batcher, changes, by.Picture(), kInTarget, kTarget);
+        EXPECT_EQ(target.Shows(), by.Picture());
+        return changes;
+    };
+    struct Step {
+        std::string name;
+        std::function<void()> before;
+        ShownFrame* by;
+        bool keeps;
+        bool followsLast;
+        bool overLast;
+        Way way;
+        bool changedOnly;
+    };
+    const auto moves = [&] { speck += 1.0f; };
+    const Step steps[] = {
+        {"the first frame", [] {}, &shown, true, false, false, Way::Whole, false},
+        {"the speck moves", moves, &shown, true, true, true, Way::OverLast, true},
+        {"again", moves, &shown, true, true, true, Way::OverLast, true},
+        {"in a target that does not keep its picture: whole, over the still picture of the veils", moves,
+         &shown, false, true, false, Way::Whole, false},
+        {"the target lost its picture", [&] { moves(), shown.Forget(); }, &shown, true, true, false,
+         Way::Whole, false},
+        {"another comparison's first frame", moves, &other, true, false, false, Way::Whole, false},
+        {"the first's, after it", moves, &shown, true, false, false, Way::OverKept, false},
+        {"the own picture no longer holds it", [&] { moves(), target.Lose(); }, &shown, true, false, false,
+         Way::OverKept, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        const TargetPlan::Changes changes = frame(*step.by, step.keeps);
+        EXPECT_EQ(changes.followsLast, step.followsLast);
+        EXPECT_EQ(changes.overLast, step.overLast);
+        const FramePlan::Choice& choice = target.Chosen();
+        EXPECT_EQ(choice.way, step.way);
+        EXPECT_EQ(choice.changedOnly, step.changedOnly);
+        if (step.way != Way::OverLast) {
+            EXPECT_THAT(target.Painted(), ElementsAre(kWholeTarget))
+                << "painted whole or drawn from the kept one";
+            if (!choice.changedOnly) {
+                EXPECT_THAT(target.Areas(), ElementsAre(kEverywhere));
+            }
+            continue;
+        }
+        ASSERT_EQ(target.Painted().size(), target.Areas().size());
+        for (size_t i = 0; i < target.Areas().size(); ++i) {
+            const Rect area = target.Areas()[i];
+            EXPECT_EQ(area.Width(), FramePlan::kPart);
+            EXPECT_EQ(target.Painted()[i], (Rect{kInTarget.min + area.min, kInTarget.min + area.max}))
+                << "a part, in the target's pixels";
+            EXPECT_FALSE(area.Intersection({speck - 1.0f, speck + 10.0f}).Empty());
+        }
+    }
+    EXPECT_THAT(target.Boxes(), testing::SizeIs(12)) << "two triangles of each quad";
 }
 
 }  // namespace

@@ -146,6 +146,44 @@ TEST(ShownFrame, NamesEachPictureItTakesAndThePictureItsChangesAreFoundAgainst) 
     EXPECT_NE(shown.Picture(), second);
 }
 
+// The scene's change count stands for the batches it would make, so a window whose frame is offered at the
+// count of its last one need not batch the scene: only while that window kept the picture, at the same place
+// and size, and whatever another window's comparison took meanwhile.
+TEST(ShownFrame, LeavesAFrameOutUnbatchedOnlyAtTheCountPlaceAndSizeOfTheLastOneWhileThePictureIsKept) {
+    ShownFrame shown;
+    ShownFrame other;
+    constexpr uint64_t kCount = 7;
+    EXPECT_FALSE(shown.LeavesOut(kCount, kPicture, kTarget)) << "nothing shown yet";
+    const auto take = [&](ShownFrame& by, std::optional<uint64_t> count) {
+        Batcher batcher;
+        batcher.Begin(kTarget);
+        batcher.AddQuad(nullptr, Square({10, 10}));
+        return by.Take(batcher, kPicture, kTarget, kBlack, count);
+    };
+    take(shown, kCount);
+    take(other, kCount + 1);
+    EXPECT_TRUE(shown.LeavesOut(kCount, kPicture, kTarget)) << "another window's frame between";
+    EXPECT_TRUE(other.LeavesOut(kCount + 1, kPicture, kTarget));
+    const std::pair<const char*, std::function<bool()>> otherwise[] = {
+        {"another count", [&] { return shown.LeavesOut(kCount + 1, kPicture, kTarget); }},
+        {"another place",
+         [&] {
+             return shown.LeavesOut(kCount, {Vec2(0, 1), kTarget + Vec2(0, 1)}, kTarget);
+         }},
+        {"another size", [&] { return shown.LeavesOut(kCount, kPicture, kTarget + Vec2(1, 0)); }},
+    };
+    for (const auto& [change, leavesOut] : otherwise) EXPECT_FALSE(leavesOut()) << change;
+    shown.Forget();
+    EXPECT_FALSE(shown.LeavesOut(kCount, kPicture, kTarget)) << "a lost picture";
+    EXPECT_TRUE(take(shown, kCount)) << "drawn again";
+    EXPECT_TRUE(shown.LeavesOut(kCount, kPicture, kTarget));
+    EXPECT_FALSE(take(shown, kCount + 2)) << "nothing changed";
+    EXPECT_TRUE(shown.LeavesOut(kCount + 2, kPicture, kTarget)) << "at the count it was last offered at";
+    EXPECT_FALSE(shown.LeavesOut(kCount, kPicture, kTarget));
+    take(shown, std::nullopt);
+    EXPECT_FALSE(shown.LeavesOut(kCount + 2, kPicture, kTarget)) << "taken without a count";
+}
+
 TEST(ShownFrame, ThingsFarApartThatChangeInOneBatchLeaveWhatLiesBetweenThemOut) {
     ShownFrame shown;
     const auto take = [&](uint8_t alpha) {

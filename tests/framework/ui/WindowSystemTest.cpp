@@ -286,16 +286,17 @@ TEST(NumberRoll, StartsFromTheShownNumberAndAddsUpWhenRepeated) {
 }
 
 TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
-    const std::pair<SystemLanguage, const char*> kSeparators[] = {
-        {SystemLanguage::English, ","},
-        {SystemLanguage::Japanese, ","},
-        {SystemLanguage::German, "."},
-        {SystemLanguage::Spanish, "."},
-        {SystemLanguage::Portuguese, "."},
-        {SystemLanguage::French, ""},  // Either no-break space, whichever the font has.
+    // Four digits with the language's separator standing for {0}; Spanish groups none of four.
+    const std::tuple<SystemLanguage, const char*, const char*> kGroupings[] = {
+        {SystemLanguage::English, ",", "4{0}800"},
+        {SystemLanguage::Japanese, ",", "4{0}800"},
+        {SystemLanguage::German, ".", "4{0}800"},
+        {SystemLanguage::Spanish, ".", "4800"},
+        {SystemLanguage::Portuguese, ".", "4{0}800"},
+        {SystemLanguage::French, "", "4{0}800"},  // Either no-break space, whichever the font has.
     };
     Text& label = SceneObject::Create("label").AddComponent<Text>();
-    for (const auto& [language, expected] : kSeparators) {
+    for (const auto& [language, expected, fourDigits] : kGroupings) {
         SCOPED_TRACE(static_cast<int>(language));
         Application::Instance().systemLanguage = language;
         const std::string separator(I18N::ThousandsSeparator());
@@ -305,14 +306,20 @@ TEST(NumberRoll, GroupsTheThousandsAsTheLanguageWritesThem) {
         } else {
             EXPECT_EQ(separator, expected);
         }
+        const std::string four = fmt::format(fmt::runtime(fourDigits), separator);
+        EXPECT_EQ(I18N::FormatN0(4'800), four);
+        EXPECT_EQ(I18N::FormatN0(-4'800), "-" + four);
+        EXPECT_EQ(I18N::FormatN0(12'500), fmt::format("12{}500", separator));
         EXPECT_EQ(I18N::FormatN0(-1'234'567), fmt::format("-1{0}234{0}567", separator));
         EXPECT_EQ(I18N::FormatN0(999), "999");
-        EXPECT_EQ(I18N::FormatAmount("+1000"), "+1" + separator + "000");  // As a template writes it.
+        EXPECT_EQ(I18N::FormatAmount("+4800"), "+" + four);  // As a template writes it.
 
         // A roll reads the number back through the separators that it writes.
         label.text = "x" + I18N::FormatN0(1'234);
         UIAnimationHelper::Instance().TextRollAnim(&label, 1'000, 1.0f, "x").Complete();
         EXPECT_EQ(label.text, "x" + I18N::FormatN0(2'234));
+        UIAnimationHelper::Instance().TextRollAnim(&label, 10'000, 1.0f, "x").Complete();
+        EXPECT_EQ(label.text, "x" + I18N::FormatN0(12'234));
     }
     Application::Instance().systemLanguage = SystemLanguage::English;
 }

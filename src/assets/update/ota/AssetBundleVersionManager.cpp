@@ -82,9 +82,10 @@ Routine AssetBundleVersionManager::LoadTextAssetObject(std::string path, JsonRea
 Routine AssetBundleVersionManager::DownloadText(std::string url,
                                                 std::function<void(const std::string&)> downloadCompleted,
                                                 Action downloadFail) {
-    HttpRequest request(url, {.stallTimeout = kStallTimeout});
+    HttpRequest request(url, {.maxBytes = TextCeiling()});
     while (!request.Poll()) co_await WaitNextFrame();
     if (!request.Error().empty()) {
+        Log::Error(url + ": " + request.Error());
         if (downloadFail) downloadFail();
     } else if (downloadCompleted) {
         downloadCompleted(request.Body());

@@ -68,7 +68,7 @@ void DownloadFileManager::Update() {
         const TaskPtr task = mQueue.front();
         mQueue.pop_front();
         mWorkers.push_back(
-            {task, std::make_unique<FileRequest>(task->url, task->targetPath, kTimeoutSeconds)});
+            {task, std::make_unique<FileRequest>(task->url, task->targetPath, 0, kTimeoutSeconds)});
     }
 }
 

@@ -23,19 +23,25 @@ void CalendarChallengGameWin::Bind(Fields& fields) {
     fields(FIELD(descTrans));
 }
 
+void CalendarChallengGameWin::OnInit() {
+    mButtonPlace = nextLevelBtn->transform().AnchoredPosition();
+}
+
 void CalendarChallengGameWin::OnOpen() {
     WinScreen::OnOpen();
-    if (IsTallScreen()) {
-        const float height = (HeightOf(bottomTrans) + HeightOf(descTrans) - kDescClearance) / 2.0f;
-        nextLevelBtn->transform().SetAnchoredPosition({0.0f, height});
-    }
-
     PresentWin(GameManager::Instance().LastWin());
     Windows().LockTouch();
 
     const CalendarChallengeManager& calendar = CalendarChallengeManager::Instance();
     dateText->text = calendar.HasEnterDate() ? calendar.HasEnterDate()->ToStringWithDot() : "";
     PlayOpeningSequence();
+}
+
+void CalendarChallengGameWin::LayOut() {
+    WinScreen::LayOut();
+    Transform& button = nextLevelBtn->transform();
+    if (!IsTallScreen()) return button.SetAnchoredPosition(mButtonPlace);
+    button.SetAnchoredPosition({0.0f, (HeightOf(bottomTrans) + HeightOf(descTrans) - kDescClearance) / 2.0f});
 }
 
 int CalendarChallengGameWin::TakeGoldenTiles() {

@@ -13,12 +13,17 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
+    /// Also, on a tall screen, raises the button to the middle of the room below the description.
+    void LayOut() override;
 
 protected:
+    void OnInit() override;
     int TakeGoldenTiles() override;
 
 private:
     void PlayOpeningSequence();
+
+    Vec2 mButtonPlace{0.0f};  // Where the template puts the button, which a screen that is not tall keeps.
 };
 
 class CalendarChallengGameWinMediator final : public WinScreenMediator<CalendarChallengGameWin> {

@@ -55,12 +55,15 @@ void GameWinUI::Bind(Fields& fields) {
 
 void GameWinUI::OnInit() {
     mBoxOriPos = boxHandler->GetOriPos();
+    mButtonPlace = nextLevelBtn->transform().Parent()->AnchoredPosition();
 }
 
 void GameWinUI::OnOpen() {
     WinScreen::OnOpen();
     isLockTouch = true;
-    LayOut();
+    skipLevelBtn->SetActive(false);
+    skipBubbleTip->SetActive(false);
+    mHand.HideHandAnim();
 
     const WonBoard& win = GameManager::Instance().LastWin();
     PresentWin(win);
@@ -83,13 +86,12 @@ void GameWinUI::OnClose() {
 }
 
 void GameWinUI::LayOut() {
-    skipLevelBtn->SetActive(false);
-    skipBubbleTip->SetActive(false);
-    mHand.HideHandAnim();
+    WinScreen::LayOut();
     UIHelper::CoverScreen(*themeProgressNode->newBg);
-    if (!IsTallScreen()) return;
-    const float height = (HeightOf(bottomTrans) + HeightOf(themeProgressNode->themeProgress)) / 2.0f;
-    nextLevelBtn->transform().Parent()->SetAnchoredPosition({0.0f, height});
+    Transform& buttonNode = *nextLevelBtn->transform().Parent();
+    if (!IsTallScreen()) return buttonNode.SetAnchoredPosition(mButtonPlace);
+    const float bars = HeightOf(themeProgressNode->themeProgress, *progressNode);
+    buttonNode.SetAnchoredPosition({0.0f, (HeightOf(bottomTrans) + bars) / 2.0f});
 }
 
 int GameWinUI::TakeGoldenTiles() {

@@ -27,6 +27,9 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
+    /// Also covers the screen with the next theme, and on a tall screen raises the button to the middle of
+    /// the room below the bars.
+    void LayOut() override;
     void OnClose() override;
 
     void ShowBox() { boxHandler->SetActive(true); }
@@ -43,7 +46,6 @@ protected:
 private:
     static constexpr float kHandLeadSeconds = 2.0f;
 
-    void LayOut();
     void PlayOpeningSequence();
     void OnBoxBarFilled();
     void AppendEnding(const Sequence& sequence);
@@ -51,7 +53,8 @@ private:
     void StartHandHint();
 
     Vec2 mBoxOriPos{0.0f};
-    int mTmpOriLevel = 0;  // The level just won.
+    Vec2 mButtonPlace{0.0f};  // Where the template puts the button, which a screen that is not tall keeps.
+    int mTmpOriLevel = 0;     // The level just won.
     TappingHand mHand{TappingHand::Depth::WithItsTarget, kHandLeadSeconds};
 };
 

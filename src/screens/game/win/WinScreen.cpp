@@ -64,11 +64,16 @@ void WinScreen::OnOpen() {
     SendNotification(NotiName::RESET_LIGHT_BAR_STATE);
 
     pointRectTrans->SetAnchoredPosition(kPointsPlace);
-    const float aboveMedal = HeightOf(sunTrans) + kMedalClearance;
-    titleNode->SetAnchoredPosition({0.0f, (aboveMedal + HeightOf(topTrans)) / 2.0f});
     nextLevelBtn->transform().SetLocalScale(0.0f);
     sunLightNode->SetLocalScale(0.0f);
+}
 
+void WinScreen::LayOut() {
+    UIHelper::CoverScreen(*bg);
+    const float aboveMedal = HeightOf(sunTrans) + kMedalClearance;
+    titleNode->SetAnchoredPosition({0.0f, (aboveMedal + HeightOf(topTrans)) / 2.0f});
+    // A window above has its own say over the banner.
+    if (Windows().OpenedWindows().back() != this) return;
     GameAdsManager& ads = GameAdsManager::Instance();
     IsTallScreen() ? ads.ShowBanner() : ads.HideBanner();
 }
@@ -91,6 +96,13 @@ float WinScreen::HeightOf(Node node) {
     return node.transform().Position().y * kCanvasUnitsPerWorldUnit;
 }
 
+float WinScreen::HeightOf(Node node, const Transform& grown) {
+    float above = 0.0f;
+    for (const Transform* step = &node.transform(); step && step != &grown; step = step->Parent())
+        above = step->LocalPosition().y + step->LocalScale().y * above;
+    return HeightOf(grown) + above;
+}
+
 void WinScreen::PresentWin(const WonBoard& win) {
     passEntry->UpdateEntry(win.level);
     passEntry->UpdateTimer();
@@ -104,7 +116,6 @@ void WinScreen::PresentWin(const WonBoard& win) {
     pointText->text = I18N::FormatN0(win.pointsBefore);
     if (SpritePtr picture = UIHelper::GetBg(Player().SelectTheme())) bg->sprite = std::move(picture);
     bg->SetAlpha(1.0f);
-    UIHelper::CoverScreen(*bg);
     SendNotification(NotiName::PLAY_SOUND, Res::SOUND_UI_WIN);
 }
 

@@ -31,6 +31,9 @@ public:
 
     void Bind(Fields& fields) override;
     void OnOpen() override;
+    /// Covers the screen with the theme, puts the title between the top and the medal, and, while on top,
+    /// shows a banner ad on a tall screen only.
+    void LayOut() override;
     void OnClose() override;
     bool OnBackPressed() override { return true; }  // Only its buttons lead on.
 
@@ -52,6 +55,8 @@ protected:
     static bool IsTallScreen();
     /// In canvas units from the middle of the screen.
     static float HeightOf(Node node);
+    /// The same where it stands once `grown`, an ancestor that grows in from nothing, has its full size.
+    static float HeightOf(Node node, const Transform& grown);
 
     /// Shows the entries, the score and the player's theme as they were before the win, and sounds the
     /// fanfare.

@@ -89,7 +89,6 @@ void HomePageUI::OnOpen() {
     if (!Tweens::IsTweening(*sunLight)) {
         RotateTo(sunLight, -360.0f, kSunTurnSeconds).Ease(Ease::Linear).Loops(kForever);
     }
-    HandleMiddlePos();
     SendNotification(NotiName::CHANGE_HOME_PAGE_BG);
     SendNotification(NotiName::PLAY_HOME_BG_MUSIC);
     Redraw();
@@ -102,7 +101,6 @@ void HomePageUI::OnOpen() {
 void HomePageUI::Redraw() {
     UpdatePoints();
     UpdateLevelText();
-    HandleBgScale();
     UpdatePassEntry();
     UpdatePassTimer();
     UpdatePassStageProgress();
@@ -119,12 +117,6 @@ void HomePageUI::OnRefresh(const UIArgs& /*args*/) {
     if (Player().CurLevel() >= ConstDefine::PASS_UNLOCK_LEVEL && !Player().HasShowPassWelcome()) {
         Windows().OpenUIWindow(WindowKeys::PassWelcomeView, kAnimated);
     }
-}
-
-// On a desktop the window can change its shape while the page is shown.
-void HomePageUI::OnUpdate() {
-    HandleBgScale();
-    HandleMiddlePos();
 }
 
 bool HomePageUI::OnBackPressed() {

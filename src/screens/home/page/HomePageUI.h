@@ -75,9 +75,10 @@ public:
     void HandleBgScale();
     /// Shares the screen's spare height out between the logo and the medal.
     void HandleMiddlePos();
-
-protected:
-    void OnUpdate() override;
+    void LayOut() override {
+        HandleBgScale();
+        HandleMiddlePos();
+    }
 
 private:
     void Redraw();

@@ -47,7 +47,6 @@ void PassMainView::OnOpen() {
     SendNotification(NotiName::HIDE_WIN_BOX);
     PassManager::Instance().CheckPassValid();
     RefreshActivateBtn();
-    HandleActiviteBtnPos();
     BuildRows();
     HilightStageIndex();
     HideAllPassRewardBubble();

@@ -33,6 +33,7 @@ public:
     float ScrollPos(float currentChildIndex) const;
     /// Centres the button over the paid lane, whatever the screen's width.
     void HandleActiviteBtnPos();
+    void LayOut() override { HandleActiviteBtnPos(); }
     void RefreshActivateBtn();
     /// Fills the rail up to the next stage and marks that row.
     void HilightStageIndex();
