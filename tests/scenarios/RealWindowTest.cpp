@@ -4,8 +4,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/Files.h"
@@ -26,6 +30,9 @@ constexpr int kMillisecondsToQuit = 20'000;
 constexpr auto kHomeSettles = 5s;
 constexpr auto kBoardEnters = 5s;
 constexpr auto kPairFlies = 2s;
+// How a stalled game is held back, as a loaded machine may; with TESSALY_STALL_GAME set, every one is.
+constexpr auto kStalledFor = 800ms;
+constexpr auto kStallEvery = 2s;
 
 /// The device's present time, in the form the driver takes.
 std::string Present() {
@@ -42,10 +49,18 @@ Point Scaled(Point atInDriver, Point size) {
     return {atInDriver.x * size.x / kDriverSize.x, atInDriver.y * size.y / kDriverSize.y};
 }
 
-/// The shipped game, in a window of its own. What it logs is written to `logFile`.
+/// Whether every shipped game is to be stalled.
+bool StallAll() {
+    const char* stall = std::getenv("TESSALY_STALL_GAME");
+    return stall && *stall;
+}
+
+/// The shipped game, in a window of its own. What it logs is written to `logFile`. `stalled`, it is held back
+/// as by a loaded machine from its start to its end.
 class RealGame {
 public:
-    RealGame(const std::string& dataFolder, const std::string& settings, const std::string& logFile) {
+    RealGame(const std::string& dataFolder, const std::string& settings, const std::string& logFile,
+             bool stalled = false) {
         // The tests draw off screen unless told otherwise.
         setenv("SDL_VIDEODRIVER", "x11", 1);
         mGame = std::make_unique<ChildProcess>(
@@ -53,6 +68,7 @@ public:
                                      fmt::format("{}x{}", kWindowSize.x, kWindowSize.y), "--lang", "en",
                                      "--settings", settings},
             logFile);
+        if (stalled || StallAll()) mGame->Stall(kStalledFor, kStallEvery);
         // A window that its GL cannot draw is closed for another, and the game logs its mode once it has the
         // one it keeps.
         for (int tries = 0; tries < kSecondsToAppear * 10 && mWindow.empty(); ++tries) {
@@ -164,23 +180,45 @@ constexpr int kWindowRounding = 6;
 // a picture of the device's own. Each layer blended into channels of 5 or 6 bits is rounded to them, with the
 // driver's dither, and a board blends several over one another.
 constexpr int kSixteenBitRounding = 25;
-constexpr auto kStillFor = 600ms;  // A window whose picture stays so long is taken to be at rest.
+// Long enough for a game stalled or slowed by a loaded machine to show a frame; a picture that is still wrong
+// then is taken to be wrong for good.
+constexpr auto kLongestToShow = 30s;
 constexpr auto kLookEvery = 100ms;
-constexpr auto kLongestUnsettled = 15s;
 
-/// What the window shows once its picture stays the same, or after `kLongestUnsettled`.
-engine::Bitmap Settled(const VirtualDisplay& display, const RealGame& game) {
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestUnsettled;
+/// A file for a picture of a failure, beside the test's log in the working folder, named after the test.
+std::string FailureFile(const std::string& what, const std::string& which) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}.{}-{}-{}.png", test.test_suite_name(), test.name(), what, which);
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
+    return (std::filesystem::current_path() / name).string();
+}
+
+/// Waits until the window shows `expected`, within `rounding` in each channel, and fails the test when it has
+/// not by `kLongestToShow`, naming the pictures seen and expected, which are written beside its log.
+void ExpectShows(const VirtualDisplay& display, const RealGame& game, const engine::Bitmap& expected,
+                 int rounding, const std::string& what) {
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestToShow;
     engine::Bitmap seen = display.Picture(game.Id());
-    auto still = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - still < kStillFor &&
+    while (support::LargestDifference(seen, expected) > rounding &&
            std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(kLookEvery);
-        engine::Bitmap now = display.Picture(game.Id());
-        if (now.pixels != seen.pixels) still = std::chrono::steady_clock::now();
-        seen = std::move(now);
+        seen = display.Picture(game.Id());
     }
-    return seen;
+    const int difference = support::LargestDifference(seen, expected);
+    const std::string seenFile = FailureFile(what, "seen"), expectedFile = FailureFile(what, "expected");
+    if (difference <= rounding) {
+        // Those of an earlier failure would no longer tell how this run went.
+        std::error_code ignored;
+        std::filesystem::remove(seenFile, ignored);
+        std::filesystem::remove(expectedFile, ignored);
+    } else {
+        const bool written = seen.WritePng(seenFile) && expected.WritePng(expectedFile);
+        ADD_FAILURE() << what << ": after " << std::chrono::seconds(kLongestToShow).count()
+                      << " s the largest difference in a channel is " << difference << ", above " << rounding
+                      << (written ? "; seen in " + seenFile + ", expected in " + expectedFile
+                                  : "; the pictures cannot be written");
+    }
 }
 
 /// The driver's first picture, which is painted whole.
@@ -213,6 +251,7 @@ struct DisplayKind {
     const char* through;
     int rounding;
     std::vector<std::pair<const char*, const char*>> modes;  // Asked, given.
+    bool stalled = false;  // Whether the game is held back, as by a loaded machine.
 };
 
 void PrintTo(const DisplayKind& kind, std::ostream* out) {
@@ -227,6 +266,14 @@ const DisplayKind kDisplayKinds[] = {
      "EGL",
      kWindowRounding,
      {{"held", "held"}, {"kept", "kept"}, {"swapped", "swapped"}}},
+    // Slower to paint after a click and to paint again when shown, but no less right.
+    {"Stalled",
+     {},
+     false,
+     "EGL",
+     kWindowRounding,
+     {{"held", "held"}, {"kept", "kept"}, {"swapped", "swapped"}},
+     true},
     {"OverGlx",
      {},
      true,
@@ -275,20 +322,15 @@ TEST_P(RealWindowModes, ShowWhatAWholeRepaintShowsAtRestAfterAChangeAndWhenShown
     for (const auto& [asked, given] : kind.modes) {
         SCOPED_TRACE(fmt::format("asked for \"{}\"", asked));
         setenv("TESSALY_WINDOW", asked, 1);
-        RealGame game(player.DataFolder(), settings, log);
+        const std::string mode = *asked ? asked : "unasked";
+        RealGame game(player.DataFolder(), settings, log, kind.stalled);
         std::this_thread::sleep_for(kHomeSettles);
         game.Click(start);
-        std::this_thread::sleep_for(kBoardEnters);
-        const engine::Bitmap board = Settled(display, game);
-        EXPECT_LE(support::LargestDifference(board, whole.board), kind.rounding) << "the board at rest";
+        ExpectShows(display, game, whole.board, kind.rounding, mode + " board at rest");
         game.Click(pair.first.at);
-        const engine::Bitmap chosen = Settled(display, game);
-        EXPECT_GT(support::LargestDifference(chosen, board), kind.rounding)
-            << "the chosen tile does not show";
-        EXPECT_LE(support::LargestDifference(chosen, whole.chosen), kind.rounding) << "the chosen tile";
+        ExpectShows(display, game, whole.chosen, kind.rounding, mode + " chosen tile");
         ASSERT_TRUE(display.HideAndShow(game.Id()));
-        EXPECT_LE(support::LargestDifference(Settled(display, game), whole.chosen), kind.rounding)
-            << "shown again";
+        ExpectShows(display, game, whole.chosen, kind.rounding, mode + " shown again");
         EXPECT_EQ(game.Close(display), 0);
         EXPECT_THAT(engine::Files::Read(log).value_or(""),
                     testing::HasSubstr(fmt::format("is {}, through {}.", given, kind.through)));

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
@@ -82,25 +83,15 @@ std::optional<std::string> ChildProcess::Ask(const std::string& line) {
 int ChildProcess::Finish() {
     if (mId == 0) return mExitCode;
     shutdown(mSocket, SHUT_WR);
-    int status = 0;
-    waitpid(mId, &status, 0);
-    mId = 0;
-    mExitCode = ExitCodeOf(status);
+    Reap(true);
     return mExitCode;
 }
 
 std::optional<int> ChildProcess::AwaitExit(int milliseconds) {
     constexpr int kGlance = 10;
-    for (int waited = 0; mId != 0; waited += kGlance) {
-        int status = 0;
-        if (waitpid(mId, &status, WNOHANG) == mId) {
-            mId = 0;
-            mExitCode = ExitCodeOf(status);
-        } else if (waited >= milliseconds) {
-            return std::nullopt;
-        } else {
-            usleep(kGlance * 1000);
-        }
+    for (int waited = 0; !Reap(false); waited += kGlance) {
+        if (waited >= milliseconds) return std::nullopt;
+        usleep(kGlance * 1000);
     }
     return mExitCode;
 }
@@ -108,6 +99,35 @@ std::optional<int> ChildProcess::AwaitExit(int milliseconds) {
 void ChildProcess::Kill() {
     if (mId != 0) kill(mId, SIGKILL);
     Finish();
+}
+
+void ChildProcess::Stall(std::chrono::milliseconds stopped, std::chrono::milliseconds period) {
+    // Signals are sent under `mReaping`, so that none reaches another process given the same id once this
+    // one has been waited for.
+    mStalls = std::jthread([this, stopped, period](const std::stop_token& stop) {
+        std::unique_lock lock(mReaping);
+        std::condition_variable_any unwoken;  // Waits that only a stop ends early.
+        while (mId != 0 && !stop.stop_requested()) {
+            kill(mId, SIGSTOP);
+            unwoken.wait_for(lock, stop, stopped, [] { return false; });
+            if (mId != 0) kill(mId, SIGCONT);
+            unwoken.wait_for(lock, stop, period - stopped, [] { return false; });
+        }
+    });
+}
+
+bool ChildProcess::Reap(bool block) {
+    if (block && mStalls.joinable()) {
+        mStalls.request_stop();
+        mStalls.join();
+    }
+    std::scoped_lock lock(mReaping);
+    if (mId == 0) return true;
+    int status = 0;
+    if (waitpid(mId, &status, block ? 0 : WNOHANG) != mId) return false;
+    mId = 0;
+    mExitCode = ExitCodeOf(status);
+    return true;
 }
 
 }  // namespace scenario

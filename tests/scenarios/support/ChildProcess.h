@@ -3,8 +3,11 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace scenario {
@@ -30,8 +33,18 @@ public:
     void Kill();
     pid_t Id() const { return mId; }
 
+    /// From now until it ends, stops it for `stopped` at the start of every `period` (SIGSTOP, then
+    /// SIGCONT), as a loaded machine may hold a program back.
+    void Stall(std::chrono::milliseconds stopped, std::chrono::milliseconds period);
+
 private:
-    pid_t mId = 0;  // 0 once it has been waited for.
+    /// Whether it has ended; it is waited for if so, and `block` waits for that. While stalled it is let go
+    /// on for good before it is waited for.
+    bool Reap(bool block);
+
+    pid_t mId = 0;  // 0 once it has been waited for; guarded by `mReaping` while it is stalled.
+    std::mutex mReaping;
+    std::jthread mStalls;
     int mExitCode = 0;
     int mSocket = -1;
     std::string mUnread;
