@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Frame.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/GlyphPainter.h"
 
@@ -153,6 +155,7 @@ void Text::SettleScales() {
                 label->mListed = false;
                 label->mSettledScale = 0.0f;
                 label->mSteady = true;
+                label->mLayerHolder = nullptr;
             }
             return true;
         }
@@ -165,7 +168,14 @@ void Text::SettleScales() {
 }
 
 bool Text::SettleScale() {
-    const Affine toScreen = WorldToScreenFor(transform()) * transform().LocalToWorld();
+    // Finding the canvas that it lies in is most of the work, and the scene's shape changes more rarely
+    // than what is drawn.
+    const uint64_t shape = Scene::Instance().Shape();
+    if (!mLayerHolder || mHolderShape != shape) {
+        mLayerHolder = &LayerHolderOf(transform());
+        mHolderShape = shape;
+    }
+    const Affine toScreen = Camera::ViewOfLayer(mLayerHolder->layer) * transform().LocalToWorld();
     const float pixelsPerUnit = Length(toScreen.xAxis) + Length(toScreen.yAxis);
     const bool steady =
         mSettledScale == 0.0f || std::abs(pixelsPerUnit - mSettledScale) <= mSettledScale * kScaleSlack;

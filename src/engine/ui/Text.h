@@ -6,6 +6,7 @@
 ///            gradient: {top: "#fff0a0", bottom: "#fbc63f"}}
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ private:
     mutable CachedLayout mShown;
     mutable CachedLayout mPreferred;
     float mSettledScale = 0.0f;  // Screen pixels a unit, as of the last frame settled; 0 for none.
+    const SceneObject* mLayerHolder = nullptr;  // `LayerHolderOf` it, as of the scene's shape `mHolderShape`.
+    uint64_t mHolderShape = 0;
     bool mSteady = true;
     bool mListed = false;  // Among the labels that are settled.
 };
