@@ -1,11 +1,19 @@
 #include "app/Game.h"
 
+#include <algorithm>
+#include <future>
+
 #include "app/Registry.h"
+#include "assets/ManifestRequest.h"
 #include "assets/PackagedAssets.h"
+#include "engine/bundle/Bundle.h"
 #include "engine/core/Application.h"
+#include "engine/render/GlTexture.h"
 #include "engine/render/Preparation.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "framework/constants/Res.h"
 #include "framework/display/FPS.h"
 #include "framework/startup/BuildinSceneLoader.h"
 #include "framework/startup/LoadingPage.h"
@@ -34,7 +42,42 @@ void PrepareAhead() {
     });
 }
 
+/// Kept once the window's GL context has settled how textures are laid out, which decoding them needs. Never
+/// destroyed, as the thread that reads ahead may still wait for it while the process exits.
+std::promise<void>& DrawingSettled() {
+    static auto* settled = new std::promise<void>;
+    return *settled;
+}
+
+/// Decodes the pictures of an atlas read ahead, once textures can be decoded.
+void PreparePages(const AssetPtr& asset, const std::shared_future<void>& settled) {
+    const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset);
+    if (!atlas) return;
+    settled.wait();
+    std::vector<Texture*> pages;
+    for (const auto& [name, sprite] : atlas->Sprites()) {
+        if (sprite && sprite->texture && std::ranges::count(pages, sprite->texture.get()) == 0)
+            pages.push_back(sprite->texture.get());
+    }
+    for (Texture* page : pages) page->Prepare();
+}
+
 }  // namespace
+
+void ReadAhead() {
+    // Every first screen draws the common atlas, whose page is the largest picture that it decodes.
+    Bundle::Wanted common = brevan::PackagedAssets::Place(Res::ATLAS_COMMON);
+    common.then = [settled = DrawingSettled().get_future().share()](const AssetPtr& atlas) {
+        PreparePages(atlas, settled);
+    };
+    Bundle::ReadAhead({brevan::PackagedAssets::Place(kScenes[0]), brevan::ManifestRequest::PackagedManifest(),
+                       brevan::PackagedAssets::Place(Res::TILETABLE), std::move(common)});
+}
+
+void WindowOpened() {
+    GlTexture::SwapsChannels();
+    DrawingSettled().set_value();
+}
 
 void StartGame() {
     RegisterComponents();

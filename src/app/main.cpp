@@ -41,8 +41,13 @@ void Play(const Options& options) {
     platform::CatchQuitSignals();
     const platform::Device device(options.device);
     engine::Application::Instance().developerMode = options.developer;
+    // Before any other thread starts; then the threads work while the window opens.
+    platform::Window::StartVideo();
+    platform::FillHeapAhead();
+    TileGame::Scripts::ReadAhead();
     engine::AudioDevice::FindSpeakers();
     platform::Window window("Tessaly", size);
+    TileGame::Scripts::WindowOpened();
     window.SetIcon(device.Installed().Icon());
     engine::AudioDevice::OpenSpeakers();
 

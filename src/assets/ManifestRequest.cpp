@@ -4,8 +4,16 @@
 #include "assets/Manifest.h"
 #include "engine/bundle/AssetTypes.h"
 #include "engine/bundle/Bundle.h"
+#include "engine/core/Application.h"
 
 namespace brevan {
+
+engine::Bundle::Wanted ManifestRequest::PackagedManifest() {
+    AssetTypes::Register(Manifest::kAssetType, Manifest::Decode);
+    const std::string asset = Assets::ManifestAsset;
+    return {Application::Instance().packageAssetsPath + "/" + kBundleName, BundleRequest::kPrefixSize,
+            asset.substr(asset.rfind('/') + 1)};
+}
 
 void ManifestRequest::Load() {
     AssetTypes::Register(Manifest::kAssetType, Manifest::Decode);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/BundleRequest.h"
+#include "engine/bundle/Bundle.h"
 
 namespace brevan {
 
@@ -9,6 +10,9 @@ class ManifestRequest final : public AssetRequest {
 public:
     /// The bundle that holds the manifest.
     static constexpr const char* kBundleName = "manifest.tovra3d";
+
+    /// Where the package's own manifest lies, for `Bundle::ReadAhead`, whose decoding of it this makes known.
+    static engine::Bundle::Wanted PackagedManifest();
 
     void Load() override;
     void LoadImmediate() override;

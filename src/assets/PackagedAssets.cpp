@@ -30,10 +30,12 @@ AssetPtr Load(const std::string& assetPath) {
 }
 
 std::function<AssetPtr()> Reader(const std::string& assetPath) {
-    return [file = Application::Instance().packageAssetsPath + "/" + BundleNameOf(assetPath),
-            name = std::filesystem::path(assetPath).filename().string()] {
-        return Bundle::Open(file, BundleRequest::kPrefixSize)->Load(name);
-    };
+    return [place = Place(assetPath)] { return Bundle::Open(place.path, place.offset)->Load(place.name); };
+}
+
+Bundle::Wanted Place(const std::string& assetPath) {
+    return {Application::Instance().packageAssetsPath + "/" + BundleNameOf(assetPath),
+            BundleRequest::kPrefixSize, std::filesystem::path(assetPath).filename().string()};
 }
 
 }  // namespace brevan::PackagedAssets

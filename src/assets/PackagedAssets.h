@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/bundle/Bundle.h"
 #include "engine/core/Asset.h"
 
 namespace brevan::PackagedAssets {
@@ -18,5 +19,8 @@ engine::AssetPtr Load(const std::string& assetPath);
 
 /// The same, uncached, as a call that can be made on any thread.
 std::function<engine::AssetPtr()> Reader(const std::string& assetPath);
+
+/// Where `Reader` reads the asset, for `Bundle::ReadAhead`.
+engine::Bundle::Wanted Place(const std::string& assetPath);
 
 }  // namespace brevan::PackagedAssets

@@ -12,6 +12,7 @@
 #include "services/analytics/FacebookManager.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/device/BasePlatform.h"
+#include "services/device/MailLink.h"
 #include "services/device/NativeManager.h"
 #include "services/device/Network.h"
 #include "services/device/RateController.h"
@@ -212,6 +213,12 @@ TEST_F(Device, TheSupportMailIsPercentEncoded) {
         link,
         "mailto:support@example.com?subject=Tessaly%20Support%21&body=platform%3AAndroid%20ver%3A1.4.3.0"
         "%20userid%3Aa1%26cc%3Dx%0A%20I%20need%20some%20help.%20My%20question%20is%3A%20");
+}
+
+TEST(MailLinks, LeaveOnlyLettersDigitsAndTheUnreservedMarksUnencoded) {
+    // Each byte of a letter beyond ASCII, and of every mark that a link or a mail header could read.
+    EXPECT_EQ(MailLink("a@example.com", "Az09-._~", "\u00e9 /?&=#+%\n\x7f\x01"),
+              "mailto:a@example.com?subject=Az09-._~&body=%C3%A9%20%2F%3F%26%3D%23%2B%25%0A%7F%01");
 }
 
 TEST_F(Device, UserIdsAreDistinctHexadecimalNumbers) {

@@ -5,11 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <future>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/bundle/AssetTypes.h"
 #include "engine/bundle/BundleFormat.h"
+#include "engine/core/Problems.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -38,12 +44,99 @@ uint64_t LittleEndian(std::string_view bytes) {
 
 }  // namespace
 
+/// What `ReadAhead` has read, or is reading, until it is taken.
+class Bundle::ReadAheadStore {
+public:
+    static ReadAheadStore& Instance() {
+        // Never destroyed, as the thread may still be reading while the process exits.
+        static auto* store = new ReadAheadStore;
+        return *store;
+    }
+
+    void Start(std::vector<Wanted> assets) {
+        Forget();
+        const std::lock_guard lock(mMutex);
+        for (Wanted& wanted : assets) mEntries.push_back(std::make_shared<Entry>(std::move(wanted)));
+        mActive = !mEntries.empty();
+        mThread = std::thread([entries = mEntries] {
+            for (const std::shared_ptr<Entry>& entry : entries) entry->Read();
+        });
+    }
+
+    /// Taken once; none when it was not read ahead, was read from another file, or failed.
+    AssetPtr Take(const Bundle& bundle, const std::string& name) {
+        if (!mActive) return nullptr;
+        std::shared_ptr<Entry> entry;
+        {
+            const std::lock_guard lock(mMutex);
+            const auto found = std::ranges::find_if(mEntries, [&](const std::shared_ptr<Entry>& candidate) {
+                const Wanted& wanted = candidate->wanted;
+                return wanted.path == bundle.mPath && wanted.offset == bundle.mOffset && wanted.name == name;
+            });
+            if (found == mEntries.end()) return nullptr;
+            entry = *found;
+            mEntries.erase(found);
+            mActive = !mEntries.empty();
+        }
+        return entry->TakeFrom(bundle.mIdentity);
+    }
+
+    void Forget() {
+        if (mThread.joinable()) mThread.join();
+        const std::lock_guard lock(mMutex);
+        mEntries.clear();
+        mActive = false;
+    }
+
+private:
+    struct Entry {
+        explicit Entry(Wanted asset) : wanted(std::move(asset)), result(done.get_future()) {}
+
+        void Read() {
+            // A failure is not reported here: the load that would have taken it meets it again.
+            Result read;
+            try {
+                const std::shared_ptr<Bundle> bundle = Bundle::Open(wanted.path, wanted.offset);
+                read = {bundle->mIdentity, bundle->LoadAnew(wanted.name)};
+            } catch (const std::exception&) {
+                read.asset = nullptr;
+            }
+            const AssetPtr asset = read.asset;
+            done.set_value(std::move(read));
+            if (asset && wanted.then) Guarded([&] { wanted.then(asset); });
+        }
+
+        AssetPtr TakeFrom(const FileIdentity& file) {
+            Result read = result.get();
+            return read.file == file ? std::move(read.asset) : nullptr;
+        }
+
+        struct Result {
+            FileIdentity file;
+            AssetPtr asset;
+        };
+
+        const Wanted wanted;
+        std::promise<Result> done;
+        std::future<Result> result;
+    };
+
+    std::mutex mMutex;
+    std::vector<std::shared_ptr<Entry>> mEntries;
+    std::atomic<bool> mActive = false;  // Spares every other load the lock.
+    std::thread mThread;
+};
+
 std::shared_ptr<Bundle> Bundle::Open(const std::string& path, uint64_t offset) {
     std::shared_ptr<Bundle> bundle(new Bundle(path));
+    bundle->mOffset = offset;
     bundle->mFile = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (bundle->mFile < 0 || fstat(bundle->mFile, &status) != 0) throw DataError(path + ": " + ErrnoText());
     bundle->mFileSize = static_cast<uint64_t>(status.st_size);
+    bundle->mIdentity = {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+                         bundle->mFileSize,
+                         int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
     NamingFailures(path, [&] { bundle->ReadIndex(offset); });
     return bundle;
 }
@@ -61,6 +154,13 @@ Bundle::~Bundle() {
 }
 
 AssetPtr Bundle::Load(const std::string& name) const {
+    if (mFile >= 0) {
+        if (AssetPtr early = ReadAheadStore::Instance().Take(*this, name)) return early;
+    }
+    return LoadAnew(name);
+}
+
+AssetPtr Bundle::LoadAnew(const std::string& name) const {
     const auto found = mEntries.find(name);
     if (found == mEntries.end()) return nullptr;
     const Entry& entry = found->second;
@@ -75,6 +175,14 @@ std::vector<std::string> Bundle::Names() const {
     names.reserve(mEntries.size());
     for (const auto& [name, entry] : mEntries) names.push_back(name);
     return names;
+}
+
+void Bundle::ReadAhead(std::vector<Wanted> assets) {
+    ReadAheadStore::Instance().Start(std::move(assets));
+}
+
+void Bundle::ForgetReadAhead() {
+    ReadAheadStore::Instance().Forget();
 }
 
 void Bundle::ReadIndex(uint64_t offset) {

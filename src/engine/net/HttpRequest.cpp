@@ -1,6 +1,5 @@
 #include "engine/net/HttpRequest.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 #include <strings.h>
 
@@ -10,6 +9,7 @@
 
 #include "engine/core/Problems.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Curl.h"
 
 namespace engine {
 namespace {
@@ -34,15 +34,18 @@ struct Address {
     std::string host;  // Empty for a file.
 };
 
+/// None also where libcurl cannot be loaded, as nothing can then be fetched from the address.
 std::optional<Address> Parse(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    const CurlFunctions* curl = Curl();
+    if (!curl) return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(curl->urlCleanup)> handle(curl->url(), curl->urlCleanup);
+    if (!handle || curl->urlSet(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
     const auto part = [&](CURLUPart which) {
         char* text = nullptr;
-        if (curl_url_get(handle.get(), which, &text, 0) != CURLUE_OK) return std::string();
+        if (curl->urlGet(handle.get(), which, &text, 0) != CURLUE_OK) return std::string();
         std::string copy = text;
-        curl_free(text);
+        curl->free(text);
         return copy;
     };
     return Address{part(CURLUPART_SCHEME), part(CURLUPART_HOST)};
@@ -72,8 +75,14 @@ std::string RedirectFault(const std::string& from, const std::string& to,
 }
 
 struct HttpRequest::Transfer {
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    explicit Transfer(const CurlFunctions& functions)
+        : curl(functions), easy(curl.easyInit()), multi(curl.multiInit()) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    const CurlFunctions& curl;
+    CURL* easy;
+    CURLM* multi;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = "";
 
@@ -85,18 +94,24 @@ struct HttpRequest::Transfer {
     Clock::time_point deadline;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
-        curl_slist_free_all(headers);
+        curl.multiRemoveHandle(multi, easy);
+        curl.easyCleanup(easy);
+        curl.multiCleanup(multi);
+        curl.slistFreeAll(headers);
     }
 };
 
-HttpRequest::HttpRequest(const std::string& url, HttpOptions options)
-    : mOptions(std::move(options)), mTransfer(std::make_unique<Transfer>()) {
+HttpRequest::HttpRequest(const std::string& url, HttpOptions options) : mOptions(std::move(options)) {
+    const CurlFunctions* curl = Curl();
+    if (!curl) {
+        mError = "no transfer can be made, as libcurl cannot be loaded";
+        mDone = true;
+        return;
+    }
+    mTransfer = std::make_unique<Transfer>(*curl);
     Transfer& transfer = *mTransfer;
     for (const std::string& header : mOptions.headers) {
-        transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+        transfer.headers = curl->slistAppend(transfer.headers, header.c_str());
     }
     transfer.url = url;
     if (const std::optional<Address> address = Parse(url)) transfer.hosts.push_back(address->host);
@@ -113,21 +128,22 @@ HttpRequest::HttpRequest(const std::string& url, HttpOptions options)
     const long lowSpeedSeconds = static_cast<long>(Limit("lowSpeedSeconds"));
 
     CURL* easy = transfer.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp,file");
+    const auto setOption = curl->easySetopt;
+    setOption(easy, CURLOPT_URL, url.c_str());
+    setOption(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp,file");
     // Redirects are followed here, where their target can be checked before anything is sent to it.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, lowSpeedSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(Limit("lowSpeedBytes")));
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kBufferSize);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_multi_add_handle(transfer.multi, easy);
+    setOption(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    setOption(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    setOption(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    setOption(easy, CURLOPT_CONNECTTIMEOUT, lowSpeedSeconds);
+    setOption(easy, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds);
+    setOption(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(Limit("lowSpeedBytes")));
+    setOption(easy, CURLOPT_FAILONERROR, 1L);
+    setOption(easy, CURLOPT_BUFFERSIZE, kBufferSize);
+    setOption(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    setOption(easy, CURLOPT_WRITEFUNCTION, Receive);
+    setOption(easy, CURLOPT_WRITEDATA, this);
+    curl->multiAddHandle(transfer.multi, easy);
 }
 
 HttpRequest::~HttpRequest() = default;
@@ -135,10 +151,11 @@ HttpRequest::~HttpRequest() = default;
 bool HttpRequest::Poll() {
     if (mDone) return true;
     int count = 0;
-    if (const CURLMcode code = curl_multi_perform(mTransfer->multi, &count); code != CURLM_OK) {
-        mError = curl_multi_strerror(code);
+    const CurlFunctions& curl = mTransfer->curl;
+    if (const CURLMcode code = curl.multiPerform(mTransfer->multi, &count); code != CURLM_OK) {
+        mError = curl.multiStrerror(code);
         mDone = true;
-    } else if (const CURLMsg* end = curl_multi_info_read(mTransfer->multi, &count)) {
+    } else if (const CURLMsg* end = curl.multiInfoRead(mTransfer->multi, &count)) {
         const CURLcode result = end->data.result;
         if (const std::string next = RedirectTarget(); !next.empty()) {
             Follow(next);
@@ -146,7 +163,7 @@ bool HttpRequest::Poll() {
             Refuse(fmt::format("the answer is longer than {} bytes", mTransfer->maxBytes));
         } else {
             if (result != CURLE_OK)
-                mError = *mTransfer->errorText ? mTransfer->errorText : curl_easy_strerror(result);
+                mError = *mTransfer->errorText ? mTransfer->errorText : curl.easyStrerror(result);
             mDone = true;
         }
     }
@@ -156,7 +173,7 @@ bool HttpRequest::Poll() {
 std::string HttpRequest::RedirectTarget() const {
     const char* target = nullptr;
     if (Status() / kStatusClass != kRedirectClass) return "";
-    curl_easy_getinfo(mTransfer->easy, CURLINFO_REDIRECT_URL, &target);
+    mTransfer->curl.easyGetinfo(mTransfer->easy, CURLINFO_REDIRECT_URL, &target);
     return target ? target : "";
 }
 
@@ -173,14 +190,15 @@ void HttpRequest::Follow(const std::string& url) {
         mDone = true;
         return;
     }
-    curl_multi_remove_handle(transfer.multi, transfer.easy);
+    const CurlFunctions& curl = transfer.curl;
+    curl.multiRemoveHandle(transfer.multi, transfer.easy);
     transfer.url = url;
-    curl_easy_setopt(transfer.easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(transfer.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    curl.easySetopt(transfer.easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(transfer.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     *transfer.errorText = '\0';
     mBody.clear();
     mDownloadedBytes = 0;
-    curl_multi_add_handle(transfer.multi, transfer.easy);
+    curl.multiAddHandle(transfer.multi, transfer.easy);
 }
 
 void HttpRequest::Refuse(std::string reason) {
@@ -191,13 +209,13 @@ void HttpRequest::Refuse(std::string reason) {
 
 int HttpRequest::Status() const {
     long status = 0;
-    curl_easy_getinfo(mTransfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (mTransfer) mTransfer->curl.easyGetinfo(mTransfer->easy, CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
 }
 
 int64_t HttpRequest::Length() const {
     curl_off_t length = -1;
-    curl_easy_getinfo(mTransfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (mTransfer) mTransfer->curl.easyGetinfo(mTransfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return length;
 }
 

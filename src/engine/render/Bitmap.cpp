@@ -1,6 +1,5 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -18,7 +17,7 @@ namespace {
 constexpr int kAlpha = 3;
 constexpr int kFull = 255;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
     return (static_cast<size_t>(y) * bitmap.width + x) * Bitmap::kBytesPerPixel;
@@ -68,16 +67,17 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
         std::max(width, height) > kMaxSide) {
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    if (!stream) return std::nullopt;
-    Surface surface(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
-    SDL_RWclose(stream);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return std::nullopt;
+    if (!encoded.starts_with(kPngSignature)) return std::nullopt;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                              static_cast<int>(encoded.size()), &width, &height, &channels, kBytesPerPixel),
+        stbi_image_free);
+    if (!decoded) return std::nullopt;
 
     // Rows of four-byte pixels have no padding.
-    Bitmap bitmap{surface->w, surface->h, {}};
-    bitmap.pixels.assign(static_cast<const char*>(surface->pixels), OffsetOf(bitmap, 0, bitmap.height));
+    Bitmap bitmap{width, height, {}};
+    bitmap.pixels.assign(reinterpret_cast<const char*>(decoded.get()), OffsetOf(bitmap, 0, bitmap.height));
     ConvertTranslucent(bitmap.pixels,
                        [](int value, int alpha) { return (value * alpha + kFull / 2) / kFull; });
     return bitmap;

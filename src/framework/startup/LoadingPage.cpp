@@ -2,6 +2,7 @@
 
 #include "assets/PackagedAssets.h"
 #include "engine/anim/Tweens.h"
+#include "engine/bundle/Bundle.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Fields.h"
 #include "framework/constants/ConstDefine.h"
@@ -39,6 +40,7 @@ void LoadingPage::Update() {
 void LoadingPage::HideCanvas() {
     GameLogManager::Instance().SendGuideLog("NewRegister");
     GameEntry::Instance()->MainSceneLoad();
+    Bundle::ForgetReadAhead();  // Whatever the launch reads ahead, it has loaded by now.
     canvas->SetActive(false);
     canvas->Destroy();
 }

@@ -3,8 +3,8 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <stb_image.h>
 
 #include <array>
 #include <bit>
@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 
@@ -32,6 +33,11 @@ Vec2 SizeForScreen() {
     const Vec2 room = Vec2(usable.w, usable.h) * kShareOfScreen / kPortrait;
     return kPortrait * std::min(room.x, room.y);
 }
+
+/// Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone;
+/// where there is no EGL, or it cannot draw in the window's pixels, X11's own GL draws it. SDL reads the
+/// choice when video starts and keeps the GL library it loaded until video stops.
+constexpr const char* kThroughEgl[] = {"1", "0"};
 
 /// Starts SDL's video. `again` when it has just been stopped: started again straight away, it now and then
 /// fails once to reach the display and reaches it at the next try, so then it is tried twice.
@@ -139,16 +145,23 @@ bool DrawsWindowsPixels(SDL_Window* window) {
 
 }  // namespace
 
+void Window::StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, kThroughEgl[0]);
+    platform::StartVideo(false);
+}
+
 Window::Window(const char* title, std::optional<Vec2> size) {
-    // Through EGL the window can keep its picture from one swap to the next (below), as it does on a phone;
-    // where there is no EGL, or it cannot draw in the window's pixels, X11's own GL draws it. SDL reads the
-    // choice when video starts and keeps the GL library it loaded until video stops, so the second try starts
-    // video again.
+    // Video started for the first way may have been started ahead; the second starts it again.
     const char* failure = nullptr;
-    for (const char* egl : {"1", "0"}) {
-        if (failure) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
-        StartVideo(failure != nullptr);
+    for (const char* egl : kThroughEgl) {
+        if (failure) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+            platform::StartVideo(true);
+        } else {
+            StartVideo();
+        }
         failure = Open(title, size);
         if (!failure) break;
     }
@@ -220,7 +233,17 @@ void Window::Fail(const char* what) {
 }
 
 void Window::SetIcon(const std::string& imageFile) {
-    SDL_Surface* icon = IMG_Load(imageFile.c_str());
+    const std::optional<std::string> file = engine::Files::Read(imageFile);
+    int width = 0, height = 0, channels = 0;
+    constexpr int kChannels = 4;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        file ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file->data()),
+                                     static_cast<int>(file->size()), &width, &height, &channels, kChannels)
+             : nullptr,
+        stbi_image_free);
+    if (!pixels) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 8 * kChannels,
+                                                           kChannels * width, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(mWindow, icon);
     SDL_FreeSurface(icon);

@@ -16,6 +16,11 @@ namespace platform {
 
 class Window {
 public:
+    /// Starts the window system's video ahead of the window, best while the process has one thread: among
+    /// other things it reads the input method's tables a character at a time, which takes twice as long once
+    /// the C library has to lock each read. Throws `std::runtime_error` when there is no display.
+    static void StartVideo();
+
     /// Without a size: portrait, as tall as the screen comfortably allows. Throws `std::runtime_error`
     /// when there is no display or it cannot draw.
     Window(const char* title, std::optional<engine::Vec2> size);

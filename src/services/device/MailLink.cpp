@@ -1,20 +1,30 @@
 #include "services/device/MailLink.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
-
-#include <memory>
-#include <new>
 
 namespace Corvane {
 namespace {
 
+/// Every byte but letters, digits and "-._~" as %XX, as RFC 3986 leaves only those unreserved everywhere.
 std::string PercentEncoded(std::string_view text) {
-    if (text.empty()) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> encoded(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    if (!encoded) throw std::bad_alloc();
-    return encoded.get();
+    constexpr std::string_view kUnreserved = "-._~";
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                                (byte >= '0' && byte <= '9') ||
+                                kUnreserved.find(letter) != std::string_view::npos;
+        if (unreserved) {
+            encoded += letter;
+        } else {
+            encoded += '%';
+            encoded += kDigits[byte >> 4];
+            encoded += kDigits[byte & 0xf];
+        }
+    }
+    return encoded;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "engine/bundle/AssetTypes.h"
 #include "engine/bundle/BackgroundLoad.h"
@@ -128,6 +130,79 @@ TEST(Bundle, AFrameThatClaimsMoreThanItHoldsAllocatesNothingForTheClaim) {
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     setrlimit(RLIMIT_AS, &roomy);
 #endif
+}
+
+/// Text whose decoding notes the thread it ran on, and can be held at its start.
+struct Traced : TextAsset {
+    Traced(std::string bytes, std::thread::id on) : TextAsset(std::move(bytes)), decodedOn(on) {}
+    std::thread::id decodedOn;
+};
+constexpr std::string_view kTraced = "traced";
+std::atomic<bool> gNoted;
+std::promise<void> gDecoding;  // Kept at the first decoding.
+std::shared_future<void> gMayDecode;
+
+class ReadAhead : public testing::Test {
+protected:
+    ReadAhead() {
+        gNoted = false;
+        gDecoding = {};
+        std::promise<void> open;
+        open.set_value();
+        gMayDecode = open.get_future().share();
+        AssetTypes::Register(kTraced, [](const std::string&, std::string payload) -> AssetPtr {
+            if (!gNoted.exchange(true)) gDecoding.set_value();
+            gMayDecode.wait();
+            return std::make_shared<Traced>(std::move(payload), std::this_thread::get_id());
+        });
+    }
+    ~ReadAhead() override { Bundle::ForgetReadAhead(); }
+
+    static std::string TracedBundle(const std::string& text) {
+        BundleWriter writer;
+        writer.Add("a", kTraced, text);
+        return writer.Bytes();
+    }
+
+    static std::shared_ptr<Traced> Load(const Bundle& bundle) {
+        auto asset = std::dynamic_pointer_cast<Traced>(bundle.Load("a"));
+        if (!asset) throw std::runtime_error("no traced asset");
+        return asset;
+    }
+
+    support::TempFolder folder;
+};
+
+TEST_F(ReadAhead, TheFirstLoadFromTheSameFileTakesWhatWasReadAndLaterOnesReadAnew) {
+    const std::string path = folder.Write("ahead", "prefix" + TracedBundle("text"));
+    const auto copy = Bundle::Open(folder.Write("copy", "prefix" + TracedBundle("text")), 6);
+    const auto followed = std::make_shared<std::promise<AssetPtr>>();
+    Bundle::ReadAhead({{path, 6, "a", [followed](const AssetPtr& asset) { followed->set_value(asset); }}});
+    const auto bundle = Bundle::Open(path, 6);
+
+    const auto here = std::this_thread::get_id();
+    EXPECT_EQ(Load(*copy)->decodedOn, here);
+    const auto first = Load(*bundle);
+    EXPECT_EQ(first->bytes, "text");
+    EXPECT_NE(first->decodedOn, here);
+    EXPECT_EQ(Load(*bundle)->decodedOn, here);
+    // The work that follows the reading had the very asset that was taken.
+    std::future<AssetPtr> work = followed->get_future();
+    ASSERT_EQ(work.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(work.get(), first);
+}
+
+TEST_F(ReadAhead, AFileWrittenAgainSinceIsReadAnew) {
+    std::promise<void> hold;
+    gMayDecode = hold.get_future().share();
+    const std::string path = folder.Write("ahead", TracedBundle("old"));
+    Bundle::ReadAhead({{path, 0, "a"}});
+    gDecoding.get_future().wait();  // The old file is read, and its asset held in its decoding.
+    folder.Write("ahead", TracedBundle("newer"));
+    const auto bundle = Bundle::Open(path);
+    hold.set_value();
+
+    EXPECT_EQ(Load(*bundle)->bytes, "newer");
 }
 
 TEST(BackgroundLoad, DoesNotBlockItsPollerAndPassesFailuresOn) {
