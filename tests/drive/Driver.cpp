@@ -175,7 +175,6 @@ const std::map<std::string_view, void (*)(const std::string&)> kActions = {
     {"open", OpenWindow},
     {"popup", PopUpWindow},
     {"solve", Solve},
-    {"draw", [](const std::string&) { Rendering::DrawOffscreen(); }},
     {"prepare", Prepare},
     {"quit", [](const std::string&) { Application::Instance().Quit(); }},
 };
@@ -187,6 +186,17 @@ Driver::Driver(const DriverOptions& options) : mPicture(Simulate(options)), mDev
     StartGame();
     // A start-up that fails stays on the loading page, and `state` can then tell why.
     for (int frame = 0; frame < kMostLoadingFrames && IsLoading(); ++frame) Frame::Step(Frame::kFixedStep);
+    // Each frame that the imagined window leaves out unbatched is checked, as in every test.
+    Rendering::CheckFramesLeftOutUnbatched(true);
+}
+
+// Before each picture that the driver draws, as offering every frame would make it several times slower. A
+// frame left out unbatched, when nothing drawn has changed since the last one offered, is batched all the
+// same and compared with what the window shows; one that would have shown something new is a problem.
+void Driver::OfferFrame() {
+    if (!std::exchange(mHasWindow, true))
+        Rendering::DrawOffscreen();  // For the GL context that it would have.
+    Rendering::DrawToWindow(mPicture.window, mPicture.origin, mWindow);
 }
 
 void Driver::Quit() {
@@ -228,6 +238,11 @@ Value Driver::Run(std::string_view name, const std::string& rest) {
     if (name == "disk") return Disk(rest);
     if (name == "deal") return DealLayout(rest);
     if (name == "shot") return Shot(rest);
+    if (name == "draw") {
+        OfferFrame();
+        Rendering::DrawOffscreen();
+        return {};
+    }
     if (name == "state") return State(Detail::Full);
     if (name == "glance") return State(Detail::Glance);
     if (name == "tree") return Tree(rest);
@@ -280,6 +295,7 @@ Value Driver::Touch(void (*gesture)(Vec2), const std::string& point) {
 
 Value Driver::Shot(const std::string& path) {
     if (path.empty()) throw Refusal("expected a file name");
+    OfferFrame();
     if (!Framed(Rendering::Capture(), mPicture).WritePng(path)) throw Refusal("cannot write " + path);
     return Value::Map{{"drawCalls", Rendering::DrawCalls()}};
 }

@@ -8,6 +8,7 @@
 
 #include "drive/GameState.h"
 #include "engine/core/Value.h"
+#include "engine/render/ShownFrame.h"
 #include "platform/desktop/Device.h"
 #include "platform/desktop/Picture.h"
 
@@ -46,8 +47,13 @@ private:
     /// Gives the window another size, as when the player drags its edge; no frame runs.
     Value Resize(const std::string& size);
     Value Run(std::string_view name, const std::string& rest);
+    /// Offers the frame to the window that the driver imagines, as the real one is offered each frame, so
+    /// that it is checked when it is left out unbatched.
+    void OfferFrame();
 
     platform::Picture mPicture;
+    engine::ShownFrame mWindow;  // What the imagined window shows.
+    bool mHasWindow = false;
     platform::Device mDevice;
     Value::List mLinks;
     bool mHasQuit = false;

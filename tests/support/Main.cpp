@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
+#include "engine/render/Rendering.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
     }
 };
 
+/// Every frame that a test offers to a window and that is left out unbatched is checked against a fresh
+/// batching; the test fails if one would have shown something new.
+class FramesLeftOutChecked : public testing::Environment {
+    void SetUp() override { engine::Rendering::CheckFramesLeftOutUnbatched(true); }
+    void TearDown() override {
+        EXPECT_EQ(engine::Rendering::FramesLeftOutThatChanged(), 0)
+            << "frames were left out unbatched after a change that nothing counted";
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,5 +78,6 @@ int main(int argc, char** argv) {
     engine::Settings::Load(TESSALY_SETTINGS_FILE);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
+    testing::AddGlobalTestEnvironment(new FramesLeftOutChecked);
     return RUN_ALL_TESTS();
 }

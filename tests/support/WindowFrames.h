@@ -1,6 +1,7 @@
 /// Frames offered to a window as the main loop offers them, without one. The picture that a real window
-/// would show is kept, so that a frame which is left out can be checked against it, and a frame left out
-/// without batching is batched all the same, to check that batching would have found nothing changed.
+/// would show is kept, so that a frame which is left out can be checked against it; a frame left out without
+/// batching is batched all the same, as in every test, and each step fails at once if batching would have
+/// found something changed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,11 +16,9 @@ namespace support {
 class WindowFrames {
 public:
     /// Needs the screen's size to be set.
-    WindowFrames() {
+    WindowFrames() : mLeftOutWrongly(engine::Rendering::FramesLeftOutThatChanged()) {
         engine::Rendering::DrawOffscreen();  // Makes the context that the frames are drawn with.
-        engine::Rendering::CheckFramesLeftOutUnbatched(true);
     }
-    ~WindowFrames() { engine::Rendering::CheckFramesLeftOutUnbatched(false); }
     WindowFrames(const WindowFrames&) = delete;
     WindowFrames& operator=(const WindowFrames&) = delete;
 
@@ -37,7 +36,7 @@ public:
         return drawn;
     }
 
-    /// Since it was made.
+    /// Since the test began.
     static int LeftOutUnbatched() { return engine::Rendering::FramesLeftOutUnbatched(); }
 
     /// How many of so many frames are drawn.
@@ -50,7 +49,7 @@ public:
 private:
     engine::ShownFrame mShown;
     std::string mOnScreen;
-    int mLeftOutWrongly = 0;
+    int mLeftOutWrongly;
 };
 
 }  // namespace support

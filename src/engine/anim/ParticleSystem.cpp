@@ -126,6 +126,11 @@ void ParticleSystem::Clear(bool withChildren) {
     }
 }
 
+void ParticleSystem::SetParticles(std::vector<Particle> particles) {
+    if (!mParticles.empty() || !particles.empty()) DrawnScene::Changed();
+    mParticles = std::move(particles);
+}
+
 void ParticleSystem::Emit(int count) {
     const Affine space = EffectToWorld();
     for (int i = 0; i < count && std::ssize(mParticles) < maxParticles; ++i) {
@@ -217,7 +222,7 @@ Particle ParticleSystem::Spawn(const Affine& space) {
             .phase = Chance(0.0f, kTurn),
             .tumble = tumble.Pick(),
             .startColor = colors.empty() ? kWhite : colors[AnyIndex(colors.size())],
-            .sprite = AnyIndex(sprites.size()),
+            .sprite = AnyIndex(sprites->size()),
             .birthSpace = space};
 }
 
@@ -239,12 +244,12 @@ void ParticleSystem::Paint(Painter& painter) const {
     painter.SetBlend(blend);
     painter.SetSpace(worldSpace ? Affine{} : EffectToWorld());
     for (const Particle& particle : mParticles) {
-        if (particle.sprite >= sprites.size() || !sprites[particle.sprite]) continue;
-        const Sprite& sprite = *sprites[particle.sprite];
+        if (particle.sprite >= sprites->size() || !sprites.Get()[particle.sprite]) continue;
+        const Sprite& sprite = *sprites.Get()[particle.sprite];
         const float life = particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f;
-        const float width = particle.size * sizeOverLife.Evaluate(life);
+        const float width = particle.size * sizeOverLife->Evaluate(life);
         Color tint = particle.startColor * SampleGradient(colorOverLife, life);
-        tint.a *= Clamp01(alphaOverLife.Evaluate(life));
+        tint.a *= Clamp01(alphaOverLife->Evaluate(life));
         const Affine place = worldSpace ? particle.birthSpace * PlaceOf(particle) : PlaceOf(particle);
         painter.PlacedSprite(sprite, place, sprite.size * (width / sprite.size.x), tint);
     }

@@ -58,7 +58,9 @@ public:
     int maxParticles = 300;
 
     // How they start.
-    std::vector<SpritePtr> sprites;  ///< Each takes one at random, as with `colors`.
+    // Those read while the particles are painted are drawn fields, so that a change counts even while the
+    // system is paused and nothing else moves.
+    Drawn<std::vector<SpritePtr>> sprites;  ///< Each takes one at random, as with `colors`.
     std::vector<Color> colors;
     EmitterShape shape = EmitterShape::Disc;
     Vec2 area{0.0f};
@@ -71,14 +73,14 @@ public:
     RandomRange tumble;  ///< Flips a second, as of a falling leaf.
 
     // How they live.
-    bool worldSpace = false;  ///< They stay behind when the emitter moves.
-    bool alignToVelocity = false;
+    Drawn<bool> worldSpace = false;  ///< They stay behind when the emitter moves.
+    Drawn<bool> alignToVelocity = false;
     Vec2 gravity{0.0f};
-    float drag = 0.0f;  ///< Speed decays by e to the minus this, each second.
-    float sway = 0.0f;  ///< Width of a slow sideways drift.
-    Curve sizeOverLife = Curve::Constant(1.0f);
-    Curve alphaOverLife = Curve::Constant(1.0f);
-    std::vector<Color> colorOverLife;
+    float drag = 0.0f;         ///< Speed decays by e to the minus this, each second.
+    Drawn<float> sway = 0.0f;  ///< Width of a slow sideways drift.
+    Drawn<Curve> sizeOverLife = Curve::Constant(1.0f);
+    Drawn<Curve> alphaOverLife = Curve::Constant(1.0f);
+    Drawn<std::vector<Color>> colorOverLife;
 
     void Bind(Fields& fields) override;
     void Paint(Painter& painter) const override;
@@ -96,9 +98,11 @@ public:
     bool IsPlaying() const { return !mPaused && (mEmitting || !mParticles.empty()); }
     bool IsPaused() const { return mPaused; }
 
-    /// The live particles, oldest first; they may be changed.
-    std::vector<Particle>& Particles() { return mParticles; }
+    /// The live particles, oldest first.
     const std::vector<Particle>& Particles() const { return mParticles; }
+    /// Puts these in place of the live particles, as a fade does with their colours; counted as a change of
+    /// what is drawn, as nothing else may count it while the system is paused.
+    void SetParticles(std::vector<Particle> particles);
 
 protected:
     void OnEnable() override;

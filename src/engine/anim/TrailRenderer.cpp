@@ -54,7 +54,7 @@ void TrailRenderer::Paint(Painter& painter) const {
             mPoints[i == 0 ? 0 : i - 1].position - mPoints[std::min(i + 1, mPoints.size() - 1)].position;
         const float fraction = age / time;
         const Vec2 across = Vec2(-along.y, along.x) / std::max(Length(along), kMinStep) * halfWidth *
-                            widthOverLength.Evaluate(fraction);
+                            widthOverLength->Evaluate(fraction);
         Color middle = SampleGradient(colorOverLength, fraction);
         middle.a *= i + 1 == mPoints.size() ? 0.0f : 1.0f - fraction;
         const Color rim = middle.WithAlpha(0.0f);

@@ -11,11 +11,12 @@ namespace engine {
 
 class TrailRenderer : public EffectRenderer {
 public:
-    float time = 0.3f;  ///< Seconds that each part of the ribbon lasts.
-    float width = 30.0f;
+    // Drawn fields, as painting reads them all, so that a change counts even while the trail stands still.
+    Drawn<float> time = 0.3f;  ///< Seconds that each part of the ribbon lasts.
+    Drawn<float> width = 30.0f;
     // From the head (0) to the tail (1). The ribbon also fades out towards its tail.
-    Curve widthOverLength = Curve::Constant(1.0f);
-    std::vector<Color> colorOverLength;
+    Drawn<Curve> widthOverLength = Curve::Constant(1.0f);
+    Drawn<std::vector<Color>> colorOverLength;
 
     void Bind(Fields& fields) override;
     void Paint(Painter& painter) const override;

@@ -10,7 +10,7 @@
 namespace engine::Frame {
 
 Subject<>& On(Phase phase) {
-    static Subject<> phases[static_cast<int>(Phase::Layout) + 1];
+    static Subject<> phases[static_cast<int>(Phase::Settle) + 1];
     return phases[static_cast<int>(phase)];
 }
 
@@ -29,6 +29,7 @@ void Step(float seconds) {
     }
     scene.FlushDestroyed();
     On(Phase::Layout).Emit();
+    On(Phase::Settle).Emit();
 }
 
 void Run(float seconds) {

@@ -7,8 +7,10 @@ namespace engine::Frame {
 
 /// Where the engine's subsystems hook in. A frame runs: the main-thread queue, `Input`, the
 /// components' `Start` and `Update`, timers, routines, `Animation`, `LateUpdate`, the destruction of
-/// objects, and `Layout`. Drawing is separate and changes no state.
-enum class Phase { Input, Animation, Layout };
+/// objects, `Layout`, and `Settle`, where what drawing will need to know of the frame is worked out from
+/// the scene as laid out (whether a label's scale on the screen is changing). Drawing is separate and
+/// changes no state: it only fills caches, such as laid-out text and rasterised glyphs.
+enum class Phase { Input, Animation, Layout, Settle };
 
 Subject<>& On(Phase phase);
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
+#include "engine/core/Problems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlDevice.h"
@@ -27,13 +27,6 @@ struct LeftOutCheck {
     int changed = 0;
 };
 LeftOutCheck gCheck;
-
-// The frames from the first to the last of the latest run of frames that `DrawToWindow` left out unbatched.
-struct Unbatched {
-    int64_t first = -1;
-    int64_t last = -1;
-};
-Unbatched gUnbatched;
 
 Batcher& TheBatcher() {
     static Batcher batcher;
@@ -83,13 +76,15 @@ void Paint(const Batcher& batcher, const Rect& picture, Color background, const 
     gPixelsFilled = device.Draw(batcher, picture, background, changes, shown.Picture());
 }
 
-/// Under test, batches a frame that was left out unbatched, and counts it when the window's picture would
-/// have changed.
+/// Under test, batches a frame that was left out unbatched, as a frame that is not left out is batched, and
+/// counts and reports it when the window's picture would have changed.
 void CheckLeftOut(const ShownFrame& shown, const Rect& picture, Vec2 windowPixels) {
     ++gCheck.unbatched;
     if (!gCheck.on) return;
     ShownFrame compared = shown;
-    if (compared.Take(BatchScene(nullptr), picture, windowPixels, Background(nullptr))) ++gCheck.changed;
+    if (!compared.Take(BatchScene(nullptr), picture, windowPixels, Background(nullptr))) return;
+    ++gCheck.changed;
+    Problems::Report("a frame was left out unbatched after a change that nothing counted");
 }
 
 /// The window and its context last as long as the process.
@@ -126,9 +121,6 @@ bool DrawToWindow(Vec2 windowPixels, Vec2 pictureOrigin, ShownFrame& shown, Wind
     const uint64_t count = DrawnScene::Generation();
     if (shown.LeavesOut(count, picture, windowPixels)) {
         CheckLeftOut(shown, picture, windowPixels);
-        const int64_t frame = Time::FrameCount();
-        if (gUnbatched.last != frame - 1) gUnbatched.first = frame;
-        gUnbatched.last = frame;
         gPixelsFilled = 0.0;
         return false;
     }
@@ -185,10 +177,6 @@ double PixelsFilled() {
 
 void CheckFramesLeftOutUnbatched(bool check) {
     gCheck = {.on = check};
-}
-
-bool LeftOutUnbatchedSince(int64_t frame) {
-    return gUnbatched.last == Time::FrameCount() - 1 && gUnbatched.first <= frame + 1;
 }
 
 int FramesLeftOutUnbatched() {

@@ -70,12 +70,9 @@ double PixelsFilled();
 /// by a few levels in a square.
 void RepaintChangesOnly(bool only);
 
-/// Whether every frame after that one, up to the one before this, was left out unbatched, so that what it
-/// batched was still shown in each of them.
-bool LeftOutUnbatchedSince(int64_t frame);
-
-/// Under test: each frame that `DrawToWindow` leaves out unbatched is batched all the same and compared with
-/// what the window shows. Turning it on or off starts the counts again.
+/// Under test (on in every test and in the driver): each frame that `DrawToWindow` leaves out unbatched is
+/// batched all the same, as any other frame is, and compared with what the window shows; one that would have
+/// changed it is reported to `Problems`. Turning it on or off starts the counts again.
 void CheckFramesLeftOutUnbatched(bool check);
 /// Since then, the frames left out unbatched, and of those, checked ones that would have changed the picture.
 int FramesLeftOutUnbatched();

@@ -20,7 +20,7 @@ SpritePtr FromAtlas(std::string_view reference) {
 }
 
 SpritePtr FromPicture(const std::string& path) {
-    static std::map<std::string, std::weak_ptr<Sprite>> inUse;
+    static std::map<std::string, std::weak_ptr<const Sprite>> inUse;
     if (SpritePtr known = inUse[path].lock()) return known;
     const auto file = AssetSource::Load<TextAsset>(path);
     SpritePtr sprite = file ? Sprite::FromTexture(Texture::FromEncoded(file->bytes)) : nullptr;
@@ -46,9 +46,10 @@ SpritePtr LookupOrReport(std::string_view reference, const std::string& origin) 
 
 }  // namespace
 
-SpritePtr Sprite::FromTexture(TexturePtr texture, std::optional<Vec2> size) {
+SpritePtr Sprite::FromTexture(TexturePtr texture, std::optional<Vec2> size, std::string name) {
     if (!texture) return nullptr;
     auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
     sprite->size = size.value_or(texture->Size());
     sprite->texture = std::move(texture);
     return sprite;

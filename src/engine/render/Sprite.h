@@ -11,7 +11,8 @@ namespace engine {
 
 class Value;
 struct Sprite;
-using SpritePtr = std::shared_ptr<Sprite>;
+/// Shared and drawn as it is: a sprite is made whole (`FromTexture`, an atlas) and never changed after.
+using SpritePtr = std::shared_ptr<const Sprite>;
 
 /// The rims of a nine-slice sprite that keep their size, in canvas units.
 struct Borders {
@@ -35,7 +36,7 @@ struct Sprite : Asset {
     std::vector<Vec2> outline;
 
     /// Covers a whole texture, at one canvas unit to a pixel unless a size is given. None for none.
-    static SpritePtr FromTexture(TexturePtr texture, std::optional<Vec2> size = {});
+    static SpritePtr FromTexture(TexturePtr texture, std::optional<Vec2> size = {}, std::string name = {});
 
     Vec2 WorldSize() const { return size / kCanvasUnitsPerWorldUnit; }
     /// The texture coordinates of a point given as fractions of the sprite.

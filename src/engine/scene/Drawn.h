@@ -6,6 +6,9 @@
 ///     label.color = kRed; // Counted.
 ///     label.color->a;     // Read through ->, or Get().
 ///     label.color.Edit().a = 0.5f;  // Counted, whatever is done with the reference.
+///
+/// A pointer reads through `->` only: what a drawn pointer points to is either shared as `const`, as sprites
+/// and font materials are, or counts its own changes, as a texture does.
 #pragma once
 
 #include <concepts>

@@ -27,7 +27,8 @@ struct FontMaterial : Asset {
     static AssetPtr Decode(const std::string& fileName, std::string payload);
 };
 
-using FontMaterialPtr = std::shared_ptr<FontMaterial>;
+/// Shared and drawn as it is, as a sprite is.
+using FontMaterialPtr = std::shared_ptr<const FontMaterial>;
 
 /// A field that names a material by its asset path.
 void ReadField(const Value& value, FontMaterialPtr& out);

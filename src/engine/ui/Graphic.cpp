@@ -63,11 +63,15 @@ std::vector<Graphic*> VisibleGraphics() {
 }
 
 Affine WorldToScreenFor(const Transform& transform) {
-    int layer = transform.object().layer;
+    return Camera::ViewOfLayer(LayerHolderOf(transform).layer);
+}
+
+const SceneObject& LayerHolderOf(const Transform& transform) {
+    const SceneObject* holder = &transform.object();
     for (const Transform* node = &transform; node; node = node->Parent()) {
-        if (node->object().GetComponent<Canvas>()) layer = node->object().layer;
+        if (node->object().GetComponent<Canvas>()) holder = &node->object();
     }
-    return Camera::ViewOfLayer(layer);
+    return *holder;
 }
 
 }  // namespace engine

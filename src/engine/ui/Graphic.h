@@ -40,5 +40,8 @@ std::vector<Graphic*> VisibleGraphics();
 
 /// From world space to screen pixels through the camera that draws this object.
 Affine WorldToScreenFor(const Transform& transform);
+/// The object whose render layer chooses that camera: the outermost canvas above it, or its own. It stays
+/// the same while the scene keeps its shape (`Scene::Shape`).
+const SceneObject& LayerHolderOf(const Transform& transform);
 
 }  // namespace engine

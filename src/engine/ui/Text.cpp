@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
-#include "engine/render/Rendering.h"
+#include "engine/core/Frame.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/GlyphPainter.h"
 
 namespace engine {
@@ -13,6 +15,13 @@ namespace {
 
 constexpr float kDefaultShrink = 0.5f;
 constexpr float kScaleSlack = 1e-5f;  // Turning a label changes its scale by rounding alone.
+
+/// The labels that have been running since they were last settled; a label is dropped when it is found
+/// destroyed or no longer running.
+std::vector<Ref<Text>>& ListedLabels() {
+    static std::vector<Ref<Text>> labels;
+    return labels;
+}
 
 }  // namespace
 
@@ -43,18 +52,23 @@ void Text::Bind(Fields& fields) {
     fields(FIELD(gradient));
 }
 
+void Text::OnEnable() {
+    static const bool hooked = [] {
+        Frame::On(Frame::Phase::Settle).Subscribe(Owner::Process(), SettleScales);
+        return true;
+    }();
+    (void)hooked;
+    if (!std::exchange(mListed, true)) ListedLabels().emplace_back(this);
+}
+
 void Text::Paint(Painter& painter) const {
-    const bool steady = !ScaleIsChanging(Length(painter.ToScreen().xAxis) + Length(painter.ToScreen().yAxis));
-    // Glyphs drawn while the scale changes are drawn sharp again in the first frame after it stops, which
-    // is a change of its own.
-    if (!steady) DrawnScene::Changed();
     const TextLayout& layout = Layout();
     if (layout.characters.empty() || painter.ToScreen().Degenerate()) return;
     const Rect box = transform().LocalRect();
     const Vec2 reach = layout.size + layout.fontSize;
     if (!painter.Sees({box.min - reach, box.max + reach})) return;
 
-    const GlyphPainter glyphs(painter, *mShown.request.font, layout, mOffsets, steady);
+    const GlyphPainter glyphs(painter, *mShown.request.font, layout, mOffsets, mSteady);
     const TextOutline& edge = outline;
     const float width = std::max(edge.width, 0.0f) * layout.fontSize / fontSize;
     painter.SetHue(tint);
@@ -125,16 +139,48 @@ TextRequest Text::Request() const {
             verticalAlign};
 }
 
-// Only a change since the frame just before counts, or since the last one batched when the frames between
-// were left out unbatched, as nothing changed in them; a lone screenshot is always sharp.
-bool Text::ScaleIsChanging(float pixelsPerUnit) const {
-    const bool follows =
-        mPaintedFrame + 1 == Time::FrameCount() || Rendering::LeftOutUnbatchedSince(mPaintedFrame);
-    const bool changing = follows && mPaintedScale != 0.0f &&
-                          std::abs(pixelsPerUnit - mPaintedScale) > mPaintedScale * kScaleSlack;
-    mPaintedFrame = Time::FrameCount();
-    mPaintedScale = pixelsPerUnit;
-    return changing;
+// Glyphs drawn while the scale changes are drawn from a few common sizes, and sharp again in the first frame
+// after it stops, which is a change of its own; so it is counted here, before drawing, and drawing reads what
+// was settled. Only a change since the frame before counts: a lone screenshot is always sharp. While nothing
+// drawn has changed and no label is changing, no scale can have changed, and nothing is looked at.
+void Text::SettleScales() {
+    static uint64_t settledAt = 0;
+    static bool anyChanging = false;
+    if (DrawnScene::Generation() == settledAt && !anyChanging) return;
+    bool changed = false;
+    anyChanging = false;
+    std::erase_if(ListedLabels(), [&](const Ref<Text>& label) {
+        if (!label || !label->IsRunning()) {
+            if (label) {
+                label->mListed = false;
+                label->mSettledScale = 0.0f;
+                label->mSteady = true;
+                label->mLayerHolder = nullptr;
+            }
+            return true;
+        }
+        changed |= label->SettleScale();
+        anyChanging |= !label->mSteady;
+        return false;
+    });
+    if (changed) DrawnScene::Changed();
+    settledAt = DrawnScene::Generation();
+}
+
+bool Text::SettleScale() {
+    // Finding the canvas that it lies in is most of the work, and the scene's shape changes more rarely
+    // than what is drawn.
+    const uint64_t shape = Scene::Instance().Shape();
+    if (!mLayerHolder || mHolderShape != shape) {
+        mLayerHolder = &LayerHolderOf(transform());
+        mHolderShape = shape;
+    }
+    const Affine toScreen = Camera::ViewOfLayer(mLayerHolder->layer) * transform().LocalToWorld();
+    const float pixelsPerUnit = Length(toScreen.xAxis) + Length(toScreen.yAxis);
+    const bool steady =
+        mSettledScale == 0.0f || std::abs(pixelsPerUnit - mSettledScale) <= mSettledScale * kScaleSlack;
+    mSettledScale = pixelsPerUnit;
+    return std::exchange(mSteady, steady) != steady;
 }
 
 }  // namespace engine

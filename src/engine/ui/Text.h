@@ -6,6 +6,7 @@
 ///            gradient: {top: "#fff0a0", bottom: "#fbc63f"}}
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ public:
     Vec2 CharacterOffset(int index) const;
     void ClearCharacterOffsets();
 
+protected:
+    void OnEnable() override;
+
 private:
     struct CachedLayout {
         TextRequest request;
@@ -81,13 +85,20 @@ private:
     };
 
     TextRequest Request() const;
-    bool ScaleIsChanging(float pixelsPerUnit) const;
+    /// In the frame's `Settle` phase: whether each running label's scale on the screen changed since the
+    /// frame before, which painting then reads.
+    static void SettleScales();
+    /// Whether it changed its steadiness.
+    bool SettleScale();
 
     std::vector<Vec2> mOffsets;
     mutable CachedLayout mShown;
     mutable CachedLayout mPreferred;
-    mutable float mPaintedScale = 0.0f;
-    mutable long mPaintedFrame = -1;
+    float mSettledScale = 0.0f;  // Screen pixels a unit, as of the last frame settled; 0 for none.
+    const SceneObject* mLayerHolder = nullptr;  // `LayerHolderOf` it, as of the scene's shape `mHolderShape`.
+    uint64_t mHolderShape = 0;
+    bool mSteady = true;
+    bool mListed = false;  // Among the labels that are settled.
 };
 
 }  // namespace engine

@@ -26,9 +26,8 @@ public:
 
     SpritePtr Decode(int index, const std::shared_ptr<TextAsset>& picture) {
         if (!picture) return nullptr;
-        const auto sprite = Sprite::FromTexture(Texture::FromEncoded(picture->bytes), mSize);
-        if (sprite) sprite->name = fmt::format("{}/{}", mFolder, index);
-        return mSprites[index] = sprite;
+        return mSprites[index] = Sprite::FromTexture(Texture::FromEncoded(picture->bytes), mSize,
+                                                     fmt::format("{}/{}", mFolder, index));
     }
 
     SpritePtr Get(int index) {

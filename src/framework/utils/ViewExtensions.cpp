@@ -96,8 +96,9 @@ void FadeToParticleSystem(Target<ParticleSystem> system, float duration, Action 
     system->Pause(false);
     const auto fade = [system, snapshot = system->Particles()](float remaining) {
         if (!system->IsPaused()) return;  // It has been played or switched off since.
-        system->Particles() = snapshot;
-        for (Particle& particle : system->Particles()) particle.startColor.a *= remaining;
+        std::vector<Particle> faded = snapshot;
+        for (Particle& particle : faded) particle.startColor.a *= remaining;
+        system->SetParticles(std::move(faded));
     };
     const float seconds = system->Particles().empty() ? 0.0f : duration;
     FloatTo(*system, 1.0f, 0.0f, seconds, fade).Ease(Ease::Linear).OnComplete(std::move(callback));
@@ -105,7 +106,9 @@ void FadeToParticleSystem(Target<ParticleSystem> system, float duration, Action 
 
 void OpaqueParticleSystem(Target<ParticleSystem> system) {
     system->Pause(false);
-    for (Particle& particle : system->Particles()) particle.startColor.a = 1.0f;
+    std::vector<Particle> opaque = system->Particles();
+    for (Particle& particle : opaque) particle.startColor.a = 1.0f;
+    system->SetParticles(std::move(opaque));
 }
 
 Subject<>& OnPointerWithSoundClickAsObservable(const Component* control) {

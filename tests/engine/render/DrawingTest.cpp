@@ -11,6 +11,8 @@
 #include <set>
 #include <thread>
 
+#include "engine/anim/MotionComponents.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Problems.h"
@@ -318,6 +320,13 @@ TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
     auto& label = *group.transform().Find("label")->object().GetComponent<Text>();
     auto& canvas = *over.object().GetComponent<Canvas>();
     SceneObject& world = Make("{SpriteRenderer: {sprite: quarters}}");
+    RegisterMotionComponents();
+    // Paused, so that only a change of what it paints can have a frame drawn.
+    auto& sparks =
+        *Make("{pos: [2, 2, 0], ParticleSystem: {bursts: [{count: 1}], size: 100, sprites: [quarters]}}")
+             .GetComponent<ParticleSystem>();
+    Frame::Step(Frame::kFixedStep);
+    sparks.Pause();
     support::WindowFrames frames;
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a colour", [&] { under.color = kBlue; }},
@@ -359,6 +368,15 @@ TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
         {"a camera's background", [&] { mMain->background = kRed; }},
         {"a camera's size", [&] { mMain->SetOrthographicSize(8.0f); }},
         {"a render layer", [&] { world.layer = kUILayer; }},
+        {"a paused particle system's sprites", [&] { sparks.sprites = {FindSprite("frame")}; }},
+        {"its sizes over their lives", [&] { sparks.sizeOverLife = Curve::Constant(0.5f); }},
+        {"its colours over their lives", [&] { sparks.colorOverLife = {kGreen}; }},
+        {"its particles",
+         [&] {
+             std::vector<Particle> particles = sparks.Particles();
+             particles.at(0).rotation = 45.0f;
+             sparks.SetParticles(std::move(particles));
+         }},
         {"the screen's size",
          [] {
              Application::Instance().SetScreenSize({500.0f, 900.0f});
@@ -374,6 +392,29 @@ TEST_F(Drawing, EveryKindOfDrawnChangeHasTheNextWindowFrameBatched) {
         EXPECT_EQ(frames.Drawn(3), 0);
         EXPECT_GE(support::WindowFrames::LeftOutUnbatched(), unbatched + 2);
     }
+}
+
+// Whether a label's scale is changing is settled with the frame, before drawing: painting a frame again, as
+// the check of a frame left out does, paints it alike, and the frame after the scale stops is drawn sharp.
+TEST_F(Drawing, ALabelIsPaintedAlikeHoweverOftenAFrameIsPaintedAndSharpOnceItStopsGrowing) {
+    SceneObject& label = Ui("{size: [400, 100], Text: {text: Grow, fontSize: 40}}");
+    support::WindowFrames frames;
+    const auto paintedTwice = [] {
+        const std::string first = Rendering::Capture().pixels;
+        EXPECT_TRUE(Rendering::Capture().pixels == first) << "painted otherwise the second time";
+        return first;
+    };
+    EXPECT_TRUE(frames.Step());
+    std::string growing = paintedTwice();
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        label.transform().SetLocalScale(1.0f + 0.25f * static_cast<float>(frame));
+        EXPECT_TRUE(frames.Step());
+        growing = paintedTwice();
+    }
+    EXPECT_TRUE(frames.Step()) << "sharp again";
+    EXPECT_FALSE(paintedTwice() == growing);
+    EXPECT_EQ(frames.Drawn(3), 0);
 }
 
 TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {

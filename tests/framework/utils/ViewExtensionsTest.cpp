@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Frame.h"
 #include "engine/input/Input.h"
 #include "engine/mvc/Mediator.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "framework/core/GameFacade.h"
 #include "framework/utils/FrameUtils.h"
 #include "framework/utils/ViewExtensions.h"
 #include "support/BuiltContent.h"
+#include "support/WindowFrames.h"
 
 namespace TileGame::Scripts {
 namespace {
@@ -89,6 +92,30 @@ TEST_F(ViewExtensionsTest, ParticlesFreezeAndFadeOutEvenInAFadeIn) {
     Frame::Step(0.1f);
     Frame::Step(0.1f);
     EXPECT_EQ(sparks.Particles().at(1).startColor.a, 1.0f) << "a replay is not faded";
+}
+
+// Alone, with nothing else changing beside it, so that only the particles' own fading can have each frame
+// drawn; `WindowFrames` fails on a frame left out that would have shown something new.
+TEST_F(ViewExtensionsTest, AParticleSystemFadedOrMadeOpaqueAloneIsDrawnInEveryFrameThatChanges) {
+    Application::Instance().SetScreenSize({270.0f, 480.0f});
+    ParticleSystem& sparks = *Part<ParticleSystem>("sparks");
+    Bitmap white = Bitmap::Blank(1, 1);
+    white.Set(0, 0, kWhite);
+    sparks.sprites = {Sprite::FromTexture(Texture::FromBitmap(white, false))};
+    support::WindowFrames frames;
+    frames.Step();
+    ASSERT_EQ(sparks.Particles().size(), 2u);
+
+    constexpr int kFadeFrames = 40;
+    FadeToParticleSystem(&sparks, kFadeFrames * Frame::kFixedStep);
+    EXPECT_EQ(frames.Drawn(kFadeFrames), kFadeFrames);
+    EXPECT_EQ(sparks.Particles().at(0).startColor.a, 0.0f);
+    EXPECT_EQ(frames.Drawn(3), 0) << "paused and faded out, nothing changes";
+
+    OpaqueParticleSystem(&sparks);
+    EXPECT_TRUE(frames.Step());
+    EXPECT_EQ(sparks.Particles().at(0).startColor.a, 1.0f);
+    EXPECT_EQ(frames.Drawn(3), 0);
 }
 
 TEST_F(ViewExtensionsTest, AClickAsksOnceForItsSoundBeforeTheHandlers) {
