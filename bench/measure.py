@@ -82,7 +82,7 @@ class Measurement:
             self._row(f"{name}: first frame", first, "ms")
             self._row(f"{name}: first screen", screen, f"ms ({work:.0f})")
             self._row(f"{name}: entry animation after that", playable - screen, "ms")
-            self._row(f"{name}: first screen / bare window", screen / yardstick, "x", target=2)
+            self._row(f"{name}: first screen / bare window", screen / yardstick, "x", target=1.8)
 
     def memory(self):
         """Resident memory in a real window."""
