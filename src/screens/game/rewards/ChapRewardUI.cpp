@@ -94,7 +94,7 @@ void ChapRewardUI::OnRefresh(const UIArgs& args) {
         if (closed) closed();
         return;
     }
-    LayOut(false);
+    PlaceSlots(false);
     Layout::RebuildNow(upLayout->transform());
 }
 
@@ -103,7 +103,7 @@ void ChapRewardUI::ReceiveTwiceRewardHandler() {
     mData->Double();
     showDoubleButton = false;
     ShowButtons();
-    LayOut(true);
+    PlaceSlots(true);
 }
 
 void ChapRewardUI::ShowButtons() {
@@ -139,7 +139,7 @@ CanvasGroup& ChapRewardUI::CoinRow() const {
     return GetComponentExt<CanvasGroup>(coinIcon->transform().Parent());
 }
 
-void ChapRewardUI::LayOut(bool rollFromHalf) {
+void ChapRewardUI::PlaceSlots(bool rollFromHalf) {
     const auto rewards = Bundle().GetRewardTupples();
     if (rewards.empty()) return;
     const std::vector<RewardSlot*> used = SlotsFor(rewards.size());

@@ -62,7 +62,7 @@ private:
     CanvasGroup& CoinRow() const;
 
     void ShowButtons();
-    void LayOut(bool rollFromHalf);
+    void PlaceSlots(bool rollFromHalf);
     /// From where the coins are shown, which depends on the bundle's size.
     CoinFlight::Route CoinRoute(size_t parts);
     void Reset();
