@@ -185,10 +185,12 @@ TEST_P(HostileServerTest, EveryRequestEndsWithTheReasonAndLeavesNoFileBeyondARes
                                     [](const auto& each) { return each.fault == GetParam(); });
     Settings::Set("downloads.lowSpeedSeconds", row.lowSpeedSeconds);
     server.SetFault("file", row.fault);
-    const int64_t peakBefore = PeakMemory();
+    [[maybe_unused]] const int64_t peakBefore = PeakMemory();
     const auto errors = FetchAll();
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)  // Their shadow memory fills any limit.
     // Without ceilings the two requests that keep the body in memory would pass 16 MiB in the time allowed.
     EXPECT_LT(PeakMemory() - peakBefore, 16 * 1024 * 1024);
+#endif
     for (const auto& [way, error] : errors) {
         const std::string& own = way == "bundle"       ? row.reasonForBundle
                                  : way == "web bundle" ? row.reasonForWebBundle
