@@ -310,9 +310,10 @@ private:
         std::vector<std::string> names;
         for (const auto& [path, file] : mFiles) {
             std::optional<std::string> journalled;
-            if (const auto found = journal ? journal->find(path) : Contents::const_iterator();
-                journal && found != journal->end())
-                journalled = found->second;
+            if (journal) {
+                if (const auto found = journal->find(path); found != journal->end())
+                    journalled = found->second;
+            }
             if (file.Unsaved(journalled)) names.push_back(path.substr(path.rfind('/') + 1));
         }
         if (names.empty()) return;
